@@ -1,0 +1,139 @@
+#include "Figuras.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+namespace Figuras {
+
+namespace {
+
+QPixmap novoPixmap(const QSize& s) {
+    QPixmap p(s);
+    p.fill(Qt::transparent);
+    return p;
+}
+
+void desenharGlifo(QPainter& g, Glifo glifo, bool habilitado) {
+    const QColor tinta = habilitado ? QColor(0, 0, 128) : QColor(160, 160, 160);
+    const QColor destaque = habilitado ? QColor(0, 128, 0) : QColor(190, 190, 190);
+    const QColor aviso = habilitado ? QColor(200, 0, 0) : QColor(175, 175, 175);
+    g.setPen(QPen(tinta, 1));
+    switch (glifo) {
+    case Glifo::Novo:
+        g.setBrush(Qt::white);
+        g.drawPolygon(QPolygon({{3, 1}, {10, 1}, {13, 4}, {13, 14}, {3, 14}}));
+        g.drawLine(10, 1, 10, 4);
+        g.drawLine(10, 4, 13, 4);
+        break;
+    case Glifo::Abrir:
+        g.setBrush(habilitado ? QColor(240, 200, 80) : QColor(220, 220, 220));
+        g.drawPolygon(QPolygon({{1, 4}, {6, 4}, {7, 5}, {14, 5}, {14, 13}, {1, 13}}));
+        break;
+    case Glifo::Salvar:
+        g.setBrush(tinta);
+        g.drawRect(2, 2, 11, 11);
+        g.setBrush(Qt::white);
+        g.drawRect(4, 2, 7, 4);
+        g.fillRect(5, 10, 5, 3, Qt::white);
+        break;
+    case Glifo::Fechar:
+    case Glifo::Sair:
+        g.setBrush(habilitado ? QColor(150, 90, 40) : QColor(200, 200, 200));
+        g.drawRect(4, 1, 8, 13);
+        g.setBrush(destaque);
+        g.drawEllipse(QPoint(10, 8), 1, 1);
+        break;
+    case Glifo::Mascara:
+        for (int c = 0; c < 4; ++c)
+            for (int r = 0; r < 4; ++r)
+                g.fillRect(1 + 4 * c, 1 + 4 * r, 3, 3, (c + r) % 3 == 0 ? destaque : aviso);
+        break;
+    case Glifo::Ajuda: {
+        QFont f = g.font();
+        f.setBold(true);
+        f.setPixelSize(14);
+        g.setFont(f);
+        g.setPen(tinta);
+        g.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, QStringLiteral("?"));
+        break;
+    }
+    case Glifo::Ok:
+        g.setPen(QPen(destaque, 2));
+        g.drawPolyline(QPolygon({{2, 8}, {6, 12}, {14, 3}}));
+        break;
+    case Glifo::Todos:
+        g.setPen(QPen(destaque, 2));
+        g.drawPolyline(QPolygon({{1, 8}, {4, 11}, {9, 3}}));
+        g.drawPolyline(QPolygon({{7, 9}, {9, 12}, {15, 3}}));
+        break;
+    case Glifo::Cancelar:
+        g.setPen(QPen(aviso, 2));
+        g.drawLine(3, 3, 13, 13);
+        g.drawLine(13, 3, 3, 13);
+        break;
+    }
+}
+
+} // namespace
+
+QIcon GlifoBotao(Glifo glifo) {
+    QIcon icone;
+    for (bool habilitado : {true, false}) {
+        QPixmap p = novoPixmap({16, 16});
+        QPainter g(&p);
+        desenharGlifo(g, glifo, habilitado);
+        g.end();
+        icone.addPixmap(p, habilitado ? QIcon::Normal : QIcon::Disabled);
+    }
+    return icone;
+}
+
+QIcon IconeJanela(QChar letra) {
+    QPixmap p = novoPixmap({32, 32});
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    g.setBrush(Qt::white);
+    g.setPen(QPen(QColor(40, 40, 40), 1));
+    g.drawRoundedRect(QRectF(3.5, 1.5, 25, 29), 3, 3);
+    for (int r = 0; r < 6; ++r) {
+        g.fillRect(6, 5 + 4 * r, 3, 2, Qt::black);
+        for (int c = 0; c < 4; ++c)
+            g.fillRect(11 + 4 * c, 5 + 4 * r, 3, 2, (r + c) % 3 == 0 ? QColor(0, 0, 255) : QColor(255, 0, 0));
+    }
+    QFont f = g.font();
+    f.setBold(true);
+    f.setPixelSize(16);
+    g.setFont(f);
+    g.setPen(QColor(200, 0, 0));
+    g.drawText(QRect(14, 14, 18, 18), Qt::AlignCenter, QString(letra));
+    g.end();
+    return QIcon(p);
+}
+
+QPixmap Logotipo(const QSize& tamanho) {
+    QPixmap p = novoPixmap(tamanho);
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient fundo(0, 0, tamanho.width(), 0);
+    fundo.setColorAt(0, QColor(150, 0, 0));
+    fundo.setColorAt(1, QColor(250, 240, 230));
+    g.setBrush(fundo);
+    g.setPen(Qt::NoPen);
+    g.drawRoundedRect(QRectF(0, 0, tamanho.width(), tamanho.height()), 8, 8);
+    // A strip of reading cells, the reader's business, behind the name.
+    for (int i = 0; i < tamanho.width() / 10; ++i)
+        g.fillRect(6 + 10 * i, tamanho.height() - 10, 6, 4,
+                   i % 4 == 1 ? QColor(0, 0, 255, 160) : QColor(255, 255, 255, 120));
+    QFont f(QStringLiteral("Times New Roman"));
+    f.setBold(true);
+    f.setItalic(true);
+    f.setPixelSize(tamanho.height() / 2);
+    g.setFont(f);
+    g.setPen(Qt::white);
+    g.drawText(QRect(0, 0, tamanho.width(), tamanho.height() - 10), Qt::AlignCenter,
+               QStringLiteral("Orvale"));
+    g.end();
+    return p;
+}
+
+} // namespace Figuras

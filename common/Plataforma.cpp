@@ -1,0 +1,67 @@
+#include "Plataforma.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+class PlataformaQt final : public Plataforma {
+public:
+    Resposta Pergunta(QWidget* pai, const QString& titulo, const QString& texto) override {
+        QMessageBox caixa(QMessageBox::NoIcon, titulo, texto, QMessageBox::NoButton, pai);
+        QPushButton* sim = caixa.addButton(QStringLiteral("&Sim"), QMessageBox::YesRole);
+        caixa.addButton(QStringLiteral("&Não"), QMessageBox::NoRole);
+        caixa.setDefaultButton(sim);
+        caixa.exec();
+        return caixa.clickedButton() == sim ? Resposta::Sim : Resposta::Nao;
+    }
+
+    void Mensagem(QWidget* pai, const QString& titulo, const QString& texto) override {
+        QMessageBox caixa(QMessageBox::NoIcon, titulo, texto, QMessageBox::Ok, pai);
+        caixa.exec();
+    }
+
+    void Erro(QWidget* pai, const QString& titulo, const QString& texto) override {
+        QMessageBox caixa(QMessageBox::Critical, titulo, texto, QMessageBox::Ok, pai);
+        caixa.exec();
+    }
+
+    QString AbrirArquivo(QWidget* pai, const DialogoArquivo& d) override {
+        return executar(pai, d, QFileDialog::AcceptOpen);
+    }
+
+    QString SalvarArquivo(QWidget* pai, const DialogoArquivo& d) override {
+        return executar(pai, d, QFileDialog::AcceptSave);
+    }
+
+private:
+    static QString executar(QWidget* pai, const DialogoArquivo& d, QFileDialog::AcceptMode modo) {
+        QFileDialog dialogo(pai, d.titulo, d.diretorioInicial, d.filtro);
+        dialogo.setAcceptMode(modo);
+        // The open dialog also returns a name that does not exist: the command reports it.
+        dialogo.setFileMode(QFileDialog::AnyFile);
+        dialogo.setDefaultSuffix(d.sufixoPadrao);
+        dialogo.setOption(QFileDialog::DontConfirmOverwrite, !d.perguntarSobrescrever);
+        dialogo.setOption(QFileDialog::ReadOnly, false);
+        if (!d.nomeArquivo.isEmpty() && !d.nomeArquivo.contains(QLatin1Char('*')))
+            dialogo.selectFile(d.nomeArquivo);
+        dialogo.setSizeGripEnabled(d.redimensionavel);
+        if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
+            return {};
+        return dialogo.selectedFiles().constFirst();
+    }
+};
+
+PlataformaQt& real() {
+    static PlataformaQt instancia;
+    return instancia;
+}
+
+Plataforma* instalada = nullptr;
+
+} // namespace
+
+Plataforma& Plataforma::Atual() { return instalada ? *instalada : real(); }
+
+void Plataforma::Definir(Plataforma* plataforma) { instalada = plataforma; }

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// What a file dialog is asked to show.
+struct DialogoArquivo {
+    QString titulo;
+    QString filtro;            // e.g. "Configuração (*.cfg)"
+    QString sufixoPadrao;      // appended to a name typed without an extension
+    QString diretorioInicial;
+    QString nomeArquivo;       // preset file name
+    bool perguntarSobrescrever = false;
+    bool redimensionavel = true;
+};
+
+// The modal boxes and file dialogs of both programs go through here, so that
+// tests answer them from a script instead of blocking on a real modal window.
+class Plataforma {
+public:
+    enum class Resposta { Sim, Nao, Ok };
+
+    virtual ~Plataforma() = default;
+
+    // Yes/No question without an icon.
+    virtual Resposta Pergunta(QWidget* pai, const QString& titulo, const QString& texto) = 0;
+    // Message with a single OK button and no icon.
+    virtual void Mensagem(QWidget* pai, const QString& titulo, const QString& texto) = 0;
+    // The application's error report: a failed operation and the system's reason.
+    virtual void Erro(QWidget* pai, const QString& titulo, const QString& texto) = 0;
+    // The chosen file's full path, or an empty string when the operator cancelled.
+    virtual QString AbrirArquivo(QWidget* pai, const DialogoArquivo& dialogo) = 0;
+    virtual QString SalvarArquivo(QWidget* pai, const DialogoArquivo& dialogo) = 0;
+
+    // The one in force: the real boxes unless a test installed another.
+    static Plataforma& Atual();
+    // Installs a replacement (not owned); nullptr brings back the real boxes.
+    static void Definir(Plataforma* plataforma);
+};

@@ -1,0 +1,49 @@
+#include "JanelaAjuda.h"
+#include "PlataformaRoteirizada.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TstAjuda : public QObject {
+    Q_OBJECT
+private slots:
+    void arquivoPresenteAbreNoSumario() {
+        PlataformaRoteirizada plataforma;
+        QTemporaryDir dir;
+        QFile f(dir.filePath(QStringLiteral("Teste.hlp")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("<html><head><title>Ajuda de teste</title></head><body><h1>Sumário</h1></body></html>");
+        f.close();
+        JanelaAjuda* janela = JanelaAjuda::MostrarConteudo(nullptr, f.fileName());
+        QVERIFY(janela);
+        QVERIFY(janela->isVisible());
+        QVERIFY(janela->Texto().contains(QStringLiteral("Sumário")));
+        QCOMPARE(janela->windowTitle(), QStringLiteral("Ajuda de teste"));
+        QVERIFY(plataforma.caixas.isEmpty());
+        // Asking again reuses the one viewer.
+        QCOMPARE(JanelaAjuda::MostrarConteudo(nullptr, f.fileName()), janela);
+        janela->close();
+    }
+
+    void arquivoAusenteOuIlegivelEhInformado_data() {
+        QTest::addColumn<QString>("caso");
+        QTest::newRow("ausente") << "ausente";
+        QTest::newRow("diretorio") << "diretorio";
+    }
+    void arquivoAusenteOuIlegivelEhInformado() {
+        QFETCH(QString, caso);
+        PlataformaRoteirizada plataforma;
+        QTemporaryDir dir;
+        QString caminho = dir.filePath(QStringLiteral("Nada.hlp"));
+        if (caso == QLatin1String("diretorio"))
+            QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("Nada.hlp")));
+        QCOMPARE(JanelaAjuda::MostrarConteudo(nullptr, caminho), nullptr);
+        QCOMPARE(plataforma.Tipos(), QStringList{QStringLiteral("mensagem")});
+        QVERIFY(plataforma.caixas[0].texto.contains(QStringLiteral("Nada.hlp")));
+    }
+};
+
+QTEST_MAIN(TstAjuda)
+#include "tst_ajuda.moc"

@@ -98,7 +98,8 @@ QIcon IconeJanela(QChar letra) {
     for (int r = 0; r < 6; ++r) {
         g.fillRect(6, 5 + 4 * r, 3, 2, Qt::black);
         for (int c = 0; c < 4; ++c)
-            g.fillRect(11 + 4 * c, 5 + 4 * r, 3, 2, (r + c) % 3 == 0 ? QColor(0, 0, 255) : QColor(255, 0, 0));
+            g.fillRect(11 + 4 * c, 5 + 4 * r, 3, 2,
+                       (r + c) % 3 == 0 ? QColor(0, 0, 255) : QColor(255, 0, 0));
     }
     QFont f = g.font();
     f.setBold(true);

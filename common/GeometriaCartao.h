@@ -28,11 +28,17 @@ constexpr Retangulo RetanguloCelula(int r, int c) {
     return {15 * c + 25, 9 * r + 2, 15 * c + 37, 9 * r + 10};
 }
 
-constexpr Retangulo RetanguloNumeroLinha(int r) { return {10, 9 * r + 2, 22, 9 * r + 10}; }
+constexpr Retangulo RetanguloNumeroLinha(int r) {
+    return {10, 9 * r + 2, 22, 9 * r + 10};
+}
 
-constexpr Retangulo RetanguloMarca(int r) { return {25, 9 * r + 2, 37, 9 * r + 10}; }
+constexpr Retangulo RetanguloMarca(int r) {
+    return {25, 9 * r + 2, 37, 9 * r + 10};
+}
 
 // Card area for n lines; for n <= -2 it covers no pixel at all.
-constexpr Retangulo RetanguloAreaCartao(int n) { return {25, 2, 225, 9 * n + 20}; }
+constexpr Retangulo RetanguloAreaCartao(int n) {
+    return {25, 2, 225, 9 * n + 20};
+}
 
 } // namespace GeometriaCartao

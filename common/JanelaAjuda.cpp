@@ -38,7 +38,9 @@ JanelaAjuda::JanelaAjuda(QWidget* pai) : QWidget(pai, Qt::Window), navegador_(ne
     resize(640, 560);
 }
 
-QString JanelaAjuda::Texto() const { return navegador_->toPlainText(); }
+QString JanelaAjuda::Texto() const {
+    return navegador_->toPlainText();
+}
 
 JanelaAjuda* JanelaAjuda::MostrarConteudo(QWidget* pai, const QString& arquivo) {
     const std::optional<QByteArray> conteudo = lerArquivo(arquivo);

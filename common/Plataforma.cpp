@@ -62,6 +62,10 @@ Plataforma* instalada = nullptr;
 
 } // namespace
 
-Plataforma& Plataforma::Atual() { return instalada ? *instalada : real(); }
+Plataforma& Plataforma::Atual() {
+    return instalada ? *instalada : real();
+}
 
-void Plataforma::Definir(Plataforma* plataforma) { instalada = plataforma; }
+void Plataforma::Definir(Plataforma* plataforma) {
+    instalada = plataforma;
+}

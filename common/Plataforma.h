@@ -7,10 +7,10 @@ class QWidget;
 // What a file dialog is asked to show.
 struct DialogoArquivo {
     QString titulo;
-    QString filtro;            // e.g. "Configuração (*.cfg)"
-    QString sufixoPadrao;      // appended to a name typed without an extension
+    QString filtro;       // e.g. "Configuração (*.cfg)"
+    QString sufixoPadrao; // appended to a name typed without an extension
     QString diretorioInicial;
-    QString nomeArquivo;       // preset file name
+    QString nomeArquivo; // preset file name
     bool perguntarSobrescrever = false;
     bool redimensionavel = true;
 };

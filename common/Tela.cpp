@@ -57,7 +57,8 @@ void Tela::CaixaTexto(const Retangulo& caixa, int origemX, int origemY, std::str
                 auto* pixels = reinterpret_cast<QRgb*>(imagem_.scanLine(y));
                 for (int col = 0; col < LarguraGlifo; ++col) {
                     const int x = x0 + col;
-                    if (x >= clipEsq && x < clipDir && ((*g)[linha] >> (LarguraGlifo - 1 - col)) & 1)
+                    if (x >= clipEsq && x < clipDir &&
+                        ((*g)[linha] >> (LarguraGlifo - 1 - col)) & 1)
                         pixels[x] = c;
                 }
             }

@@ -7,7 +7,7 @@ set -euo pipefail
 PACOTES_BASE=(
   g++ make cmake pkgconf
   qt6-base-dev qt6-base-dev-tools libgl-dev
-  qt6-translations-l10n
+  qt6-translations-l10n fonts-liberation
 )
 
 instalar_dependencias() {

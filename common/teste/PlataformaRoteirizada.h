@@ -20,10 +20,10 @@ public:
     PlataformaRoteirizada() { Plataforma::Definir(this); }
     ~PlataformaRoteirizada() override { Plataforma::Definir(nullptr); }
 
-    QList<Resposta> respostas;   // answers to questions, in order
-    QStringList arquivosAbrir;   // paths returned by open dialogs ("" = cancel)
-    QStringList arquivosSalvar;  // paths returned by save dialogs ("" = cancel)
-    QList<Caixa> caixas;         // everything shown, in order
+    QList<Resposta> respostas;  // answers to questions, in order
+    QStringList arquivosAbrir;  // paths returned by open dialogs ("" = cancel)
+    QStringList arquivosSalvar; // paths returned by save dialogs ("" = cancel)
+    QList<Caixa> caixas;        // everything shown, in order
 
     Resposta Pergunta(QWidget*, const QString& titulo, const QString& texto) override {
         caixas.append({QStringLiteral("pergunta"), titulo, texto, {}});

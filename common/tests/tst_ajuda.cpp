@@ -14,7 +14,8 @@ private slots:
         QTemporaryDir dir;
         QFile f(dir.filePath(QStringLiteral("Teste.hlp")));
         QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("<html><head><title>Ajuda de teste</title></head><body><h1>Sumário</h1></body></html>");
+        f.write(
+            "<html><head><title>Ajuda de teste</title></head><body><h1>Sumário</h1></body></html>");
         f.close();
         JanelaAjuda* janela = JanelaAjuda::MostrarConteudo(nullptr, f.fileName());
         QVERIFY(janela);

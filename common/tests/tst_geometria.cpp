@@ -33,7 +33,8 @@ private slots:
         QTest::addColumn<Retangulo>("numero");
         QTest::addColumn<Retangulo>("marca");
         QTest::newRow("linha 1") << 1 << Retangulo{10, 11, 22, 19} << Retangulo{25, 11, 37, 19};
-        QTest::newRow("linha 90") << 90 << Retangulo{10, 812, 22, 820} << Retangulo{25, 812, 37, 820};
+        QTest::newRow("linha 90") << 90 << Retangulo{10, 812, 22, 820}
+                                  << Retangulo{25, 812, 37, 820};
     }
     void numeroEMarca() {
         QFETCH(int, r);

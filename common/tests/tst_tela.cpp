@@ -60,11 +60,11 @@ private slots:
         QImage im = novaImagem();
         Tela t(im);
         // "540" needs 11 pixels; a label box of 12 keeps all of it, a box of 6 only "5".
-        t.CaixaTexto({40, 11, 52, 19}, 40, 11, "540", FontePequena::Tamanho::Pontos5, Cores::clWhite,
-                     Cores::clRed);
+        t.CaixaTexto({40, 11, 52, 19}, 40, 11, "540", FontePequena::Tamanho::Pontos5,
+                     Cores::clWhite, Cores::clRed);
         QVERIFY(contar(im, QRect(48, 11, 3, 8), Cores::clRed) > 0); // the "0"
-        t.CaixaTexto({60, 11, 66, 19}, 60, 11, "540", FontePequena::Tamanho::Pontos5, Cores::clWhite,
-                     Cores::clRed);
+        t.CaixaTexto({60, 11, 66, 19}, 60, 11, "540", FontePequena::Tamanho::Pontos5,
+                     Cores::clWhite, Cores::clRed);
         QVERIFY(contar(im, QRect(60, 11, 3, 8), Cores::clRed) > 0);
         QCOMPARE(contar(im, QRect(66, 0, 10, 30), Cores::clRed), 0);
         QCOMPARE(im.pixelColor(65, 11), Cores::clWhite); // the box is filled

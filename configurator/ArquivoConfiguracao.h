@@ -1,0 +1,43 @@
+#pragma once
+
+// The configuration file: Windows-1252 text, one value per line, CR LF after
+// every line, 5 + 5n + 1081 lines for n groups. Pure code over bytes.
+
+#include "ModeloCartao.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+struct LayoutArquivo {
+    std::int32_t PortaSerial = 1;
+    char FormaLeitura = 'B';
+    std::int32_t NumLinhas = 1;
+    std::int32_t NumGrupos = 1;
+    std::int32_t DigitoVerificador = 0;
+    vet Grupos{};
+    TMascara Mascara;
+
+    friend bool operator==(const LayoutArquivo&, const LayoutArquivo&) = default;
+};
+
+struct ResultadoLeitura {
+    std::optional<LayoutArquivo> layout; // set only when the whole file is valid
+    int linhaErro = 0;                   // 1-based line where reading failed
+    std::string motivo;                  // why, for diagnosis
+};
+
+// Reads a whole file. Only a complete, consistent layout is returned: a group
+// count of 1 to 10, groups that cover lines 1 to their end without gap or
+// overlap, ending at line 90 at the latest. The card's line count is taken
+// from the last group. Other out-of-range values (type, check digit, port,
+// direction, mask characters) are kept as they are so that they are written
+// back unchanged. Missing trailing mask lines read as '0'.
+ResultadoLeitura LerConfiguracao(std::string_view bytes);
+
+// The file's bytes for a layout, groups 1 to NumGrupos.
+std::string EscreverConfiguracao(const LayoutArquivo& layout);
+
+// Parses a line as a 32-bit integer: optional blanks around an optional minus
+// sign and decimal digits. Anything else, an empty line included, fails.
+std::optional<std::int32_t> LerInteiro(std::string_view linha);

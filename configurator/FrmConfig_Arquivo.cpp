@@ -1,0 +1,218 @@
+// File commands: new layout, open, save, and reopening the last file at
+// start-up through the last-file record.
+//
+// A file is applied to the model only once it was read whole and found
+// consistent, so a damaged file never leaves a half-loaded layout. Writes go
+// through QSaveFile: a failed save leaves the old file intact and the
+// unsaved-changes mark set.
+
+#include "ArquivoConfiguracao.h"
+#include "Plataforma.h"
+#include "TFrmConfig.h"
+#include "TextosQuadrel.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QSignalBlocker>
+#include <QSpinBox>
+
+using TextosQuadrel::TituloErro;
+
+namespace {
+
+// Larger files are not configuration files; their start is still read, since
+// anything after the last mask line is ignored anyway.
+constexpr qint64 LeituraMaxima = 16 * 1024 * 1024;
+constexpr qint64 RegistroMaximo = 64 * 1024;
+
+const QString PerguntaSalvar =
+    QStringLiteral("O arquivo não foi salvo. Salvar antes de abrir um arquivo novo?");
+const QString ErroLeitura =
+    QStringLiteral("O arquivo não foi encontrado ou houve erro de leitura do arquivo.");
+
+DialogoArquivo dialogoConfiguracao(const QString& titulo, const QString& diretorio) {
+    DialogoArquivo d;
+    d.titulo = titulo;
+    d.filtro = QStringLiteral("Configuração (*.cfg)");
+    d.sufixoPadrao = QStringLiteral("cfg");
+    d.diretorioInicial = diretorio;
+    d.nomeArquivo = QStringLiteral("*.cfg");
+    return d;
+}
+
+// The file's bytes, or nothing when it cannot be opened or read.
+std::optional<QByteArray> lerBytes(const QString& caminho, qint64 maximo) {
+    if (QFileInfo(caminho).isDir())
+        return std::nullopt;
+    QFile arquivo(caminho);
+    if (!arquivo.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray bytes = arquivo.read(maximo);
+    if (arquivo.error() != QFile::NoError)
+        return std::nullopt;
+    return bytes;
+}
+
+// Writes the whole file or nothing; on failure returns the system's reason.
+std::optional<QString> gravar(const QString& caminho, const QByteArray& bytes) {
+    QSaveFile arquivo(caminho);
+    if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(bytes) != bytes.size() ||
+        !arquivo.commit())
+        return arquivo.errorString();
+    return std::nullopt;
+}
+
+} // namespace
+
+LayoutArquivo TFrmConfig::LayoutAtual() const {
+    LayoutArquivo l;
+    l.PortaSerial = PortaSerial;
+    l.FormaLeitura = FormaLeitura;
+    l.NumLinhas = NumLinhas;
+    l.NumGrupos = NumGrupos;
+    l.DigitoVerificador = DigitoVerificador;
+    l.Grupos = Grupos;
+    l.Mascara = Mascara;
+    return l;
+}
+
+void TFrmConfig::AplicarLayout(const LayoutArquivo& l) {
+    PortaSerial = l.PortaSerial;
+    FormaLeitura = l.FormaLeitura;
+    NumLinhas = l.NumLinhas;
+    NumGrupos = l.NumGrupos;
+    DigitoVerificador = l.DigitoVerificador;
+    // Entries past the count are not part of the layout and stay as they were.
+    for (int k = 1; k <= NumGrupos; ++k)
+        Grupos[k] = l.Grupos[k];
+    Mascara = l.Mascara;
+}
+
+std::optional<LayoutArquivo> TFrmConfig::LerArquivoConfiguracao(const QString& caminho) {
+    const auto bytes = lerBytes(caminho, LeituraMaxima);
+    if (!bytes)
+        return std::nullopt;
+    return LerConfiguracao(
+               std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size())))
+        .layout;
+}
+
+void TFrmConfig::SincronizarJanela() {
+    CBSerial->setCurrentIndex(PortaSerial >= 1 && PortaSerial <= 9 ? PortaSerial - 1 : -1);
+    // A different direction runs RdgLeituraClick, which stores the same letter.
+    if (FormaLeitura == 'B')
+        RdgLeitura->button(1)->setChecked(true);
+    else if (FormaLeitura == 'U')
+        RdgLeitura->button(0)->setChecked(true);
+    EdtNumLinha->setText(QString::number(NumLinhas));
+    SpeMaxGrupo->setValue(NumGrupos); // runs SpeMaxGrupoChange when the count shown changes
+    SpeNumGrupo->setValue(1);         // runs SpeNumGrupoChange when the focus moves
+}
+
+void TFrmConfig::AjustarSpeNumGrupo() {
+    const QSignalBlocker bloqueio(SpeNumGrupo);
+    SpeNumGrupo->setMaximum(NumGrupos);
+    SpeNumGrupo->setEnabled(NumGrupos > 1);
+}
+
+void TFrmConfig::AbrirUltimoArquivo() {
+    std::optional<LayoutArquivo> layout;
+    if (const auto registro = lerBytes(ArquivoInf, RegistroMaximo)) {
+        const QString caminho =
+            QFile::decodeName(registro->split('\n').constFirst()).remove(QLatin1Char('\r'));
+        EdtArquivo->setText(QFileInfo(caminho).fileName());
+        if (!caminho.isEmpty())
+            layout = LerArquivoConfiguracao(caminho);
+    }
+    if (layout)
+        AplicarLayout(*layout);
+    else
+        MontarCartaoPrimeiraVez(); // silently: the default card, the record kept as it is
+    SincronizarJanela();
+    SpeNumGrupoChange();
+    AjustarSpeNumGrupo();
+    DefinirMarca(false);
+    AtualizarRegistro();
+}
+
+void TFrmConfig::BitAbrirClick() {
+    if (BitSalvar->isEnabled() &&
+        Plataforma::Atual().Pergunta(this, TituloErro, PerguntaSalvar) == Plataforma::Resposta::Sim)
+        BitSalvarClick();
+    const QString caminho = Plataforma::Atual().AbrirArquivo(
+        this,
+        dialogoConfiguracao(QStringLiteral("Abrir Arquivo de Configuração"), DiretorioDialogos));
+    if (!caminho.isEmpty()) {
+        const auto bytes = lerBytes(caminho, LeituraMaxima);
+        std::optional<LayoutArquivo> layout;
+        if (bytes) {
+            EdtArquivo->setText(QFileInfo(caminho).fileName());
+            layout = LerConfiguracao(std::string_view(bytes->constData(),
+                                                      static_cast<std::size_t>(bytes->size())))
+                         .layout;
+        }
+        if (layout)
+            AplicarLayout(*layout);
+        else
+            Plataforma::Atual().Mensagem(this, TituloErro, ErroLeitura);
+        GravarRegistro(caminho);
+        SincronizarJanela();
+    }
+    // Also after a cancelled dialog or a refused file: the operator has
+    // already been asked whether to save.
+    AjustarSpeNumGrupo();
+    DefinirMarca(false);
+    AtualizarRegistro();
+}
+
+void TFrmConfig::BitSalvarClick() {
+    const QString caminho = Plataforma::Atual().SalvarArquivo(this, [this] {
+        DialogoArquivo d = dialogoConfiguracao(
+            QStringLiteral("Salvar Arquivo de Configuração Como..."), DiretorioDialogos);
+        d.perguntarSobrescrever = true;
+        d.redimensionavel = false;
+        return d;
+    }());
+    if (caminho.isEmpty())
+        return;
+    const std::string bytes = EscreverConfiguracao(LayoutAtual());
+    if (const auto erro = gravar(caminho, QByteArray::fromStdString(bytes))) {
+        Plataforma::Atual().Erro(this, QStringLiteral("Quadrel"),
+                                 QStringLiteral("Não foi possível salvar o arquivo \"%1\".\n%2")
+                                     .arg(QFileInfo(caminho).absoluteFilePath(), *erro));
+        return;
+    }
+    EdtArquivo->setText(QFileInfo(caminho).fileName());
+    DefinirMarca(false);
+    GravarRegistro(caminho);
+}
+
+void TFrmConfig::GravarRegistro(const QString& caminho) {
+    if (const auto erro = gravar(ArquivoInf, QFile::encodeName(caminho)))
+        Plataforma::Atual().Erro(
+            this, QStringLiteral("Quadrel"),
+            QStringLiteral("Não foi possível gravar o registro do último arquivo \"%1\".\n%2")
+                .arg(QFileInfo(ArquivoInf).absoluteFilePath(), *erro));
+}
+
+void TFrmConfig::BitNovoClick() {
+    if (BitSalvar->isEnabled() &&
+        Plataforma::Atual().Pergunta(this, TituloErro, PerguntaSalvar) == Plataforma::Resposta::Sim)
+        BitSalvarClick();
+    NumLinhas = 1;
+    NumGrupos = 1;
+    DigitoVerificador = 0;
+    Grupos[1] = TGrupo{std::string(), 1, 1, 0, true};
+    SpeNumGrupo->setEnabled(false);
+    Mascara.Preencher('0');
+    EdtArquivo->clear();
+    SpeMaxGrupo->setValue(1); // runs SpeMaxGrupoChange when the count shown changes
+    EdtNumLinha->setText(QStringLiteral("1"));
+    AtualizarRegistro();
+    DefinirMarca(false);
+}

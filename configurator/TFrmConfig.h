@@ -1,0 +1,155 @@
+#pragma once
+
+#include "ArquivoConfiguracao.h"
+#include "ImagemCartao.h"
+#include "ModeloCartao.h"
+
+#include <QWidget>
+
+#include <optional>
+#include <string_view>
+
+class QButtonGroup;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QScrollArea;
+class QSpinBox;
+
+// The configurator's one window: the card layout model, the controls that edit
+// it and the card picture. The handlers keep the names of the events they
+// serve; the class is split over several files by concern:
+//   FrmConfig_Janela.cpp    controls, start-up, showing the focused group, close, help
+//   FrmConfig_Cartao.cpp    the card picture and the group-type renderers
+//   FrmConfig_Edicao.cpp    the editing panel's handlers and their wiring
+//   FrmConfig_Arquivo.cpp   new, open, save and the last-file record
+//   FrmConfig_Mascara.cpp   manual mask editing on the picture
+class TFrmConfig : public QWidget {
+    Q_OBJECT
+public:
+    explicit TFrmConfig(QWidget* pai = nullptr);
+    ~TFrmConfig() override;
+
+    // The controls, as the operator sees them.
+    QButtonGroup* RdgLeitura;
+    QGroupBox* GrbRdgLeitura; // the frame and caption of RdgLeitura
+    QLabel* ImgOrvale;
+    QLabel* StxOrvale;
+    QLabel* StxConfig;
+    QLabel* StxPrograma;
+    QGroupBox* GrbCartao;
+    QGroupBox* GrbMascara;
+    QGroupBox* GrbGrupo;
+    QLabel* LblNumero;
+    QLabel* LblNumInicial;
+    QLabel* LblNumFinal;
+    QSpinBox* SpeNumGrupo;
+    QLabel* LblNome;
+    QLineEdit* EdtNome;
+    QLabel* LblDivisao;
+    QGroupBox* GrbFormato;
+    QLabel* LblNumGrupo;
+    QLabel* LblNumCartao;
+    QComboBox* CobDivisao;
+    QGroupBox* GrbArquivo;
+    QLabel* LblArquivo;
+    QLineEdit* EdtArquivo;
+    QPushButton* BitAbrir;
+    QPushButton* BitSalvar;
+    QPushButton* BitNovo;
+    QPushButton* BitMascara;
+    QSpinBox* SpeMaxGrupo;
+    QSpinBox* SpeLinhaFinal;
+    QLineEdit* EdtLinhaInicial;
+    QButtonGroup* RdgHabilitado;
+    QGroupBox* GrbRdgHabilitado;
+    QPushButton* BitAjuda;
+    QPushButton* BitFechar;
+    QLineEdit* EdtNumLinha;
+    QLabel* LblDigito;
+    QComboBox* Cobdigito;
+    QScrollArea* ScrollBox1;
+    ImagemCartao* ImgCartao;
+    QGroupBox* GrbSerial;
+    QComboBox* CBSerial;
+
+    // Start-up and window.
+    void FormCreate();
+    void MontarCartaoPrimeiraVez();
+    void AtualizarRegistro();
+    void BitFecharClick();
+    void BitAjudaClick();
+
+    // The card picture.
+    void Canvas();
+
+    // File commands.
+    void AbrirUltimoArquivo();
+    void BitNovoClick();
+    void BitAbrirClick();
+    void BitSalvarClick();
+
+    // Editing panel.
+    void SpeMaxGrupoChange();
+    void SpeNumGrupoChange();
+    void SpeLinhaFinalChange();
+    void CobDivisaoChange();
+    void RdgHabilitadoClick();
+    void EdtNomeExit();
+    void CobdigitoChange();
+    void CBSerialChange();
+    void RdgLeituraClick();
+
+    // Manual mask editing.
+    void BitMascaraClick();
+    void ImgCartaoMouseDown(Qt::MouseButton botao, Qt::KeyboardModifiers shift, int X, int Y);
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    friend struct AcessoFrmConfig; // tests read the model
+
+    void criarControles();
+    void definirOrdemTabulacao();
+    void conectarEventos();
+    void DefinirMarca(bool alterado); // the unsaved-changes mark
+    int GrupoEmFoco() const;
+
+    LayoutArquivo LayoutAtual() const;
+    void AplicarLayout(const LayoutArquivo& layout);
+    std::optional<LayoutArquivo> LerArquivoConfiguracao(const QString& caminho);
+    void SincronizarJanela(); // brings the controls into line with a loaded model
+    void AjustarSpeNumGrupo();
+    void GravarRegistro(const QString& caminho);
+
+    // Group-type renderers: each is one column table handed to DesenharGrupo.
+    void Canvas_12(int F, int L);
+    void Canvas_10(int F, int L);
+    void Canvas_10Desl1(int F, int L);
+    void Canvas_10Desl2(int F, int L);
+    void Canvas_5(int F, int L);
+    void Canvas_3(int F, int L);
+    void Canvas_2(int F, int L);
+    void Canvas_1(int F, int L);
+    void DesenharGrupo(int F, int L, std::string_view colunas);
+
+    // The model.
+    bool LinhaFinalAtiva = false;
+    bool AtualizandoHabilitado = false;
+    bool ModoMascara = false;
+    std::int32_t PortaSerial = 0;
+    char FormaLeitura = '\0';
+    std::int32_t NumLinhas = 0;
+    vet Grupos{};
+    std::int32_t DigitoVerificador = 0;
+    std::int32_t NumGrupos = 0;
+    TMascara Mascara;
+    QString ArquivoInf;
+    QString DirPrograma;
+
+    // Where the file dialogs start: DirPrograma followed by "Config".
+    QString DiretorioDialogos;
+};

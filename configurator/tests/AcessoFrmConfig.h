@@ -1,0 +1,109 @@
+#pragma once
+
+// Test access to the configurator's model, which the form keeps private, and
+// small helpers that act on the window as an operator would.
+
+#include "TFrmConfig.h"
+
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTest>
+
+struct AcessoFrmConfig {
+    static bool& LinhaFinalAtiva(TFrmConfig& f) { return f.LinhaFinalAtiva; }
+    static bool& AtualizandoHabilitado(TFrmConfig& f) { return f.AtualizandoHabilitado; }
+    static bool& ModoMascara(TFrmConfig& f) { return f.ModoMascara; }
+    static std::int32_t& PortaSerial(TFrmConfig& f) { return f.PortaSerial; }
+    static char& FormaLeitura(TFrmConfig& f) { return f.FormaLeitura; }
+    static std::int32_t& NumLinhas(TFrmConfig& f) { return f.NumLinhas; }
+    static vet& Grupos(TFrmConfig& f) { return f.Grupos; }
+    static std::int32_t& DigitoVerificador(TFrmConfig& f) { return f.DigitoVerificador; }
+    static std::int32_t& NumGrupos(TFrmConfig& f) { return f.NumGrupos; }
+    static TMascara& Mascara(TFrmConfig& f) { return f.Mascara; }
+    static QString& ArquivoInf(TFrmConfig& f) { return f.ArquivoInf; }
+    static QString& DirPrograma(TFrmConfig& f) { return f.DirPrograma; }
+    static QString& DiretorioDialogos(TFrmConfig& f) { return f.DiretorioDialogos; }
+    static void DesenharGrupo(TFrmConfig& f, int tipo, int F, int L) {
+        switch (tipo) {
+        case 0:
+            f.Canvas_12(F, L);
+            break;
+        case 1:
+            f.Canvas_10(F, L);
+            break;
+        case 7:
+            f.Canvas_10Desl1(F, L);
+            break;
+        case 8:
+            f.Canvas_10Desl2(F, L);
+            break;
+        case 3:
+            f.Canvas_5(F, L);
+            break;
+        case 4:
+            f.Canvas_3(F, L);
+            break;
+        case 5:
+            f.Canvas_2(F, L);
+            break;
+        case 6:
+            f.Canvas_1(F, L);
+            break;
+        default:
+            QFAIL("renderer type not covered here");
+        }
+    }
+};
+
+namespace Operador {
+
+// One step of a spin box's arrow, as the operator's click on it would do.
+inline void Seta(QAbstractSpinBox* spin, bool paraCima) {
+    spin->setFocus();
+    QTest::keyClick(spin, paraCima ? Qt::Key_Up : Qt::Key_Down);
+}
+
+// Steps a spin box with its arrow until it shows the value.
+inline void AjustarSpin(QSpinBox* spin, int valor) {
+    while (spin->value() < valor && spin->value() < spin->maximum())
+        Seta(spin, true);
+    while (spin->value() > valor && spin->value() > spin->minimum())
+        Seta(spin, false);
+}
+
+// Picks a list entry as the operator does: opens the list and clicks the entry.
+inline void Escolher(QComboBox* lista, int indice) {
+    lista->showPopup();
+    QAbstractItemView* vista = lista->view();
+    QTRY_VERIFY(vista->isVisible());
+    const QModelIndex item = lista->model()->index(indice, lista->modelColumn());
+    vista->scrollTo(item);
+    const QPoint ponto = vista->visualRect(item).center();
+    // A press starts the popup's own click handling; the release selects.
+    QTest::mouseClick(vista->viewport(), Qt::LeftButton, {}, ponto);
+    QTRY_VERIFY(!vista->isVisible());
+}
+
+// Clicks a radio button where it really takes the click.
+inline void ClicarRadio(QAbstractButton* botao) {
+    QStyleOptionButton opcao;
+    opcao.initFrom(botao);
+    const QRect area =
+        botao->style()->subElementRect(QStyle::SE_RadioButtonClickRect, &opcao, botao);
+    QTest::mouseClick(botao, Qt::LeftButton, {}, area.center());
+}
+
+inline void Clicar(QAbstractButton* botao) {
+    QTest::mouseClick(botao, Qt::LeftButton);
+}
+
+} // namespace Operador

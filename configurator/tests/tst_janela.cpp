@@ -1,0 +1,262 @@
+// Start-up, showing the focused group, "Fechar" and "Ajuda".
+
+#include "AcessoFrmConfig.h"
+#include "JanelaAjuda.h"
+#include "PlataformaRoteirizada.h"
+#include "TextosQuadrel.h"
+
+#include <QDir>
+#include <QFile>
+#include <QScrollArea>
+#include <QTemporaryDir>
+
+using A = AcessoFrmConfig;
+
+namespace {
+// Runs the test from a folder of its own, as the operator starts the program.
+struct PastaDeTrabalho {
+    QTemporaryDir dir;
+    QString anterior = QDir::currentPath();
+    PastaDeTrabalho() { QDir::setCurrent(dir.path()); }
+    ~PastaDeTrabalho() { QDir::setCurrent(anterior); }
+    QString Caminho(const QString& nome) const { return dir.filePath(nome); }
+    void Criar(const QString& nome, const QByteArray& conteudo = "x") const {
+        QFile f(Caminho(nome));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(conteudo);
+    }
+};
+} // namespace
+
+class TstJanela : public QObject {
+    Q_OBJECT
+private slots:
+    void inicioSemRegistro() {
+        PastaDeTrabalho pasta;
+        PlataformaRoteirizada plataforma;
+        TFrmConfig f;
+        QCOMPARE(f.windowTitle(), QStringLiteral("Quadrel - Orvale"));
+        QCOMPARE(f.size(), QSize(812, 588));
+        // The default card.
+        QCOMPARE(A::NumGrupos(f), 1);
+        QCOMPARE(A::NumLinhas(f), 1);
+        QCOMPARE(A::DigitoVerificador(f), 0);
+        QCOMPARE(A::Grupos(f)[1], (TGrupo{std::string(), 1, 1, 0, true}));
+        for (int k = 2; k <= MaxGrupos; ++k)
+            QVERIFY(A::Grupos(f)[k].Habilitado);
+        QCOMPARE(A::PortaSerial(f), 1);
+        QCOMPARE(A::FormaLeitura(f), 'B');
+        QVERIFY(A::LinhaFinalAtiva(f));
+        QVERIFY(!A::AtualizandoHabilitado(f));
+        QVERIFY(!A::ModoMascara(f));
+        for (int i = 1; i <= TamanhoMascara; ++i)
+            QCOMPARE(A::Mascara(f)[i], '0');
+        // The window as the operator finds it.
+        QCOMPARE(f.CobDivisao->currentIndex(), 0);
+        QCOMPARE(f.SpeLinhaFinal->value(), 1);
+        QCOMPARE(f.SpeLinhaFinal->maximum(), 90);
+        QVERIFY(!f.SpeNumGrupo->isEnabled());
+        QCOMPARE(f.SpeNumGrupo->value(), 1);
+        QCOMPARE(f.SpeMaxGrupo->value(), 1);
+        QCOMPARE(f.EdtNumLinha->text(), QStringLiteral("1"));
+        QCOMPARE(f.EdtLinhaInicial->text(), QStringLiteral("1"));
+        QVERIFY(!f.BitSalvar->isEnabled());
+        QCOMPARE(f.CBSerial->currentIndex(), -1);
+        QCOMPARE(f.RdgLeitura->checkedId(), 1);
+        QCOMPARE(f.RdgHabilitado->checkedId(), 0);
+        QVERIFY(!f.Cobdigito->isEnabled());
+        QCOMPARE(f.Cobdigito->currentText(), QStringLiteral("Não usar"));
+        QVERIFY(f.Cobdigito->toolTip().isEmpty());
+        QVERIFY(f.EdtArquivo->text().isEmpty());
+        QCOMPARE(f.BitMascara->text(), TextosQuadrel::CaptionMascaraDesligado);
+        QCOMPARE(f.CobDivisao->count(), 11);
+        QCOMPARE(f.CobDivisao->itemText(6),
+                 QStringLiteral("Seis divisões de 1 quadrícula (Binário com 1 dígito)"));
+        QCOMPARE(f.CBSerial->itemText(8), QStringLiteral("COM 9"));
+        QVERIFY(plataforma.caixas.isEmpty());
+        // The picture shows one card line.
+        QVERIFY(f.ImgCartao->TemImagem());
+        QCOMPARE(f.ImgCartao->Imagem().size(), QSize(240, 850));
+    }
+
+    void lugaresDosControles_data() {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QRect>("lugar");
+        QTest::newRow("BitSalvar") << "BitSalvar" << QRect(416, 16, 86, 33);
+        QTest::newRow("SpeMaxGrupo") << "SpeMaxGrupo" << QRect(220, 25, 37, 26);
+        QTest::newRow("SpeLinhaFinal") << "SpeLinhaFinal" << QRect(468, 41, 37, 26);
+        QTest::newRow("CobDivisao") << "CobDivisao" << QRect(100, 114, 389, 24);
+        QTest::newRow("ScrollBox1") << "ScrollBox1" << QRect(533, 0, 261, 545);
+        QTest::newRow("BitFechar") << "BitFechar" << QRect(416, 515, 97, 35);
+    }
+    void lugaresDosControles() {
+        QFETCH(QString, nome);
+        QFETCH(QRect, lugar);
+        PastaDeTrabalho pasta;
+        TFrmConfig f;
+        const QMap<QString, QWidget*> controles = {
+            {QStringLiteral("BitSalvar"), static_cast<QWidget*>(f.BitSalvar)},
+            {QStringLiteral("SpeMaxGrupo"), static_cast<QWidget*>(f.SpeMaxGrupo)},
+            {QStringLiteral("SpeLinhaFinal"), static_cast<QWidget*>(f.SpeLinhaFinal)},
+            {QStringLiteral("CobDivisao"), static_cast<QWidget*>(f.CobDivisao)},
+            {QStringLiteral("ScrollBox1"), static_cast<QWidget*>(f.ScrollBox1)},
+            {QStringLiteral("BitFechar"), static_cast<QWidget*>(f.BitFechar)},
+        };
+        QCOMPARE(controles.value(nome)->geometry(), lugar);
+    }
+
+    void diretorioDoPrograma_data() {
+        QTest::addColumn<QString>("existe"); // what lies in the working directory
+        QTest::addColumn<bool>("encontrado");
+        QTest::newRow("executavel") << "arquivo" << true;
+        QTest::newRow("pasta com o nome") << "pasta" << false;
+        QTest::newRow("nada") << "" << false;
+    }
+    void diretorioDoPrograma() {
+        QFETCH(QString, existe);
+        QFETCH(bool, encontrado);
+        PastaDeTrabalho pasta;
+        if (existe == QLatin1String("arquivo"))
+            pasta.Criar(TextosQuadrel::NomeExecutavel);
+        else if (existe == QLatin1String("pasta"))
+            QVERIFY(QDir(pasta.dir.path()).mkdir(TextosQuadrel::NomeExecutavel));
+        TFrmConfig f;
+        const QString esperado =
+            encontrado ? QDir(pasta.dir.path()).absolutePath() + QLatin1Char('/') : QString();
+        QCOMPARE(A::DirPrograma(f), esperado);
+        QCOMPARE(A::ArquivoInf(f), esperado + QStringLiteral("Cfg.inf"));
+        QCOMPARE(A::DiretorioDialogos(f), esperado + QStringLiteral("Config"));
+    }
+
+    void mascaraAposUltimaLinhaZerada_data() {
+        QTest::addColumn<int>("ultimaLinha");
+        QTest::newRow("termina na 40") << 40;
+        QTest::newRow("termina na 90") << 90;
+    }
+    void mascaraAposUltimaLinhaZerada() {
+        QFETCH(int, ultimaLinha);
+        PastaDeTrabalho pasta;
+        TFrmConfig f;
+        A::Grupos(f)[1].LinhaFinal = ultimaLinha;
+        A::Mascara(f).Preencher('1');
+        f.AtualizarRegistro();
+        for (int r = 1; r <= MaxLinhasCartao; ++r)
+            for (int c = 1; c <= 12; ++c)
+                QCOMPARE(A::Mascara(f).Celula(r, c), r > ultimaLinha ? '0' : '1');
+        QCOMPARE(A::Mascara(f)[TamanhoMascara], '1'); // the spare character is no cell
+    }
+
+    void digitoVerificadorSoParaInscricao_data() {
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<bool>("habilitado");
+        for (int t = 0; t <= 10; ++t)
+            QTest::addRow("tipo %d", t) << t << (t == 1 || t == 7 || t == 8);
+        QTest::newRow("tipo 11 (de arquivo)") << 11 << false;
+    }
+    void digitoVerificadorSoParaInscricao() {
+        QFETCH(int, tipo);
+        QFETCH(bool, habilitado);
+        PastaDeTrabalho pasta;
+        TFrmConfig f;
+        A::DigitoVerificador(f) = 3;
+        A::Grupos(f)[1].Tipo = 8;
+        f.AtualizarRegistro();
+        QVERIFY(f.Cobdigito->isEnabled());
+        QCOMPARE(f.Cobdigito->currentIndex(), 3);
+        A::Grupos(f)[1].Tipo = tipo;
+        f.AtualizarRegistro();
+        QCOMPARE(f.Cobdigito->isEnabled(), habilitado);
+        QCOMPARE(f.Cobdigito->currentIndex(), 3); // the entry is kept
+        QCOMPARE(A::DigitoVerificador(f), 3);
+        QCOMPARE(f.CobDivisao->currentIndex(), tipo <= 10 ? tipo : -1);
+        QVERIFY(!f.BitSalvar->isEnabled());
+    }
+
+    void mostrarGrupoNaoRodaRegrasNemMarca() {
+        PastaDeTrabalho pasta;
+        TFrmConfig f;
+        A::Grupos(f)[1] = TGrupo{"x", 1, 7, 3, false};
+        A::NumGrupos(f) = 1;
+        A::Mascara(f).DefinirLinhas(1, 7, '1');
+        A::Mascara(f).Celula(2, 2) = '0';
+        const TMascara antes = A::Mascara(f);
+        f.AtualizarRegistro();
+        QCOMPARE(f.SpeLinhaFinal->value(), 7);
+        QCOMPARE(f.RdgHabilitado->checkedId(), 1);
+        QCOMPARE(f.EdtNome->text(), QStringLiteral("x"));
+        QCOMPARE(A::Grupos(f)[1].LinhaFinal, 7);
+        QVERIFY(!f.BitSalvar->isEnabled());
+        // Only the renderer's label columns change (type 3: columns 1 and 7).
+        TMascara esperado = antes;
+        for (int r = 1; r <= 7; ++r)
+            esperado.Celula(r, 1) = esperado.Celula(r, 7) = '1';
+        QVERIFY(A::Mascara(f) == esperado);
+    }
+
+    void fecharSemMarcaFechaSemPerguntar() {
+        PastaDeTrabalho pasta;
+        PlataformaRoteirizada plataforma;
+        TFrmConfig f;
+        f.show();
+        Operador::Clicar(f.BitFechar);
+        QVERIFY(!f.isVisible());
+        QVERIFY(plataforma.caixas.isEmpty());
+    }
+
+    void fecharComMarcaPergunta_data() {
+        QTest::addColumn<bool>("sim");
+        QTest::newRow("Não") << false;
+        QTest::newRow("Sim e cancela o salvamento") << true;
+    }
+    void fecharComMarcaPergunta() {
+        QFETCH(bool, sim);
+        PastaDeTrabalho pasta;
+        PlataformaRoteirizada plataforma;
+        plataforma.respostas << (sim ? Plataforma::Resposta::Sim : Plataforma::Resposta::Nao);
+        TFrmConfig f;
+        f.show();
+        Operador::ClicarRadio(f.RdgLeitura->button(0)); // an edit sets the mark
+        QVERIFY(f.BitSalvar->isEnabled());
+        Operador::Clicar(f.BitFechar);
+        QVERIFY(!f.isVisible());
+        QStringList esperado{QStringLiteral("pergunta")};
+        if (sim)
+            esperado << QStringLiteral("salvar");
+        QCOMPARE(plataforma.Tipos(), esperado);
+        QCOMPARE(plataforma.caixas[0].titulo, QStringLiteral("Erro!"));
+        QCOMPARE(plataforma.caixas[0].texto,
+                 QStringLiteral("O arquivo não foi salvo. Salvar antes de sair?"));
+        QVERIFY(!QFile::exists(pasta.Caminho(QStringLiteral("Cfg.inf"))));
+    }
+
+    void ajuda_data() {
+        QTest::addColumn<bool>("presente");
+        QTest::newRow("presente") << true;
+        QTest::newRow("ausente") << false;
+    }
+    void ajuda() {
+        QFETCH(bool, presente);
+        PastaDeTrabalho pasta;
+        pasta.Criar(TextosQuadrel::NomeExecutavel);
+        if (presente)
+            pasta.Criar(QStringLiteral("Quadrel.hlp"),
+                        "<html><body><h1>Conteúdo</h1></body></html>");
+        PlataformaRoteirizada plataforma;
+        TFrmConfig f;
+        Operador::Clicar(f.BitAjuda);
+        auto* janela = f.findChild<JanelaAjuda*>();
+        QCOMPARE(janela != nullptr, presente);
+        if (presente) {
+            QCOMPARE(QFileInfo(janela->Arquivo()).absoluteFilePath(),
+                     QFileInfo(pasta.Caminho(QStringLiteral("Quadrel.hlp"))).absoluteFilePath());
+            QVERIFY(janela->Texto().contains(QStringLiteral("Conteúdo")));
+            QVERIFY(plataforma.caixas.isEmpty());
+        } else {
+            QCOMPARE(plataforma.Tipos(), QStringList{QStringLiteral("mensagem")});
+            QVERIFY(plataforma.caixas[0].texto.contains(QStringLiteral("Quadrel.hlp")));
+        }
+    }
+};
+
+QTEST_MAIN(TstJanela)
+#include "tst_janela.moc"

@@ -1,0 +1,269 @@
+// Manual mask editing: real mouse presses on the card picture.
+
+#include "AcessoFrmConfig.h"
+#include "ArquivoConfiguracao.h"
+#include "Cores.h"
+#include "GeometriaCartao.h"
+#include "PlataformaRoteirizada.h"
+#include "TextosQuadrel.h"
+
+#include <QDir>
+#include <QFile>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTemporaryDir>
+
+using A = AcessoFrmConfig;
+using namespace GeometriaCartao;
+
+namespace {
+
+struct PastaDeTrabalho {
+    QTemporaryDir dir;
+    QString anterior = QDir::currentPath();
+    PastaDeTrabalho() { QDir::setCurrent(dir.path()); }
+    ~PastaDeTrabalho() { QDir::setCurrent(anterior); }
+};
+
+struct G {
+    int F, L, tipo;
+    bool habilitado = true;
+};
+
+// A layout of the given groups, drawn, with the mark clear.
+void montar(TFrmConfig& f, const QList<G>& grupos) {
+    A::NumGrupos(f) = static_cast<int>(grupos.size());
+    A::Mascara(f).Preencher('0');
+    for (int k = 1; k <= grupos.size(); ++k) {
+        const G& g = grupos[k - 1];
+        A::Grupos(f)[k] = TGrupo{std::string(), g.F, g.L, g.tipo, g.habilitado};
+        if (!g.habilitado)
+            A::Mascara(f).DefinirLinhas(g.F, g.L, '1');
+    }
+    f.SpeNumGrupo->setMaximum(static_cast<int>(grupos.size()));
+    f.SpeNumGrupo->setEnabled(grupos.size() > 1);
+    f.EdtNumLinha->setText(QString::number(grupos.last().L));
+    f.AtualizarRegistro();
+    f.BitSalvar->setEnabled(false);
+}
+
+void pressionar(TFrmConfig& f, int x, int y, Qt::MouseButton botao = Qt::LeftButton,
+                Qt::KeyboardModifiers mods = {}) {
+    QTest::mousePress(f.ImgCartao, botao, mods, QPoint(x, y));
+    QTest::mouseRelease(f.ImgCartao, botao, mods, QPoint(x, y));
+}
+
+QColor pixel(TFrmConfig& f, int x, int y) { return f.ImgCartao->Imagem().pixelColor(x, y); }
+
+// The cell's look: solid green, or white inside a red frame.
+bool verde(TFrmConfig& f, int r, int c) {
+    const Retangulo cel = RetanguloCelula(r, c);
+    return pixel(f, cel.esquerda, cel.topo) == Cores::clGreen &&
+           pixel(f, cel.direita - 1, cel.base - 1) == Cores::clGreen &&
+           pixel(f, cel.esquerda + 4, cel.topo + 3) == Cores::clGreen;
+}
+bool brancaEmolduradaSemTexto(TFrmConfig& f, int r, int c) {
+    const Retangulo cel = RetanguloCelula(r, c);
+    for (int y = cel.topo; y < cel.base; ++y)
+        for (int x = cel.esquerda; x < cel.direita; ++x) {
+            const bool borda = x == cel.esquerda || x == cel.direita - 1 || y == cel.topo || y == cel.base - 1;
+            if (pixel(f, x, y) != (borda ? Cores::clRed : Cores::clWhite))
+                return false;
+        }
+    return true;
+}
+
+} // namespace
+
+class TstMascara : public QObject {
+    Q_OBJECT
+private slots:
+    void ligarPintaMascaradasEAlternaCelula() {
+        PastaDeTrabalho pasta;
+        PlataformaRoteirizada plataforma;
+        TFrmConfig f;
+        montar(f, {{1, 3, 3}});
+        A::Mascara(f).Celula(2, 4) = '1';
+        pressionar(f, 0, 0); // mode off: nothing happens
+        QCOMPARE(A::Mascara(f).Celula(1, 1), '1');
+        Operador::Clicar(f.BitMascara);
+        QVERIFY(A::ModoMascara(f));
+        QCOMPARE(f.BitMascara->text(), TextosQuadrel::CaptionMascaraLigado);
+        QVERIFY(f.BitSalvar->isEnabled());
+        f.BitSalvar->setEnabled(false);
+        QVERIFY(verde(f, 1, 1)); // a label cell is masked: painted over
+        QVERIFY(verde(f, 2, 4));
+        QVERIFY(!verde(f, 1, 4));
+
+        const Retangulo cel = RetanguloCelula(1, 4);
+        pressionar(f, cel.esquerda + 5, cel.topo + 3);
+        QCOMPARE(A::Mascara(f).Celula(1, 4), '1');
+        QVERIFY(verde(f, 1, 4));
+        pressionar(f, cel.esquerda + 5, cel.topo + 3);
+        QCOMPARE(A::Mascara(f).Celula(1, 4), '0');
+        QVERIFY(brancaEmolduradaSemTexto(f, 1, 4));
+        // A label cell turns to '0' in the mode, and the redraw puts it back.
+        pressionar(f, RetanguloCelula(1, 1).esquerda, RetanguloCelula(1, 1).topo);
+        QCOMPARE(A::Mascara(f).Celula(1, 1), '0');
+        QVERIFY(!f.BitSalvar->isEnabled()); // toggles alone do not set the mark
+        QVERIFY(A::ModoMascara(f));
+
+        Operador::Clicar(f.BitMascara);
+        QVERIFY(!A::ModoMascara(f));
+        QCOMPARE(f.BitMascara->text(), TextosQuadrel::CaptionMascaraDesligado);
+        QVERIFY(f.BitSalvar->isEnabled());
+        QCOMPARE(A::Mascara(f).Celula(1, 1), '1');
+        QVERIFY(!verde(f, 1, 1));
+        QCOMPARE(pixel(f, RetanguloCelula(1, 1).esquerda, RetanguloCelula(1, 1).topo + 2), Cores::clRed);
+        QVERIFY(!verde(f, 2, 4));
+    }
+
+    void areaDeToque_data() {
+        QTest::addColumn<int>("x");
+        QTest::addColumn<int>("y");
+        QTest::addColumn<int>("r"); // the toggled cell, or 0 for none
+        QTest::addColumn<int>("c");
+        for (int c : {1, 7, 12}) {
+            QTest::addRow("canto superior esquerdo c%d", c) << 15 * c + 25 << 9 * 3 + 2 << 3 << c;
+            QTest::addRow("um pixel alem a direita e abaixo c%d", c) << 15 * c + 37 << 9 * 3 + 10 << 3 << c;
+        }
+        QTest::newRow("vao entre colunas 1") << 15 * 1 + 38 << 9 * 3 + 5 << 0 << 0;
+        QTest::newRow("vao entre colunas 2") << 15 * 6 + 39 << 9 * 3 + 5 << 0 << 0;
+        QTest::newRow("numero da linha") << 15 << 9 * 3 + 5 << 0 << 0;
+        QTest::newRow("marca da linha") << 30 << 9 * 3 + 5 << 0 << 0;
+        QTest::newRow("abaixo do cartao") << 100 << 9 * 5 + 15 << 0 << 0;
+        QTest::newRow("grupo desabilitado") << 100 << 9 * 5 + 5 << 0 << 0;
+        QTest::newRow("fora da imagem") << 239 << 849 << 0 << 0;
+    }
+    void areaDeToque() {
+        QFETCH(int, x);
+        QFETCH(int, y);
+        QFETCH(int, r);
+        QFETCH(int, c);
+        PastaDeTrabalho pasta;
+        PlataformaRoteirizada plataforma;
+        TFrmConfig f;
+        montar(f, {{1, 4, 0}, {5, 5, 0, false}});
+        Operador::Clicar(f.BitMascara);
+        const TMascara antes = A::Mascara(f);
+        pressionar(f, x, y);
+        TMascara esperado = antes;
+        if (r)
+            esperado.Celula(r, c) = '1';
+        QVERIFY(A::Mascara(f) == esperado);
+    }
+
+    void qualquerBotaoEModificador_data() {
+        QTest::addColumn<Qt::MouseButton>("botao");
+        QTest::addColumn<Qt::KeyboardModifiers>("mods");
+        QTest::newRow("direito") << Qt::RightButton << Qt::KeyboardModifiers();
+        QTest::newRow("meio com shift") << Qt::MiddleButton << Qt::KeyboardModifiers(Qt::ShiftModifier);
+        QTest::newRow("esquerdo com ctrl e alt")
+            << Qt::LeftButton << Qt::KeyboardModifiers(Qt::ControlModifier | Qt::AltModifier);
+    }
+    void qualquerBotaoEModificador() {
+        QFETCH(Qt::MouseButton, botao);
+        QFETCH(Qt::KeyboardModifiers, mods);
+        PastaDeTrabalho pasta;
+        PlataformaRoteirizada plataforma;
+        TFrmConfig f;
+        montar(f, {{1, 2, 0}});
+        Operador::Clicar(f.BitMascara);
+        pressionar(f, RetanguloCelula(2, 5).esquerda + 1, RetanguloCelula(2, 5).topo + 1, botao, mods);
+        QCOMPARE(A::Mascara(f).Celula(2, 5), '1');
+    }
+
+    void mudancasQueEncerramOModo_data() {
+        QTest::addColumn<QString>("acao");
+        QTest::addColumn<bool>("encerra");
+        QTest::newRow("linha final") << "linha" << true;
+        QTest::newRow("tipo") << "tipo" << true;
+        QTest::newRow("habilitado") << "habilitado" << true;
+        QTest::newRow("numero de grupos") << "grupos" << true;
+        QTest::newRow("grupo em foco") << "foco" << true;
+        QTest::newRow("nome") << "nome" << false;
+        QTest::newRow("digito verificador") << "digito" << false;
+        QTest::newRow("porta serial") << "porta" << false;
+        QTest::newRow("forma de leitura") << "leitura" << false;
+    }
+    void mudancasQueEncerramOModo() {
+        QFETCH(QString, acao);
+        QFETCH(bool, encerra);
+        PastaDeTrabalho pasta;
+        PlataformaRoteirizada plataforma;
+        TFrmConfig f;
+        f.show();
+        f.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        montar(f, {{1, 3, 1}, {4, 6, 0}});
+        Operador::Clicar(f.BitMascara);
+        QVERIFY(A::ModoMascara(f));
+        if (acao == QLatin1String("linha"))
+            Operador::Seta(f.SpeLinhaFinal, true);
+        else if (acao == QLatin1String("tipo"))
+            Operador::Escolher(f.CobDivisao, 4);
+        else if (acao == QLatin1String("habilitado"))
+            Operador::ClicarRadio(f.RdgHabilitado->button(1));
+        else if (acao == QLatin1String("grupos"))
+            Operador::Seta(f.SpeMaxGrupo, true);
+        else if (acao == QLatin1String("foco"))
+            Operador::Seta(f.SpeNumGrupo, true);
+        else if (acao == QLatin1String("nome")) {
+            f.EdtNome->setFocus();
+            QTest::keyClicks(f.EdtNome, QStringLiteral("Nome"));
+            f.CBSerial->setFocus(); // leaving the name field stores it
+            QCOMPARE(A::Grupos(f)[1].Nome, std::string("Nome"));
+        } else if (acao == QLatin1String("digito"))
+            Operador::Escolher(f.Cobdigito, 2);
+        else if (acao == QLatin1String("porta"))
+            Operador::Escolher(f.CBSerial, 3);
+        else if (acao == QLatin1String("leitura"))
+            Operador::ClicarRadio(f.RdgLeitura->button(0));
+        QCOMPARE(A::ModoMascara(f), !encerra);
+        QCOMPARE(f.BitMascara->text(),
+                 encerra ? TextosQuadrel::CaptionMascaraDesligado : TextosQuadrel::CaptionMascaraLigado);
+    }
+
+    void celulaMascaradaVaiParaOArquivo() {
+        PastaDeTrabalho pasta;
+        PlataformaRoteirizada plataforma;
+        const QString arquivo = QDir::current().filePath(QStringLiteral("mascara.cfg"));
+        plataforma.arquivosSalvar << arquivo;
+        TFrmConfig f;
+        montar(f, {{1, 5, 3}});
+        Operador::Clicar(f.BitMascara);
+        pressionar(f, RetanguloCelula(4, 9).esquerda + 2, RetanguloCelula(4, 9).topo + 2);
+        Operador::Clicar(f.BitSalvar);
+        QFile salvo(arquivo);
+        QVERIFY(salvo.open(QIODevice::ReadOnly));
+        const QByteArray bytes = salvo.readAll();
+        const ResultadoLeitura lido = LerConfiguracao(std::string_view(bytes.constData(), bytes.size()));
+        QVERIFY(lido.layout);
+        QCOMPARE(lido.layout->Mascara.Celula(4, 9), '1');
+        QCOMPARE(lido.layout->Mascara.Celula(4, 8), '0');
+        QCOMPARE(lido.layout->Mascara.Celula(4, 7), '1'); // the label column
+    }
+
+    void imagemRoladaAcertaALinha80() {
+        PastaDeTrabalho pasta;
+        PlataformaRoteirizada plataforma;
+        TFrmConfig f;
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        montar(f, {{1, 90, 0}});
+        Operador::Clicar(f.BitMascara);
+        f.ScrollBox1->verticalScrollBar()->setValue(f.ScrollBox1->verticalScrollBar()->maximum());
+        QVERIFY(f.ScrollBox1->verticalScrollBar()->value() > 0);
+        // Pressed through the window, where the operator sees line 80.
+        const Retangulo cel = RetanguloCelula(80, 6);
+        const QPoint naJanela = f.ImgCartao->mapTo(&f, QPoint(cel.esquerda + 3, cel.topo + 3));
+        QVERIFY(f.ScrollBox1->geometry().contains(naJanela));
+        QTest::mouseClick(f.windowHandle(), Qt::LeftButton, {}, naJanela);
+        for (int r = 1; r <= 90; ++r)
+            for (int c = 1; c <= 12; ++c)
+                QCOMPARE(A::Mascara(f).Celula(r, c), r == 80 && c == 6 ? '1' : '0');
+    }
+};
+
+QTEST_MAIN(TstMascara)
+#include "tst_mascara.moc"

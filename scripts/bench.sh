@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds in release mode and runs the benchmarks.
+set -euo pipefail
+source "$(dirname "$0")/dependencias.sh"
+
+instalar_dependencias
+compilar "$RAIZ/build-bench" -DCMAKE_BUILD_TYPE=Release
+export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
+for b in "$RAIZ"/build-bench/bin/bench_*; do
+  echo "== $(basename "$b")"
+  "$b"
+done

@@ -27,14 +27,20 @@ VEXA800_API bool VEXA800_CONVENCAO Envia_Configuracao(unsigned char linhas, char
     return leitora().Envia_Configuracao(linhas, sentido);
 }
 
-VEXA800_API void VEXA800_CONVENCAO Le_Cartao(unsigned char* lendo) { leitora().Le_Cartao(lendo); }
+VEXA800_API void VEXA800_CONVENCAO Le_Cartao(unsigned char* lendo) {
+    leitora().Le_Cartao(lendo);
+}
 
 VEXA800_API bool VEXA800_CONVENCAO Recebe_Cartao(char* dados) {
     return leitora().Recebe_Cartao(dados);
 }
 
-VEXA800_API void VEXA800_CONVENCAO Cancela_Leitura(void) { leitora().Cancela_Leitura(); }
+VEXA800_API void VEXA800_CONVENCAO Cancela_Leitura(void) {
+    leitora().Cancela_Leitura();
+}
 
-VEXA800_API bool VEXA800_CONVENCAO Finaliza(void) { return leitora().Finaliza(); }
+VEXA800_API bool VEXA800_CONVENCAO Finaliza(void) {
+    return leitora().Finaliza();
+}
 
 } // extern "C"

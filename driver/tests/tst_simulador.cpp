@@ -124,7 +124,8 @@ private slots:
         unsigned char resposta = 77;
         s.Testa_Comunicacao(&resposta);
         QCOMPARE(int(resposta), (abriu && funcao != QLatin1String("Testa_Comunicacao")) ? 1 : 0);
-        QCOMPARE(s.Envia_Configuracao(38, 'U'), abriu && funcao != QLatin1String("Envia_Configuracao"));
+        QCOMPARE(s.Envia_Configuracao(38, 'U'),
+                 abriu && funcao != QLatin1String("Envia_Configuracao"));
         const std::optional<QByteArray> cartao = lerCartao(s);
         if (abriu && funcao != QLatin1String("Envia_Configuracao")) {
             QVERIFY(cartao);
@@ -300,10 +301,10 @@ private slots:
         QFile f(c.arquivoRegistro);
         QVERIFY(f.open(QIODevice::ReadOnly | QIODevice::Text));
         const QStringList linhas = QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts);
-        QCOMPARE(linhas, (QStringList{"Inicializa 3", "Testa_Comunicacao", "Envia_Configuracao 38 B",
-                                      "Envia_Configuracao 7 u", "Envia_Configuracao 7 10",
-                                      "Le_Cartao", "Recebe_Cartao", "Cancela_Leitura",
-                                      "Finaliza"}));
+        QCOMPARE(linhas,
+                 (QStringList{"Inicializa 3", "Testa_Comunicacao", "Envia_Configuracao 38 B",
+                              "Envia_Configuracao 7 u", "Envia_Configuracao 7 10", "Le_Cartao",
+                              "Recebe_Cartao", "Cancela_Leitura", "Finaliza"}));
     }
 };
 

@@ -25,7 +25,8 @@ class TstVexa800 : public QObject {
 
 private slots:
     void init() {
-        registro_ = dir_.filePath(QStringLiteral("registro-%1.txt").arg(QTest::currentTestFunction()));
+        registro_ =
+            dir_.filePath(QStringLiteral("registro-%1.txt").arg(QTest::currentTestFunction()));
         qputenv("VEXA800_REGISTRO", registro_.toLocal8Bit());
         qputenv("VEXA800_INTERVALO_MS", "0");
         qunsetenv("VEXA800_FALHA");
@@ -86,9 +87,8 @@ private slots:
         Le_Cartao(&lendo);
         QCOMPARE(int(lendo), 0);
         QVERIFY(Finaliza());
-        QCOMPARE(lerRegistro(registro_),
-                 (QStringList{"Inicializa 2", "Envia_Configuracao 0 B", "Le_Cartao",
-                              "Cancela_Leitura", "Finaliza"}));
+        QCOMPARE(lerRegistro(registro_), (QStringList{"Inicializa 2", "Envia_Configuracao 0 B",
+                                                      "Le_Cartao", "Cancela_Leitura", "Finaliza"}));
     }
 };
 

@@ -14,7 +14,8 @@ void TTesteForm::MostraCartao() {
     QImage& superficie = ImgCartao->Superficie();
     Tela tela(superficie);
     // The whole surface every time: nothing of a longer card may remain.
-    tela.Preencher({0, 0, superficie.width(), superficie.height()}, Cores::clBtnFace);
+    // (QImage::fill is the fill primitive on the whole image, vectorised.)
+    superficie.fill(Cores::clBtnFace);
 
     const int linhas = TextoCartao::Contar(DadosCartao).linhas;
     const Retangulo area = RetanguloAreaCartao(linhas);

@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds in release mode and runs the benchmarks.
+# Installs what is missing, builds in release mode and runs every benchmark;
+# each prints its own figures. Add a benchmark: its target in
+# bench/CMakeLists.txt (named bench_*), and it runs here.
 set -euo pipefail
 source "$(dirname "$0")/dependencias.sh"
 

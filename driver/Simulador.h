@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QSet>
+#include <QString>
+
+#include <optional>
+#include <random>
+
+class QEventLoop;
+
+// Settings of the simulated reader. The exported library takes them from the
+// VEXA800_* environment variables; the tests build them directly.
+struct ConfiguracaoSimulador {
+    QString arquivoCartoes;  // deck: one card text per line; empty = random cards
+    int intervaloMs = 1000;  // pause before each card
+    QSet<QString> falhas;    // names of the functions made to fail
+    QString arquivoRegistro; // every call appended as one line; empty = no record
+    std::uint32_t semente = std::random_device{}();
+
+    static ConfiguracaoSimulador DoAmbiente();
+};
+
+// A Vexa800 reader without hardware: the seven driver calls with the
+// behaviour the reader test program relies on, cards taken from a deck file or
+// made up at random.
+class Simulador {
+public:
+    static constexpr int TamanhoDados = 1081;
+    static constexpr int MaxCaracteres = TamanhoDados - 1;
+    static constexpr int LinhasFormatoLivre = 30;
+
+    explicit Simulador(ConfiguracaoSimulador configuracao = {});
+
+    // Takes new settings (the library rereads them at each Inicializa).
+    void Configurar(ConfiguracaoSimulador configuracao);
+
+    bool Inicializa(int porta);
+    void Testa_Comunicacao(unsigned char* resposta);
+    bool Envia_Configuracao(unsigned char linhas, char sentido);
+    void Le_Cartao(unsigned char* lendo);
+    bool Recebe_Cartao(char* dados);
+    void Cancela_Leitura();
+    bool Finaliza();
+
+    bool PortaAberta() const { return porta_ != 0; }
+    bool Esperando() const { return laco_ != nullptr; }
+    const QList<QByteArray>& Baralho() const { return baralho_; }
+
+    // Reads a deck file: one card per line (LF or CR LF), each cut to 1080
+    // characters; the line end after the last card starts no card.
+    static std::optional<QList<QByteArray>> LerBaralho(const QString& arquivo);
+
+private:
+    void registrar(const QString& linha) const;
+    bool falha(const char* funcao) const;
+    bool esperar();
+    QByteArray cartaoAleatorio();
+
+    ConfiguracaoSimulador cfg_;
+    std::mt19937 aleatorio_;
+    int porta_ = 0; // 0 = closed
+    bool configurado_ = false;
+    int linhas_ = 0;
+    QList<QByteArray> baralho_;
+    bool usarBaralho_ = false;
+    qsizetype proximo_ = 0;
+    std::optional<QByteArray> cartao_; // the card that has passed, until the next wait
+    QEventLoop* laco_ = nullptr;       // the wait in progress
+    bool cancelado_ = false;
+};

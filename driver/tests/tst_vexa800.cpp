@@ -1,0 +1,96 @@
+// The exported functions of the stand-in library, configured through the
+// environment exactly as an operator trying the program would.
+#include "Vexa800.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <cstring>
+
+namespace {
+QStringList lerRegistro(const QString& arquivo) {
+    QFile f(arquivo);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    return QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+} // namespace
+
+class TstVexa800 : public QObject {
+    Q_OBJECT
+    QTemporaryDir dir_;
+    QString registro_;
+
+private slots:
+    void init() {
+        registro_ =
+            dir_.filePath(QStringLiteral("registro-%1.txt").arg(QTest::currentTestFunction()));
+        qputenv("VEXA800_REGISTRO", registro_.toLocal8Bit());
+        qputenv("VEXA800_INTERVALO_MS", "0");
+        qunsetenv("VEXA800_FALHA");
+        qunsetenv("VEXA800_CARTOES");
+    }
+
+    void baralhoDoAmbienteERegistroDasChamadas() {
+        QFile baralho(dir_.filePath(QStringLiteral("cartoes.txt")));
+        QVERIFY(baralho.open(QIODevice::WriteOnly));
+        baralho.write("010000000000\r\n0000000000X0\r\n");
+        baralho.close();
+        qputenv("VEXA800_CARTOES", baralho.fileName().toLocal8Bit());
+
+        QVERIFY(Inicializa(5));
+        unsigned char resposta = 0;
+        Testa_Comunicacao(&resposta);
+        QCOMPARE(int(resposta), 1);
+        QVERIFY(Envia_Configuracao(12, 'U'));
+        QStringList lidos;
+        for (;;) {
+            unsigned char lendo = 1;
+            Le_Cartao(&lendo);
+            if (lendo == 0)
+                break;
+            char dados[VEXA800_TAMANHO_DADOS];
+            QVERIFY(Recebe_Cartao(dados));
+            lidos << QString::fromLatin1(dados);
+        }
+        QCOMPARE(lidos, (QStringList{"010000000000", "0000000000X0"}));
+        QVERIFY(Finaliza());
+        QCOMPARE(lerRegistro(registro_),
+                 (QStringList{"Inicializa 5", "Testa_Comunicacao", "Envia_Configuracao 12 U",
+                              "Le_Cartao", "Recebe_Cartao", "Le_Cartao", "Recebe_Cartao",
+                              "Le_Cartao", "Finaliza"}));
+    }
+
+    void falhasDoAmbiente() {
+        qputenv("VEXA800_FALHA", "Testa_Comunicacao, Finaliza");
+        QVERIFY(Inicializa(1));
+        unsigned char resposta = 7;
+        Testa_Comunicacao(&resposta);
+        QCOMPARE(int(resposta), 0);
+        QVERIFY(!Finaliza());
+        // Settings are reread at every opening.
+        qunsetenv("VEXA800_FALHA");
+        QVERIFY(Inicializa(1));
+        Testa_Comunicacao(&resposta);
+        QCOMPARE(int(resposta), 1);
+        QVERIFY(Finaliza());
+    }
+
+    void cancelaVindoDeUmEventoDuranteAEspera() {
+        qputenv("VEXA800_INTERVALO_MS", "60000");
+        QVERIFY(Inicializa(2));
+        QVERIFY(Envia_Configuracao(0, 'B'));
+        QTimer::singleShot(20, this, [] { Cancela_Leitura(); });
+        unsigned char lendo = 1;
+        Le_Cartao(&lendo);
+        QCOMPARE(int(lendo), 0);
+        QVERIFY(Finaliza());
+        QCOMPARE(lerRegistro(registro_), (QStringList{"Inicializa 2", "Envia_Configuracao 0 B",
+                                                      "Le_Cartao", "Cancela_Leitura", "Finaliza"}));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstVexa800)
+#include "tst_vexa800.moc"

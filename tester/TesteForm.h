@@ -1,0 +1,98 @@
+#pragma once
+
+#include "TextoCartao.h"
+
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+
+class GrupoRadio;
+class ImagemCartao;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QScrollArea;
+class QSpinBox;
+class QStatusBar;
+
+// The reader test program's one window: configures the reader through the
+// driver library, reads cards in a loop and shows each card with two counters.
+// Split by concern: TesteFormJanela.cpp (controls, start-up, help, closing),
+// TesteFormEnvio.cpp (sending the configuration), TesteFormLeitura.cpp (the
+// reading loop), TesteFormCartao.cpp (drawing the card read).
+class TTesteForm : public QWidget {
+    Q_OBJECT
+public:
+    explicit TTesteForm(QWidget* pai = nullptr);
+
+    // Controls, under their names on the form.
+    QLabel* Image2;
+    QLabel* StaticText1;
+    QLabel* StaticText3;
+    QLabel* StaticText2;
+    QGroupBox* GroupBox1;
+    QGroupBox* GrpSerial;
+    QComboBox* CBSerial;
+    QLabel* Label1;
+    QSpinBox* SpeStrobe;
+    GrupoRadio* RdgLeitura;
+    GrupoRadio* RdgFormato;
+    QPushButton* BitBtn1; // "&Enviar Configuração", the default button (Enter)
+    QPushButton* BitBtn2; // "&Ajuda"
+    QFrame* Bevel1;
+    QPushButton* BitBtn3; // "&Iniciar Leitura"
+    QPushButton* BitBtn4; // "&Parar Leitura", the cancel button (Esc)
+    QPushButton* BitBtn5; // "&Sair"
+    QFrame* Bevel2;
+    QLabel* Label2;
+    QLineEdit* Edit2;
+    QLabel* Label3;
+    QLineEdit* Edit3;
+    QStatusBar* StatusBar1;
+    QScrollArea* ScrollBox1;
+    ImagemCartao* ImgCartao;
+
+    // Program state, zero or false until FormCreate.
+    bool PrimeiraVez = false;         // until the end of the first send attempt
+    std::uint8_t PortaAtual = 0;      // port given to the latest Inicializa
+    std::uint8_t NumLinhasCartao = 0; // line count sent: 0 = free format
+    std::array<char, TextoCartao::TamanhoDados> DadosCartao{}; // written by Recebe_Cartao
+    bool CartaoComErro = false; // the card drawn has a cell read with error
+    std::int32_t CartoesLidos = 0;
+    std::int32_t CartoesComErro = 0;
+
+    // Event handlers.
+    void FormCreate();
+    void RdgFormatoClick(int item);
+    void BitBtn1Click(); // send the configuration
+    void BitBtn2Click(); // help
+    void BitBtn3Click(); // the reading loop
+    void BitBtn4Click(); // stop reading
+    void BitBtn5Click(); // exit
+    enum class AcaoFechar { Fechar, Nenhuma };
+    void FormClose(AcaoFechar& acao);
+
+    // Draws DadosCartao on ImgCartao and sets CartaoComErro on a cell 'X'.
+    void MostraCartao();
+
+    QString TextoStatus() const;
+    // True while the reading loop runs (inside BitBtn3Click).
+    bool LacoDeLeitura() const { return lacoDeLeitura_; }
+
+protected:
+    void closeEvent(QCloseEvent* evento) override;
+    void keyPressEvent(QKeyEvent* evento) override;
+
+private:
+    void criarControles();
+    void ligarEventos();
+    void MostrarStatus(const QString& texto);
+    bool LeituraEmAndamento() const;
+
+    QLabel* painelStatus_ = nullptr; // the status bar's single panel
+    bool lacoDeLeitura_ = false;
+};

@@ -1,0 +1,63 @@
+// Sending the configuration to the reader: open the port on the first send or
+// after a port change, test the reader, send line count and direction.
+#include "TesteForm.h"
+
+#include "GrupoRadio.h"
+#include "Vexa800.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QSpinBox>
+
+#include <algorithm>
+
+void TTesteForm::BitBtn1Click() {
+    BitBtn1->setEnabled(false);
+    BitBtn3->setEnabled(false);
+    BitBtn5->setEnabled(false);
+
+    const int porta = std::clamp(CBSerial->currentIndex(), 0, 8) + 1;
+    const char sentido = RdgLeitura->ItemIndex() == 0 ? 'U' : 'B';
+    if (RdgFormato->ItemIndex() == 1) {
+        // The spin box's value, never its text: a text being edited (empty,
+        // a lone sign, out of range) would send a half-converted number.
+        NumLinhasCartao = static_cast<std::uint8_t>(std::clamp(SpeStrobe->value(), 1, 90));
+    }
+
+    // The driver writes the answer; until it does there is none.
+    unsigned char resposta = 0;
+    bool enviado = false;
+    if (PrimeiraVez) {
+        // Recorded before the call: after a failed opening the next send on
+        // the same port only tests and sends.
+        PortaAtual = static_cast<std::uint8_t>(porta);
+        if (Inicializa(porta)) {
+            Testa_Comunicacao(&resposta);
+            if (resposta != 0)
+                enviado = Envia_Configuracao(NumLinhasCartao, sentido);
+        }
+    } else if (porta == PortaAtual) {
+        Testa_Comunicacao(&resposta);
+        if (resposta == 1)
+            enviado = Envia_Configuracao(NumLinhasCartao, sentido);
+    } else if (Finaliza()) {
+        // A port that would not close stays recorded: the next send with the
+        // new port tries to close it again.
+        PortaAtual = static_cast<std::uint8_t>(porta);
+        if (Inicializa(porta)) {
+            Testa_Comunicacao(&resposta);
+            if (resposta == 1)
+                enviado = Envia_Configuracao(NumLinhasCartao, sentido);
+        }
+    }
+
+    if (enviado) {
+        BitBtn3->setEnabled(true);
+        BitBtn3->setFocus();
+        MostrarStatus(QStringLiteral("     Status : Aguardando o Início da Leitura !"));
+    }
+    // Failures are not announced: the status stays and reading stays off.
+    BitBtn1->setEnabled(true);
+    BitBtn5->setEnabled(true);
+    PrimeiraVez = false;
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+// What the tests of the reader test program share: a fresh window per test,
+// the operator's clicks, and a compact view of the button states.
+
+#include "DubleVexa800.h"
+#include "GrupoRadio.h"
+#include "PlataformaRoteirizada.h"
+#include "TesteForm.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTest>
+
+#include <memory>
+
+namespace Apoio {
+
+// Clicks where a radio button really takes clicks: its centre may lie
+// outside the clickable area of a wide button.
+inline void ClicarRadio(QRadioButton* botao) {
+    QStyleOptionButton opcao;
+    opcao.initFrom(botao);
+    opcao.text = botao->text();
+    const QRect area =
+        botao->style()->subElementRect(QStyle::SE_RadioButtonClickRect, &opcao, botao);
+    QTest::mouseClick(botao, Qt::LeftButton, {}, area.center());
+}
+
+inline void Clicar(QPushButton* botao) {
+    QTest::mouseClick(botao, Qt::LeftButton);
+}
+
+// The operator picks a port and presses "&Enviar Configuração".
+inline void Enviar(TTesteForm& f, int porta) {
+    f.CBSerial->setCurrentIndex(porta - 1);
+    Clicar(f.BitBtn1);
+}
+
+// "E1 I0 P0 S1": enabled state of Enviar, Iniciar, Parar and Sair.
+inline QString Botoes(const TTesteForm& f) {
+    auto b = [](const char* nome, const QPushButton* p) {
+        return QString::fromLatin1(nome) + (p->isEnabled() ? QLatin1Char('1') : QLatin1Char('0'));
+    };
+    return QStringList{b("E", f.BitBtn1), b("I", f.BitBtn3), b("P", f.BitBtn4), b("S", f.BitBtn5)}
+        .join(QLatin1Char(' '));
+}
+
+inline QString Status(const char* texto) {
+    return QStringLiteral("     Status : ") + QString::fromUtf8(texto);
+}
+
+// A fresh window on screen, a fresh driver script, scripted message boxes.
+struct Janela {
+    PlataformaRoteirizada plataforma;
+    std::unique_ptr<TTesteForm> form;
+
+    Janela() {
+        DubleVexa800::Reiniciar();
+        form = std::make_unique<TTesteForm>();
+        form->show();
+        // Active, so that focus, Enter and the accelerators work as on a desktop.
+        form->activateWindow();
+        if (!QTest::qWaitForWindowActive(form.get()))
+            qWarning("window not active");
+    }
+    TTesteForm& operator*() { return *form; }
+    TTesteForm* operator->() { return form.get(); }
+    QStringList& chamadas() { return DubleVexa800::Atual().chamadas; }
+};
+
+} // namespace Apoio

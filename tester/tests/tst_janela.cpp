@@ -1,0 +1,279 @@
+// The window after start-up: controls at their places with their texts,
+// the format choice, help and the keyboard's default button.
+#include "Apoio.h"
+
+#include "ImagemCartao.h"
+#include "JanelaAjuda.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <QStatusBar>
+
+using namespace Apoio;
+
+namespace {
+QWidget* controle(TTesteForm& f, const QString& nome) {
+    return f.findChild<QWidget*>(nome);
+}
+QString texto(QWidget* w) {
+    if (auto* b = qobject_cast<QAbstractButton*>(w))
+        return b->text();
+    if (auto* l = qobject_cast<QLabel*>(w))
+        return l->text();
+    if (auto* e = qobject_cast<QLineEdit*>(w))
+        return e->text();
+    if (auto* g = qobject_cast<QGroupBox*>(w))
+        return g->title();
+    return {};
+}
+JanelaAjuda* ajudaAberta() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* a = qobject_cast<JanelaAjuda*>(w); a && a->isVisible())
+            return a;
+    return nullptr;
+}
+} // namespace
+
+class TstJanela : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() {
+        if (JanelaAjuda* a = ajudaAberta())
+            a->close();
+    }
+
+    void aoAbrir() {
+        Janela j;
+        QCOMPARE(j->windowTitle(), QStringLiteral("Probel - Orvale"));
+        QCOMPARE(j->size(), QSize(809, 590));
+        QVERIFY(j->PrimeiraVez);
+        QCOMPARE(j->Edit2->text(), QStringLiteral("0"));
+        QCOMPARE(j->Edit3->text(), QStringLiteral("0"));
+        QCOMPARE(Botoes(*j), QStringLiteral("E1 I0 P0 S1"));
+        QVERIFY(j->BitBtn2->isEnabled());
+        QCOMPARE(j->TextoStatus(), Status("Aguardando Configuração do Cartão !"));
+        QCOMPARE(j->SpeStrobe->minimum(), 1);
+        QCOMPARE(j->SpeStrobe->maximum(), 90);
+        QCOMPARE(j->SpeStrobe->value(), 38);
+        QCOMPARE(j->CBSerial->count(), 9);
+        QCOMPARE(j->CBSerial->itemText(0), QStringLiteral("COM 1"));
+        QCOMPARE(j->CBSerial->itemText(8), QStringLiteral("COM 9"));
+        QCOMPARE(j->CBSerial->currentText(), QStringLiteral("COM 1"));
+        QVERIFY(!j->CBSerial->isEditable());
+        QCOMPARE(j->RdgLeitura->ItemIndex(), 1);
+        QCOMPARE(j->RdgFormato->ItemIndex(), 1);
+        QVERIFY(j->SpeStrobe->isVisible());
+        QVERIFY(j->Edit2->isReadOnly() && j->Edit3->isReadOnly());
+        QVERIFY(!j->ImgCartao->TemImagem()); // nothing drawn before the first card
+        QVERIFY(j.chamadas().isEmpty());
+    }
+
+    void lugares_data() {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QString>("pai");
+        QTest::addColumn<QRect>("lugar");
+        const QString form;
+        QTest::newRow("Image2") << "Image2" << form << QRect(128, 8, 385, 65);
+        QTest::newRow("StaticText1") << "StaticText1" << form << QRect(8, 24, 113, 36);
+        QTest::newRow("StaticText3") << "StaticText3" << form << QRect(11, 85, 505, 26);
+        QTest::newRow("StaticText2") << "StaticText2" << form << QRect(64, 112, 381, 26);
+        QTest::newRow("GroupBox1") << "GroupBox1" << form << QRect(32, 144, 449, 225);
+        QTest::newRow("GrpSerial") << "GrpSerial"
+                                   << "GroupBox1" << QRect(18, 28, 105, 101);
+        QTest::newRow("CBSerial") << "CBSerial"
+                                  << "GrpSerial" << QRect(8, 32, 81, 22);
+        QTest::newRow("Label1") << "Label1"
+                                << "GroupBox1" << QRect(144, 144, 115, 16);
+        QTest::newRow("SpeStrobe") << "SpeStrobe"
+                                   << "GroupBox1" << QRect(280, 136, 41, 26);
+        QTest::newRow("RdgLeitura") << "RdgLeitura" << form << QRect(179, 172, 126, 101);
+        QTest::newRow("RdgFormato") << "RdgFormato" << form << QRect(323, 172, 134, 101);
+        QTest::newRow("BitBtn1") << "BitBtn1" << form << QRect(72, 320, 169, 33);
+        QTest::newRow("BitBtn2") << "BitBtn2" << form << QRect(264, 320, 177, 33);
+        QTest::newRow("Bevel1") << "Bevel1" << form << QRect(32, 376, 449, 50);
+        QTest::newRow("BitBtn3") << "BitBtn3" << form << QRect(56, 384, 121, 33);
+        QTest::newRow("BitBtn4") << "BitBtn4" << form << QRect(200, 384, 121, 33);
+        QTest::newRow("BitBtn5") << "BitBtn5" << form << QRect(343, 384, 106, 33);
+        QTest::newRow("Bevel2") << "Bevel2" << form << QRect(32, 432, 449, 89);
+        QTest::newRow("Label2") << "Label2" << form << QRect(88, 448, 159, 16);
+        QTest::newRow("Edit2") << "Edit2" << form << QRect(312, 448, 57, 28);
+        QTest::newRow("Label3") << "Label3" << form << QRect(88, 480, 216, 16);
+        QTest::newRow("Edit3") << "Edit3" << form << QRect(312, 480, 57, 28);
+        QTest::newRow("StatusBar1") << "StatusBar1" << form << QRect(32, 528, 449, 23);
+        QTest::newRow("ScrollBox1") << "ScrollBox1" << form << QRect(533, 0, 261, 545);
+        QTest::newRow("ImgCartao") << "ImgCartao"
+                                   << "ScrollBox1" << QRect(0, 0, 240, 850);
+    }
+    void lugares() {
+        QFETCH(QString, nome);
+        QFETCH(QString, pai);
+        QFETCH(QRect, lugar);
+        Janela j;
+        QWidget* w = controle(*j, nome);
+        QVERIFY(w);
+        QCOMPARE(w->geometry(), lugar);
+        if (nome == QLatin1String("ImgCartao"))
+            QCOMPARE(j->ScrollBox1->widget(), w);
+        else if (pai.isEmpty())
+            QCOMPARE(w->parentWidget(), j.form.get());
+        else
+            QCOMPARE(w->parentWidget(), controle(*j, pai));
+    }
+
+    void textosEDicas_data() {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QString>("dica");
+        QTest::newRow("StaticText1") << "StaticText1"
+                                     << "Probel"
+                                     << "";
+        QTest::newRow("StaticText2") << "StaticText2"
+                                     << "Programa de Teste da Vexa800® - Versão 1.0"
+                                     << "";
+        QTest::newRow("GroupBox1") << "GroupBox1"
+                                   << "Configuração da Leitora: "
+                                   << "";
+        QTest::newRow("GrpSerial") << "GrpSerial"
+                                   << "Porta Serial:"
+                                   << "";
+        QTest::newRow("Label1") << "Label1"
+                                << "Número de Linhas :"
+                                << "";
+        QTest::newRow("RdgLeitura")
+            << "RdgLeitura"
+            << "Forma de leitura :"
+            << "Unidirecional: Cartão por trás, leitura em sentido único - Bidirecional: Cartão "
+               "pela prente, leitura em dois sentidos";
+        QTest::newRow("RdgFormato") << "RdgFormato"
+                                    << "Formato do Cartão :"
+                                    << "Livre: Cartão com qualquer número de linhas - "
+                                       "Customizado: Cartão com número de linhas fixo";
+        QTest::newRow("BitBtn1")
+            << "BitBtn1"
+            << "&Enviar Configuração"
+            << "Após configurar a leitura, pressione Enviar Configuração para prosseguir";
+        QTest::newRow("BitBtn2") << "BitBtn2"
+                                 << "&Ajuda"
+                                 << "Ajuda para testar a leitora";
+        QTest::newRow("BitBtn3")
+            << "BitBtn3"
+            << "&Iniciar Leitura"
+            << "Inicia o processo de leitura dos cartões, Led verde da leitora acende";
+        QTest::newRow("BitBtn4")
+            << "BitBtn4"
+            << "&Parar Leitura"
+            << "Pára o processo de leitura dos cartões, Led verde da leitora apaga";
+        QTest::newRow("BitBtn5") << "BitBtn5"
+                                 << "&Sair"
+                                 << "Encerra a comunicação com a leitora e fecha o programa";
+        QTest::newRow("Label2") << "Label2"
+                                << "Número de Cartões Lidos :"
+                                << "";
+        QTest::newRow("Edit2") << "Edit2"
+                               << "0"
+                               << "Número de cartões lidos pela leitora";
+        QTest::newRow("Label3") << "Label3"
+                                << "Número de Cartões Lidos com Erro :"
+                                << "";
+        QTest::newRow("Edit3") << "Edit3"
+                               << "0"
+                               << "Número de cartões lidos que apresentaram erro de leitora";
+    }
+    void textosEDicas() {
+        QFETCH(QString, nome);
+        QFETCH(QString, texto);
+        QFETCH(QString, dica);
+        Janela j;
+        QWidget* w = controle(*j, nome);
+        QVERIFY(w);
+        QCOMPARE(::texto(w), texto);
+        QCOMPARE(w->toolTip(), dica);
+    }
+
+    void itensDosGruposDeRadio() {
+        Janela j;
+        QCOMPARE(j->RdgLeitura->Item(0)->text(), QStringLiteral("&Unidirecional"));
+        QCOMPARE(j->RdgLeitura->Item(1)->text(), QStringLiteral("&Bidirecional"));
+        QCOMPARE(j->RdgFormato->Item(0)->text(), QStringLiteral("&Livre"));
+        QCOMPARE(j->RdgFormato->Item(1)->text(), QStringLiteral("&Customizado"));
+    }
+
+    void ordemDeTabulacao() {
+        Janela j;
+        const QList<QWidget*> esperada = {j->RdgLeitura->Item(0),
+                                          j->RdgLeitura->Item(1),
+                                          j->RdgFormato->Item(0),
+                                          j->RdgFormato->Item(1),
+                                          j->CBSerial,
+                                          j->SpeStrobe,
+                                          j->BitBtn1,
+                                          j->BitBtn2,
+                                          j->BitBtn3,
+                                          j->BitBtn4,
+                                          j->BitBtn5,
+                                          j->Edit2,
+                                          j->Edit3,
+                                          j->ScrollBox1};
+        QList<QWidget*> vista;
+        QWidget* w = esperada.first();
+        do {
+            if (esperada.contains(w) && !vista.contains(w))
+                vista << w;
+            w = w->nextInFocusChain();
+        } while (w != esperada.first());
+        QCOMPARE(vista, esperada);
+    }
+
+    void formatoLivreEscondeONumeroDeLinhas() {
+        Janela j;
+        Enviar(*j, 1);
+        QCOMPARE(int(j->NumLinhasCartao), 38);
+        ClicarRadio(j->RdgFormato->Item(0));
+        QCOMPARE(int(j->NumLinhasCartao), 0);
+        QVERIFY(!j->Label1->isVisible());
+        QVERIFY(!j->SpeStrobe->isVisible());
+        ClicarRadio(j->RdgFormato->Item(1));
+        QCOMPARE(int(j->NumLinhasCartao), 0);
+        QVERIFY(j->Label1->isVisible());
+        QVERIFY(j->SpeStrobe->isVisible());
+        QCOMPARE(j->focusWidget(), j->SpeStrobe);
+    }
+
+    void ajudaAbreOArquivoDoPrograma() {
+        Janela j;
+        Clicar(j->BitBtn2);
+        JanelaAjuda* ajuda = ajudaAberta();
+        QVERIFY(ajuda);
+        QCOMPARE(QFileInfo(ajuda->Arquivo()).fileName(), QStringLiteral("Probel.hlp"));
+        QVERIFY(ajuda->Texto().contains(QStringLiteral("Iniciar Leitura")));
+        QVERIFY(j.plataforma.caixas.isEmpty());
+        QVERIFY(j.chamadas().isEmpty());
+    }
+
+    void enterNumBotaoFocadoAcionaEsseBotao() {
+        Janela j;
+        j->BitBtn2->setFocus();
+        QTest::keyClick(j->BitBtn2, Qt::Key_Return);
+        QVERIFY(ajudaAberta());
+        QVERIFY(j.chamadas().isEmpty()); // not the default button
+        j->CBSerial->setFocus();
+        QTest::keyClick(j->CBSerial, Qt::Key_Return);
+        QCOMPARE(j.chamadas().first(), QStringLiteral("Inicializa 1"));
+    }
+
+    void negritoSoNoTituloDoGrupo() {
+        Janela j;
+        QVERIFY(j->GroupBox1->font().bold());
+        QVERIFY(!j->GrpSerial->font().bold());
+        QVERIFY(!j->Label1->font().bold());
+        QVERIFY(!j->SpeStrobe->font().bold());
+        QVERIFY(!j->Image2->pixmap().isNull());
+    }
+};
+
+QTEST_MAIN(TstJanela)
+#include "tst_janela.moc"

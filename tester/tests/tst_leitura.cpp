@@ -1,0 +1,244 @@
+// The reading loop: cards counted, stopping, the reader ending by itself,
+// cards whose data did not arrive, and every way out of the window.
+#include "Apoio.h"
+
+#include "ImagemCartao.h"
+
+#include <QLineEdit>
+#include <QPointer>
+#include <QWindow>
+
+using namespace Apoio;
+using DubleVexa800::Cartao;
+using DubleVexa800::Encerrar;
+
+namespace {
+const QByteArray Limpo(12, '0');
+const QByteArray ComErro("0X0000000000");
+const char* Lendo = "Lendo os Cartões !";
+const char* Parado = "Aguardando Leitura ou Mudança na Configuração !";
+const char* Pronto = "Aguardando o Início da Leitura !";
+} // namespace
+
+class TstLeitura : public QObject {
+    Q_OBJECT
+
+    // Sent and ready to read, the call record cleared.
+    static void configurar(Janela& j) {
+        Enviar(*j, 1);
+        QVERIFY(j->BitBtn3->isEnabled());
+        j.chamadas().clear();
+    }
+
+private slots:
+    void contaOsCartoesEParaSozinho() {
+        Janela j;
+        configurar(j);
+        QString durante, statusDurante;
+        DubleVexa800::Atual().leituras = {Cartao(Limpo,
+                                                 [&] {
+                                                     durante = Botoes(*j);
+                                                     statusDurante = j->TextoStatus();
+                                                 }),
+                                          Cartao(ComErro), Cartao(Limpo), Encerrar()};
+        Clicar(j->BitBtn3);
+        QCOMPARE(durante, QStringLiteral("E0 I0 P1 S1"));
+        QCOMPARE(statusDurante, Status(Lendo));
+        QCOMPARE(j.chamadas(),
+                 (QStringList{"Le_Cartao", "Recebe_Cartao", "Le_Cartao", "Recebe_Cartao",
+                              "Le_Cartao", "Recebe_Cartao", "Le_Cartao"}));
+        QCOMPARE(j->Edit2->text(), QStringLiteral("3"));
+        QCOMPARE(j->Edit3->text(), QStringLiteral("1"));
+        // Ended by the reader: "&Parar Leitura" stays on, the status too.
+        QCOMPARE(Botoes(*j), QStringLiteral("E1 I1 P1 S1"));
+        QCOMPARE(j->TextoStatus(), Status(Lendo));
+
+        // Pressing it now ends nothing but still takes "&Sair" away.
+        Clicar(j->BitBtn4);
+        QCOMPARE(j.chamadas().last(), QStringLiteral("Cancela_Leitura"));
+        QCOMPARE(Botoes(*j), QStringLiteral("E1 I1 P0 S0"));
+        QCOMPARE(j->TextoStatus(), Status(Parado));
+    }
+
+    void pararDuranteALeitura_data() {
+        QTest::addColumn<bool>("teclado");
+        QTest::newRow("botão") << false;
+        QTest::newRow("Esc") << true;
+    }
+    void pararDuranteALeitura() {
+        QFETCH(bool, teclado);
+        Janela j;
+        configurar(j);
+        QString durante;
+        auto parar = [&] {
+            if (teclado)
+                QTest::keyClick(j.form.get(), Qt::Key_Escape);
+            else
+                Clicar(j->BitBtn4);
+            durante = Botoes(*j);
+        };
+        DubleVexa800::Atual().leituras = {Cartao(Limpo), Cartao(Limpo, parar), Cartao(Limpo)};
+        Clicar(j->BitBtn3);
+        QCOMPARE(durante, QStringLiteral("E0 I0 P0 S0"));
+        QCOMPARE(j.chamadas(),
+                 (QStringList{"Le_Cartao", "Recebe_Cartao", "Le_Cartao", "Cancela_Leitura"}));
+        // The card interrupted by the stop is not counted.
+        QCOMPARE(j->Edit2->text(), QStringLiteral("1"));
+        QCOMPARE(Botoes(*j), QStringLiteral("E1 I1 P0 S1"));
+        QCOMPARE(j->TextoStatus(), Status(Parado));
+    }
+
+    void cartaoNaoRecebidoContaComoLidoSemErro() {
+        Janela j;
+        configurar(j);
+        QImage anterior;
+        // Its text has an error, but it never arrives.
+        DubleVexa800::Leitura perdido = Cartao(ComErro, [&] { anterior = j->ImgCartao->Imagem(); });
+        perdido.recebe = false;
+        DubleVexa800::Atual().leituras = {Cartao(ComErro), perdido, Encerrar()};
+        Clicar(j->BitBtn3);
+        QCOMPARE(j->Edit2->text(), QStringLiteral("2"));
+        QCOMPARE(j->Edit3->text(), QStringLiteral("1"));
+        // The previous card stays on the picture.
+        QVERIFY(!anterior.isNull());
+        QCOMPARE(j->ImgCartao->Imagem(), anterior);
+    }
+
+    void contadoresNuncaVoltamAZero() {
+        Janela j;
+        configurar(j);
+        DubleVexa800::Atual().leituras = {Cartao(ComErro), Cartao(Limpo), Encerrar()};
+        Clicar(j->BitBtn3);
+        Enviar(*j, 1);
+        QCOMPARE(j->Edit2->text(), QStringLiteral("2"));
+        QCOMPARE(j->Edit3->text(), QStringLiteral("1"));
+        QCOMPARE(j->TextoStatus(), Status(Pronto));
+        DubleVexa800::Atual().leituras = {Cartao(ComErro), Encerrar()};
+        Clicar(j->BitBtn3);
+        QCOMPARE(j->Edit2->text(), QStringLiteral("3"));
+        QCOMPARE(j->Edit3->text(), QStringLiteral("2"));
+        Enviar(*j, 2); // another port
+        QCOMPARE(j->Edit2->text(), QStringLiteral("3"));
+        QCOMPARE(j->Edit3->text(), QStringLiteral("2"));
+    }
+
+    // Every way the operator asks to close while cards are being read.
+    void fecharDuranteALeituraEhRecusado_data() {
+        QTest::addColumn<QString>("como");
+        QTest::newRow("Sair") << "Sair";
+        QTest::newRow("Alt+S") << "Alt+S";
+        QTest::newRow("barra de título") << "titulo";
+        QTest::newRow("close()") << "close";
+    }
+    void fecharDuranteALeituraEhRecusado() {
+        QFETCH(QString, como);
+        Janela j;
+        configurar(j);
+        bool fechou = true;
+        auto pedirParaFechar = [&] {
+            if (como == QLatin1String("Sair"))
+                Clicar(j->BitBtn5);
+            else if (como == QLatin1String("Alt+S")) {
+                // An accelerator clicks its button a moment later, from the
+                // events the driver keeps flowing while it waits.
+                QTest::keyClick(j.form.get(), Qt::Key_S, Qt::AltModifier);
+                QTRY_COMPARE(j.plataforma.caixas.size(), 1);
+            } else if (como == QLatin1String("titulo"))
+                fechou = j->windowHandle()->close();
+            else
+                fechou = j->close();
+            fechou = fechou && !j->isVisible();
+        };
+        DubleVexa800::Atual().leituras = {Cartao(Limpo, pedirParaFechar), Cartao(Limpo),
+                                          Encerrar()};
+        Clicar(j->BitBtn3);
+        QCOMPARE(j.plataforma.Tipos(), QStringList{QStringLiteral("mensagem")});
+        QCOMPARE(j.plataforma.caixas[0].titulo, QStringLiteral("Aviso"));
+        QCOMPARE(j.plataforma.caixas[0].texto,
+                 QStringLiteral("É necessário parar a leitura antes de sair do programa !"));
+        QVERIFY(!fechou);
+        QVERIFY(j->isVisible());
+        // Reading went on, and the port was left alone.
+        QCOMPARE(j->Edit2->text(), QStringLiteral("2"));
+        QVERIFY(!j.chamadas().contains(QStringLiteral("Finaliza")));
+    }
+
+    // Between the stop and the return of Le_Cartao the buttons look idle, but
+    // the driver call is still on the stack: the port must not be closed then.
+    void fecharLogoAposPararEhRecusado() {
+        Janela j;
+        configurar(j);
+        bool fechou = true;
+        DubleVexa800::Atual().leituras = {Cartao(Limpo, [&] {
+            Clicar(j->BitBtn4);
+            fechou = j->windowHandle()->close();
+        })};
+        Clicar(j->BitBtn3);
+        QVERIFY(!fechou);
+        QVERIFY(!j.chamadas().contains(QStringLiteral("Finaliza")));
+        QCOMPARE(j.plataforma.Tipos(), QStringList{QStringLiteral("mensagem")});
+        QVERIFY(j->close()); // now it may
+        QCOMPARE(j.chamadas().last(), QStringLiteral("Finaliza"));
+    }
+
+    void fecharAntesDeEnviarNaoChamaNada() {
+        Janela j;
+        Clicar(j->BitBtn5);
+        QVERIFY(!j->isVisible());
+        QVERIFY(j.chamadas().isEmpty());
+        QCOMPARE(j->TextoStatus(), Status("Aguardando Configuração do Cartão !"));
+        QVERIFY(j.plataforma.caixas.isEmpty());
+    }
+
+    void fecharDepoisDeUmEnvioQueFalhouFinaliza() {
+        Janela j;
+        DubleVexa800::Atual().inicializa = {false};
+        DubleVexa800::Atual().finaliza = {false}; // its result does not matter
+        Enviar(*j, 1);
+        QVERIFY(j->windowHandle()->close());
+        QVERIFY(!j->isVisible());
+        QCOMPARE(j.chamadas(), (QStringList{"Inicializa 1", "Finaliza"}));
+        QCOMPARE(j->TextoStatus(), Status("Finalizando e Fechando a Porta Serial !"));
+        QVERIFY(!j->BitBtn5->isEnabled());
+    }
+
+    void fecharDepoisQueALeitoraParouSozinha() {
+        Janela j;
+        configurar(j);
+        Clicar(j->BitBtn3); // the empty script ends reading at once
+        QCOMPARE(Botoes(*j), QStringLiteral("E1 I1 P1 S1"));
+        Clicar(j->BitBtn5);
+        QVERIFY(!j->isVisible());
+        QCOMPARE(j.chamadas(), (QStringList{"Le_Cartao", "Finaliza"}));
+    }
+
+    // A handler run inside Le_Cartao could start reading again; only the
+    // outer loop reads.
+    void leituraAninhadaNaoComeca() {
+        Janela j;
+        configurar(j);
+        DubleVexa800::Atual().leituras = {Cartao(Limpo, [&] { j->BitBtn3Click(); }), Encerrar()};
+        Clicar(j->BitBtn3);
+        QCOMPARE(DubleVexa800::Atual().maiorAninhamento, 1);
+        QCOMPARE(j->Edit2->text(), QStringLiteral("1"));
+        QCOMPARE(Botoes(*j), QStringLiteral("E1 I1 P1 S1"));
+    }
+
+    // Should the window be destroyed by a handler running inside Le_Cartao,
+    // the loop must not touch it afterwards (the sanitizer build checks).
+    void janelaDestruidaDuranteAEspera() {
+        PlataformaRoteirizada plataforma;
+        DubleVexa800::Reiniciar();
+        QPointer<TTesteForm> f = new TTesteForm;
+        f->show();
+        Enviar(*f, 1);
+        DubleVexa800::Atual().leituras = {Cartao(Limpo, [&] { delete f.data(); }), Cartao(Limpo)};
+        f->BitBtn3Click();
+        QVERIFY(f.isNull());
+        QCOMPARE(DubleVexa800::Atual().chamadas.count(QStringLiteral("Le_Cartao")), 1);
+        QVERIFY(!DubleVexa800::Atual().chamadas.contains(QStringLiteral("Recebe_Cartao")));
+    }
+};
+
+QTEST_MAIN(TstLeitura)
+#include "tst_leitura.moc"

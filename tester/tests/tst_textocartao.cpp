@@ -1,0 +1,66 @@
+// Counting the characters and lines of the card data text.
+#include "TextoCartao.h"
+
+#include <QTest>
+
+#include <memory>
+
+using namespace TextoCartao;
+
+class TstTextoCartao : public QObject {
+    Q_OBJECT
+private slots:
+    void contagem_data() {
+        QTest::addColumn<int>("caracteres");
+        QTest::addColumn<int>("linhas");
+        QTest::newRow("vazio") << 0 << 0;
+        QTest::newRow("10") << 10 << 0;
+        QTest::newRow("11: a 12a cai no zero") << 11 << 1;
+        QTest::newRow("12") << 12 << 1;
+        QTest::newRow("22") << 22 << 1;
+        QTest::newRow("23") << 23 << 2;
+        QTest::newRow("24") << 24 << 2;
+        QTest::newRow("1079") << 1079 << 90;
+        QTest::newRow("1080") << 1080 << 90;
+    }
+    void contagem() {
+        QFETCH(int, caracteres);
+        QFETCH(int, linhas);
+        std::array<char, TamanhoDados> dados{};
+        std::fill_n(dados.begin(), caracteres, '1');
+        const Contagem c = Contar(dados);
+        QCOMPARE(c.caracteres, caracteres);
+        QCOMPARE(c.linhas, linhas);
+    }
+
+    // The scan stops at the end of the buffer: exactly 1081 bytes on the
+    // heap, so that the sanitizer build catches a single byte read beyond.
+    void semByteZeroNaoPassaDoFim() {
+        auto dados = std::make_unique<char[]>(TamanhoDados);
+        std::fill_n(dados.get(), TamanhoDados, 'X');
+        const Contagem c = Contar({dados.get(), static_cast<std::size_t>(TamanhoDados)});
+        QCOMPARE(c.caracteres, 1081);
+        QCOMPARE(c.linhas, 90);
+    }
+
+    void paraNoPrimeiroZero() {
+        std::array<char, TamanhoDados> dados;
+        dados.fill('0');
+        dados[30] = '\0';
+        dados[500] = '\0';
+        QCOMPARE(Contar(dados).caracteres, 30);
+        QCOMPARE(Contar(dados).linhas, 2);
+    }
+
+    void classificacao() {
+        QCOMPARE(Classificar('0'), Celula::SemMarca);
+        QCOMPARE(Classificar('1'), Celula::Marca);
+        QCOMPARE(Classificar('X'), Celula::Erro);
+        QCOMPARE(Classificar('x'), Celula::Outra);
+        QCOMPARE(Classificar('\0'), Celula::Outra);
+        QCOMPARE(Classificar(' '), Celula::Outra);
+    }
+};
+
+QTEST_GUILESS_MAIN(TstTextoCartao)
+#include "tst_textocartao.moc"

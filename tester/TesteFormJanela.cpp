@@ -101,7 +101,7 @@ void TTesteForm::criarControles() {
     corDoTexto(StaticText1, Cores::clRed);
 
     StaticText3 =
-        new QLabel(QStringLiteral("Orvale - Leitoras Óticas de Cartões - www.orvale.com.br"), this);
+        new QLabel(QStringLiteral("Orvale - 2006 - www.orvale.com.br"), this);
     StaticText3->setGeometry(11, 85, 505, 26);
     StaticText2 = new QLabel(QStringLiteral("Programa de Teste da Vexa800® - Versão 1.0"), this);
     StaticText2->setGeometry(64, 112, 381, 26);

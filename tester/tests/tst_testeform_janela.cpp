@@ -276,4 +276,4 @@ private slots:
 };
 
 QTEST_MAIN(TstJanela)
-#include "tst_janela.moc"
+#include "tst_testeform_janela.moc"

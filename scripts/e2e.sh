@@ -364,7 +364,7 @@ cp "$SALVO" "$ARTEFATOS/quadrel-salvo.cfg"
 passo "Quadrel: the saved bytes"
 cmp -s "$SALVO" "$ARTEFATOS/quadrel.cfg" ||
   falhar "the saved file differs from the configurator's own for the steps:" \
-    "$(cmp "$SALVO" "$ARTEFATOS/quadrel.cfg" 2>&1 | head -n1)" \
+    "$(cmp "$SALVO" "$ARTEFATOS/quadrel.cfg" 2>&1 | head -n1 || true)" \
     "(build/e2e/quadrel-salvo.cfg against build/e2e/quadrel.cfg)"
 # And what the steps mean, read in the file itself (one value per CR LF line).
 mapfile -t LINHAS < <(tr -d '\r' <"$SALVO")

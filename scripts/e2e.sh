@@ -163,14 +163,16 @@ janela_fechada() { # window id
   ! x xdotool search --onlyvisible --name '' 2>/dev/null | grep -qx "$1"
 }
 
-usar_janela() { # window id: input goes there, coordinates are its own
+usar_janela() { # window id: coordinates are its own from now on
   # shellcheck disable=SC2034 # all of them are set by the eval
   local WINDOW X Y WIDTH HEIGHT SCREEN
   eval "$(x xdotool getwindowgeometry --shell "$1")"
   JANELA=$1 JX=$X JY=$Y
-  # No window manager: the focus is given as one would give it.
-  x xdotool windowfocus "$1"
 }
+
+# There is no window manager to give the keyboard to a new window: the
+# programs activate their windows themselves, and Qt its dialogs.
+tem_foco() { [ "$(x xdotool getwindowfocus 2>/dev/null || true)" = "$1" ]; }
 
 # The pointer leaves the window after each click: resting on a control would
 # bring up its tooltip, a window that could take the next click.
@@ -234,6 +236,7 @@ iniciar() { # folder, program, environment...: sets PID
   PIDS+=("$PID")
   esperar 20 "window of $programa" achar_janela "$PID" "^$programa - Orvale\$"
   usar_janela "$JANELA"
+  esperar 10 "keyboard focus in the window of $programa" tem_foco "$JANELA"
 }
 
 terminou() { ! vivo "$1"; }
@@ -352,7 +355,7 @@ SALVO=$QUADREL/Config/cartao-e2e.cfg
 clicar_centro "${BIT_SALVAR[@]}"
 esperar 15 "save dialog" achar_janela "$QUADREL_PID" '^Salvar Arquivo de Configura'
 DIALOGO=$JANELA
-usar_janela "$DIALOGO"
+esperar 10 "keyboard focus in the save dialog" tem_foco "$DIALOGO"
 # Typed without its extension: the dialog adds ".cfg".
 digitar "${SALVO%.cfg}"
 teclas Return

@@ -20,6 +20,7 @@
 # stay in build/e2e/.
 set -Eeuo pipefail
 source "$(dirname "$0")/dependencias.sh"
+unset DISPLAY # the programs go to the run's own screen only
 
 CAPTURAS=
 while [ $# -gt 0 ]; do
@@ -188,7 +189,7 @@ clicar_centro() { # x y w h: the middle of a control
 # One click after another on an arrow of a spin box: the upper or lower half
 # of its right 16 pixels.
 setas() { # x y w h clicks (+N up, -N down)
-  local n=$5 ay
+  local n=$5 ay i
   if [ "$n" -ge 0 ]; then ay=$(($2 + $4 / 4)); else ay=$(($2 + 3 * $4 / 4)) n=$((-n)); fi
   for ((i = 0; i < n; i++)); do clicar $(($1 + $3 - 8)) "$ay"; done
 }
@@ -197,7 +198,6 @@ teclas() { x xdotool key --delay 50 "$@"; }
 
 # Text is given to xdotool in UTF-8, whatever the caller's locale.
 digitar() { x env LC_ALL=C.UTF-8 xdotool type --delay 50 "$1"; }
-
 
 capturar_tela() { x import -window root "png24:$1"; }
 

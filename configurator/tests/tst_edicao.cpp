@@ -280,7 +280,13 @@ private slots:
         QVERIFY(j.Ativar());
         TFrmConfig& f = j.f;
         QVERIFY(Montar(f, ultimas, 1));
-        Desabilitar(f, 1);
+        // Each group of its own type, the one shown next disabled: showing it
+        // must neither reset its cells nor set the mark.
+        for (int k = 1; k <= int(ultimas.size()); ++k) {
+            Focar(f, k);
+            ClicarLista(f.CobDivisao, k + 2);
+        }
+        Desabilitar(f, para);
         Focar(f, de);
         A::LimparMarca(f);
         const vet antes = A::Grupos(f);

@@ -694,7 +694,11 @@ private slots:
         JanelaDeTeste j;
         QVERIFY(j.Ativar());
         TFrmConfig& f = j.f;
+        QVERIFY(Montar(f, {1, 2}, 1));
+        ClicarLista(f.CobDivisao, 1); // group 2 of type 1 too
+        Focar(f, 2);
         ClicarLista(f.CobDivisao, 1);
+        Focar(f, 1);
         A::LimparMarca(f);
 
         QTest::mouseClick(f.Cobdigito, Qt::LeftButton);
@@ -708,6 +712,13 @@ private slots:
         QTest::keyClick(f.Cobdigito, Qt::Key_Tab);
         QCOMPARE(f.Cobdigito->currentText(), texto);
         QCOMPARE(A::DigitoVerificador(f), valor);
+        // Showing the other group selects the stored entry from code (none
+        // for -1): no change of the value, no mark.
+        A::LimparMarca(f);
+        Focar(f, 2);
+        QCOMPARE(f.Cobdigito->currentIndex(), valor);
+        QCOMPARE(A::DigitoVerificador(f), valor);
+        QVERIFY(!f.BitSalvar->isEnabled());
     }
 
     void portaSerial_data() {

@@ -151,7 +151,7 @@ inline void ClicarLista(QComboBox* lista, int indice) {
     QTRY_VERIFY(!vista->isVisible());
 }
 
-// Types text into the widget that has the focus, accented letters included.
+// Types text into a widget key by key, accented letters included.
 inline void Teclar(QWidget* campo, const QString& texto) {
     for (const QChar ch : texto) {
         if (ch.unicode() < 0x80)

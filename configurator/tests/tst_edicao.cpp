@@ -192,6 +192,29 @@ private slots:
         QVERIFY(j.plataforma.caixas.isEmpty()); // no message
     }
 
+    // Qt's page keys step the count by ten at once: groups are added while
+    // lines are left, and the count shown stops at the groups that fit.
+    void variosGruposDeUmaVez() {
+        JanelaDeTeste j;
+        QVERIFY(j.Ativar());
+        TFrmConfig& f = j.f;
+        QVERIFY(Montar(f, {85}, 1));
+        f.SpeMaxGrupo->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(f.SpeMaxGrupo, Qt::Key_PageUp);
+
+        QCOMPARE(Faixas(f), QStringLiteral("1-85 86-86 87-87 88-88 89-89 90-90"));
+        QCOMPARE(f.SpeMaxGrupo->value(), 6);
+        QCOMPARE(f.SpeNumGrupo->maximum(), 6);
+        QVERIFY(MostraGrupo(f, 1));
+        QCOMPARE(f.SpeLinhaFinal->maximum(), 85);
+        for (int k = 7; k <= MaxGrupos; ++k)
+            QCOMPARE(A::Grupos(f)[k], GrupoRemovido);
+
+        QTest::keyClick(f.SpeMaxGrupo, Qt::Key_PageDown);
+        QCOMPARE(Faixas(f), QStringLiteral("1-85"));
+        QVERIFY(!f.SpeNumGrupo->isEnabled());
+    }
+
     void removerGrupo_data() {
         QTest::addColumn<QList<int>>("ultimas");
         QTest::addColumn<int>("foco");
@@ -429,6 +452,37 @@ private slots:
             QVERIFY(LinhasSao(A::Mascara(f), 4, 6, '0'));
         else
             QVERIFY(A::Mascara(f) == antes);
+    }
+
+    // The spin boxes change only with their arrows and the Up and Down keys.
+    void caixasNumericasNaoAceitamTexto_data() {
+        QTest::addColumn<int>("caixa");
+        QTest::newRow("numero de grupos") << 0;
+        QTest::newRow("grupo em foco") << 1;
+        QTest::newRow("linha final") << 2;
+    }
+    void caixasNumericasNaoAceitamTexto() {
+        QFETCH(int, caixa);
+        JanelaDeTeste j;
+        QVERIFY(j.Ativar());
+        TFrmConfig& f = j.f;
+        QVERIFY(Montar(f, {3, 4}, 1));
+        QSpinBox* const caixas[] = {f.SpeMaxGrupo, f.SpeNumGrupo, f.SpeLinhaFinal};
+        QSpinBox* spin = caixas[caixa];
+        const int valor = spin->value();
+        spin->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(spin, Qt::Key_End);
+        QTest::keyClicks(spin, "2");
+        QTest::keyClick(spin, Qt::Key_Backspace);
+        QGuiApplication::clipboard()->setText(QStringLiteral("2"));
+        QTest::keyClick(spin, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(spin, Qt::Key_Tab);
+        QCOMPARE(spin->value(), valor);
+        QCOMPARE(Faixas(f), QStringLiteral("1-3 4-4"));
+        QVERIFY(!f.BitSalvar->isEnabled());
+
+        Seta(spin, true); // the arrow still works
+        QCOMPARE(spin->value(), valor + 1);
     }
 
     // --- type and enabled flag -----------------------------------------------

@@ -18,8 +18,22 @@ struct PastaTemporaria {
     ~PastaTemporaria() { QDir::setCurrent(anterior); }
 };
 
+// The offscreen platform warns at every list popup that it can neither raise
+// it nor grab the keyboard; a long random run opens thousands of them.
+struct SemAvisosDePopup {
+    static inline QtMessageHandler anterior = nullptr;
+    SemAvisosDePopup() { anterior = qInstallMessageHandler(&Filtrar); }
+    ~SemAvisosDePopup() { qInstallMessageHandler(anterior); }
+    static void Filtrar(QtMsgType tipo, const QMessageLogContext& contexto, const QString& texto) {
+        if (tipo == QtWarningMsg && texto.startsWith(QLatin1String("This plugin does not support")))
+            return;
+        anterior(tipo, contexto, texto);
+    }
+};
+
 struct JanelaDeTeste {
-    PastaTemporaria pasta; // first: the form looks for its files on creation
+    SemAvisosDePopup semAvisos;
+    PastaTemporaria pasta; // before the form: it looks for its files on creation
     PlataformaRoteirizada plataforma;
     TFrmConfig f;
 

@@ -419,16 +419,20 @@ private slots:
             QCOMPARE(A::NumGrupos(f), 3);
             Operador::Seta(f.SpeNumGrupo, true);
             Operador::Seta(f.SpeNumGrupo, true);
+            Operador::Escolher(f.CBSerial, 6); // the port it has: only the mark changes
+            QVERIFY(f.BitSalvar->isEnabled());
             const LayoutArquivo antes = A::Layout(f);
             const QImage figura = f.ImgCartao->Imagem();
             plataforma.caixas.clear();
 
+            plataforma.respostas << Resposta::Nao;
             plataforma.arquivosAbrir << quebrado;
             Operador::Clicar(f.BitAbrir);
             QCOMPARE(plataforma.Tipos(),
-                     (QStringList{QStringLiteral("abrir"), QStringLiteral("mensagem")}));
-            QCOMPARE(plataforma.caixas[1].titulo, QStringLiteral("Erro!"));
-            QCOMPARE(plataforma.caixas[1].texto, ErroLeitura);
+                     (QStringList{QStringLiteral("pergunta"), QStringLiteral("abrir"),
+                                  QStringLiteral("mensagem")}));
+            QCOMPARE(plataforma.caixas[2].titulo, QStringLiteral("Erro!"));
+            QCOMPARE(plataforma.caixas[2].texto, ErroLeitura);
             QVERIFY2(A::Layout(f) == antes, qPrintable(Diferenca(A::Layout(f), antes)));
             QCOMPARE(f.ImgCartao->Imagem(), figura);
             VERIFICAR_JANELA(f);
@@ -444,6 +448,35 @@ private slots:
         VERIFICAR_JANELA(g);
         QVERIFY(g.EdtArquivo->text().isEmpty());
         QCOMPARE(Ler(pasta.Registro()), QFile::encodeName(quebrado));
+    }
+
+    // A record that names nothing gives the default card silently; one
+    // edited on Windows, with a line end, still names its file.
+    void registroNoInicio_data() {
+        QTest::addColumn<QByteArray>("sufixo"); // after the path; "-" for an empty record
+        QTest::addColumn<bool>("carrega");
+        QTest::newRow("vazio") << QByteArray("-") << false;
+        QTest::newRow("só um fim de linha") << QByteArray("-\r\n") << false;
+        QTest::newRow("caminho sem fim de linha") << QByteArray() << true;
+        QTest::newRow("caminho com CR LF") << QByteArray("\r\n") << true;
+        QTest::newRow("caminho com LF e mais linhas") << QByteArray("\noutro.cfg\n") << true;
+    }
+    void registroNoInicio() {
+        QFETCH(QByteArray, sufixo);
+        QFETCH(bool, carrega);
+        PastaDeTrabalho pasta;
+        const QString arquivo = pasta.Caminho(QStringLiteral("tres.cfg"));
+        QVERIFY(Gravar(arquivo, CfgTres()));
+        const QByteArray registro =
+            sufixo.startsWith('-') ? sufixo.mid(1) : QFile::encodeName(arquivo) + sufixo;
+        QVERIFY(Gravar(pasta.Registro(), registro));
+        PlataformaRoteirizada plataforma;
+        TFrmConfig f;
+        QVERIFY(plataforma.caixas.isEmpty());
+        VERIFICAR_CARTAO(A::Layout(f), carrega ? LayoutDe(CfgTres()) : LayoutPadrao());
+        VERIFICAR_JANELA(f);
+        QCOMPARE(f.EdtArquivo->text(), carrega ? QStringLiteral("tres.cfg") : QString());
+        QCOMPARE(Ler(pasta.Registro()), registro);
     }
 
     void mascaraTruncadaAbreComZeros() {

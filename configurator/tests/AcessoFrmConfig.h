@@ -39,6 +39,8 @@ struct AcessoFrmConfig {
     // Clears the unsaved-changes mark as a save does, so a test can see an
     // action set it again.
     static void LimparMarca(TFrmConfig& f) { f.DefinirMarca(false); }
+    // The whole model as the file commands see it, all ten group entries included.
+    static LayoutArquivo Layout(const TFrmConfig& f) { return f.LayoutAtual(); }
     static void DesenharGrupo(TFrmConfig& f, int tipo, int F, int L) {
         switch (tipo) {
         case 0:
@@ -107,6 +109,19 @@ inline void ClicarRadio(QAbstractButton* botao) {
     const QRect area =
         botao->style()->subElementRect(QStyle::SE_RadioButtonClickRect, &opcao, botao);
     QTest::mouseClick(botao, Qt::LeftButton, {}, area.center());
+}
+
+// Types text key by key; letters outside ASCII arrive as a keyboard layout
+// delivers them, as text on a key the test library has no code for.
+inline void Digitar(QWidget* campo, const QString& texto) {
+    for (const QChar c : texto) {
+        if (c.unicode() < 0x80) {
+            QTest::keyClick(campo, c.toLatin1());
+        } else {
+            QTest::sendKeyEvent(QTest::Press, campo, Qt::Key_unknown, QString(c), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Release, campo, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+    }
 }
 
 inline void Clicar(QAbstractButton* botao) {

@@ -111,19 +111,6 @@ inline void ClicarRadio(QAbstractButton* botao) {
     QTest::mouseClick(botao, Qt::LeftButton, {}, area.center());
 }
 
-// Types text key by key; letters outside ASCII arrive as a keyboard layout
-// delivers them, as text on a key the test library has no code for.
-inline void Digitar(QWidget* campo, const QString& texto) {
-    for (const QChar c : texto) {
-        if (c.unicode() < 0x80) {
-            QTest::keyClick(campo, c.toLatin1());
-        } else {
-            QTest::sendKeyEvent(QTest::Press, campo, Qt::Key_unknown, QString(c), Qt::NoModifier);
-            QTest::sendKeyEvent(QTest::Release, campo, Qt::Key_unknown, QString(c), Qt::NoModifier);
-        }
-    }
-}
-
 inline void Clicar(QAbstractButton* botao) {
     QTest::mouseClick(botao, Qt::LeftButton);
 }

@@ -62,7 +62,8 @@ void validarGrupos(const LayoutArquivo& l, int linhaGrupos) {
         const TGrupo& g = l.Grupos[k];
         const std::int64_t inicioEsperado =
             k == 1 ? 1 : std::int64_t{l.Grupos[k - 1].LinhaFinal} + 1;
-        const int linha = linhaGrupos + 5 * (k - 1) + 1;
+        // Group k's name is line linhaGrupos + 5(k - 1) + 1; its first line follows.
+        const int linha = linhaGrupos + 5 * (k - 1) + 2;
         if (g.LinhaInicial != inicioEsperado)
             throw Falha{linha, "grupo não começa logo após o anterior"};
         if (g.LinhaFinal < g.LinhaInicial)
@@ -144,9 +145,10 @@ std::string EscreverConfiguracao(const LayoutArquivo& l) {
     for (int k = 1; k <= n; ++k) {
         const TGrupo& g = l.Grupos[k];
         std::string nome = Cp1252::DeUtf8(g.Nome);
-        // A name is one line: a line break inside it would shift every line after it.
+        // A name is one line: a line feed inside it would shift every line after
+        // it. A lone CR is no line end here; a name read with one keeps it.
         for (char& c : nome)
-            if (c == '\r' || c == '\n')
+            if (c == '\n')
                 c = ' ';
         acrescentarLinha(saida, nome);
         acrescentarLinha(saida, g.LinhaInicial);

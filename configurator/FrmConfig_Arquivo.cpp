@@ -45,9 +45,11 @@ DialogoArquivo dialogoConfiguracao(const QString& titulo, const QString& diretor
     return d;
 }
 
-// The file's bytes, or nothing when it cannot be opened or read.
+// The file's bytes, or nothing when it cannot be opened or read. Only a
+// regular file is opened: a folder has no bytes, and opening a named pipe or a
+// device would wait for a writer that may never come.
 std::optional<QByteArray> lerBytes(const QString& caminho, qint64 maximo) {
-    if (QFileInfo(caminho).isDir())
+    if (!QFileInfo(caminho).isFile())
         return std::nullopt;
     QFile arquivo(caminho);
     if (!arquivo.open(QIODevice::ReadOnly))
@@ -59,10 +61,21 @@ std::optional<QByteArray> lerBytes(const QString& caminho, qint64 maximo) {
 }
 
 // Writes the whole file or nothing; on failure returns the system's reason.
+// Unbuffered, so that a full disk fails the write itself: with Qt's buffer the
+// data only reaches the disk inside commit(), which then misses the failed
+// flush and renames a truncated file over the old one.
 std::optional<QString> gravar(const QString& caminho, const QByteArray& bytes) {
     QSaveFile arquivo(caminho);
-    if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(bytes) != bytes.size() ||
-        !arquivo.commit())
+    if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return arquivo.errorString();
+    // A short write carries no reason; the next one fails with the system's.
+    for (qint64 escrito = 0; escrito < bytes.size();) {
+        const qint64 n = arquivo.write(bytes.constData() + escrito, bytes.size() - escrito);
+        if (n <= 0)
+            return arquivo.errorString(); // the destructor discards the temporary file
+        escrito += n;
+    }
+    if (!arquivo.commit())
         return arquivo.errorString();
     return std::nullopt;
 }

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QValidator>
 
 namespace {
 // Changes a spin box's upper bound without running its change handler, even
@@ -24,6 +25,19 @@ void definirMaximo(QSpinBox* spin, int maximo) {
     const QSignalBlocker bloqueio(spin);
     spin->setMaximum(maximo);
 }
+
+// A name is one line of the configuration file: a line break that reaches the
+// name field (pasted, or read from a file) becomes a blank at once, so that
+// the field always shows the name that leaving it stores.
+class NomeNumaLinha final : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& texto, int&) const override {
+        texto.replace(QLatin1Char('\r'), QLatin1Char(' '))
+            .replace(QLatin1Char('\n'), QLatin1Char(' '));
+        return Acceptable;
+    }
+};
 } // namespace
 
 void TFrmConfig::conectarEventos() {
@@ -45,6 +59,7 @@ void TFrmConfig::conectarEventos() {
         if (marcado)
             RdgLeituraClick();
     });
+    EdtNome->setValidator(new NomeNumaLinha(EdtNome));
     EdtNome->installEventFilter(this);
 
     connect(BitNovo, &QPushButton::clicked, this, [this] { BitNovoClick(); });
@@ -159,10 +174,8 @@ void TFrmConfig::RdgHabilitadoClick() {
 }
 
 void TFrmConfig::EdtNomeExit() {
-    // A name is one line of the file: a pasted line break becomes a blank.
-    QString nome = EdtNome->text();
-    nome.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
-    Grupos[GrupoEmFoco()].Nome = nome.toStdString();
+    // The field's validator has already turned any line break into a blank.
+    Grupos[GrupoEmFoco()].Nome = EdtNome->text().toStdString();
     DefinirMarca(true);
 }
 

@@ -160,6 +160,9 @@ void TFrmConfig::criarControles() {
         colocar(botao(this, QStringLiteral("&Fechar"), Figuras::Glifo::Fechar), 416, 515, 97, 35);
     BitFechar->setToolTip(QStringLiteral("Fecha o programa"));
     ScrollBox1 = colocar(new QScrollArea(this), 533, 0, 261, 545);
+    // A click on the card picture takes no focus: it must not end the editing
+    // of the name field. The Tab key still reaches the scroll area.
+    ScrollBox1->setFocusPolicy(Qt::TabFocus);
 
     // In GrbArquivo.
     LblArquivo = rotulo(GrbArquivo, QStringLiteral("Arquivo atual"), 6, 25);
@@ -238,6 +241,10 @@ void TFrmConfig::criarControles() {
     Cobdigito->setFont(fonte());
     Cobdigito->setEditable(true);
     Cobdigito->setInsertPolicy(QComboBox::NoInsert);
+    // Without this Qt completes typed text inline to an entry after the typed
+    // text was already taken, so the field would show an entry that is not the
+    // value stored.
+    Cobdigito->setCompleter(nullptr);
     Cobdigito->addItems(DigitosVerificadores);
     Cobdigito->setCurrentIndex(0);
     Cobdigito->setEnabled(false); // its hint is deliberately not shown

@@ -44,13 +44,17 @@ public:
 
     // All 12 cells of line r become x; a line outside the card is ignored.
     void DefinirLinha(int r, char x) {
-        if (!LinhaNoCartao(r))
+        if (!LinhaNoCartao(r)) {
+            ++linhasForaDoCartao_;
             return;
+        }
         for (int c = 1; c <= ColunasCartao; ++c)
             Celula(r, c) = x;
     }
     // Lines primeira..ultima (inclusive), clipped to the card.
     void DefinirLinhas(std::int64_t primeira, std::int64_t ultima, char x) {
+        if (primeira <= ultima && (primeira < 1 || ultima > MaxLinhasCartao))
+            ++linhasForaDoCartao_;
         const std::int64_t de = primeira < 1 ? 1 : primeira;
         const std::int64_t ate = ultima > MaxLinhasCartao ? MaxLinhasCartao : ultima;
         for (std::int64_t r = de; r <= ate; ++r)
@@ -61,8 +65,14 @@ public:
             (*this)[i] = x;
     }
 
-    friend bool operator==(const TMascara&, const TMascara&) = default;
+    // Writes that asked for lines outside the card and were ignored. Editing
+    // never asks for one; the tests watch this count to prove it.
+    int LinhasForaDoCartao() const { return linhasForaDoCartao_; }
+
+    // Two masks are equal when their cells are; the count above is no content.
+    friend bool operator==(const TMascara& a, const TMascara& b) { return a.dados_ == b.dados_; }
 
 private:
     std::array<char, TamanhoMascara + 1> dados_; // [0] unused
+    int linhasForaDoCartao_ = 0;
 };

@@ -20,3 +20,6 @@ echo "== build with sanitizers"
 compilar "$RAIZ/build-asan" -DQUADREL_WERROR=ON -DQUADREL_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
 (cd "$RAIZ/build-asan" && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --output-on-failure --timeout 600)
+
+echo "== fuzz"
+"$RAIZ/scripts/fuzz.sh" 30

@@ -9,13 +9,17 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionSpinBox>
 #include <QTest>
 
 struct AcessoFrmConfig {
@@ -32,6 +36,11 @@ struct AcessoFrmConfig {
     static QString& ArquivoInf(TFrmConfig& f) { return f.ArquivoInf; }
     static QString& DirPrograma(TFrmConfig& f) { return f.DirPrograma; }
     static QString& DiretorioDialogos(TFrmConfig& f) { return f.DiretorioDialogos; }
+    // Clears the unsaved-changes mark as a save does, so a test can see an
+    // action set it again.
+    static void LimparMarca(TFrmConfig& f) { f.DefinirMarca(false); }
+    // The whole model as the file commands see it, all ten group entries included.
+    static LayoutArquivo Layout(const TFrmConfig& f) { return f.LayoutAtual(); }
     static void DesenharGrupo(TFrmConfig& f, int tipo, int F, int L) {
         switch (tipo) {
         case 0:
@@ -104,6 +113,73 @@ inline void ClicarRadio(QAbstractButton* botao) {
 
 inline void Clicar(QAbstractButton* botao) {
     QTest::mouseClick(botao, Qt::LeftButton);
+}
+
+// One click on a spin box's arrow button (the box takes the focus first).
+inline void ClicarSeta(QSpinBox* spin, bool paraCima) {
+    QStyleOptionSpinBox opcao;
+    opcao.initFrom(spin);
+    opcao.subControls = QStyle::SC_All;
+    opcao.buttonSymbols = spin->buttonSymbols();
+    opcao.frame = spin->hasFrame();
+    const QRect seta = spin->style()->subControlRect(
+        QStyle::CC_SpinBox, &opcao, paraCima ? QStyle::SC_SpinBoxUp : QStyle::SC_SpinBoxDown, spin);
+    QTest::mouseClick(spin, Qt::LeftButton, {}, seta.center());
+}
+
+// Picks a list entry with the mouse as the operator does: a click on the
+// list's arrow (which gives the list the focus and opens it), then on the entry.
+inline void ClicarLista(QComboBox* lista, int indice) {
+    QStyleOptionComboBox opcao;
+    opcao.initFrom(lista);
+    opcao.editable = lista->isEditable();
+    opcao.subControls = QStyle::SC_All;
+    const QRect seta = lista->style()->subControlRect(QStyle::CC_ComboBox, &opcao,
+                                                      QStyle::SC_ComboBoxArrow, lista);
+    QTest::mouseClick(lista, Qt::LeftButton, {}, seta.center());
+    QAbstractItemView* vista = lista->view();
+    QTRY_VERIFY(vista->isVisible());
+    const QModelIndex item = lista->model()->index(indice, lista->modelColumn());
+    vista->scrollTo(item);
+    const QPoint ponto = vista->visualRect(item).center();
+    // The open list ignores a release until the mouse has moved away from the
+    // click that opened it: move away, then onto the entry, as a hand does.
+    for (const QPoint p : {QPoint(-100, -100), ponto}) {
+        QMouseEvent movimento(QEvent::MouseMove, p, vista->viewport()->mapToGlobal(p), Qt::NoButton,
+                              Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(vista->viewport(), &movimento);
+    }
+    QTest::mouseClick(vista->viewport(), Qt::LeftButton, {}, ponto);
+    QTRY_VERIFY(!vista->isVisible());
+}
+
+// Types text into a widget key by key, accented letters included.
+inline void Teclar(QWidget* campo, const QString& texto) {
+    for (const QChar ch : texto) {
+        if (ch.unicode() < 0x80)
+            QTest::keyClick(campo, ch.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, campo, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+    }
+}
+
+// Clicks into a text field and types, as the operator does.
+inline void Digitar(QWidget* campo, const QString& texto) {
+    QTest::mouseClick(campo, Qt::LeftButton);
+    Teclar(campo, texto);
+}
+
+// Clicks into a text field, selects its text and pastes over it.
+inline void Colar(QLineEdit* campo, const QString& texto) {
+    QGuiApplication::clipboard()->setText(texto);
+    QTest::mouseClick(campo, Qt::LeftButton);
+    campo->selectAll();
+    QTest::keyClick(campo, Qt::Key_V, Qt::ControlModifier);
+}
+
+// A left-button press and release on the card picture, in its own pixels.
+inline void ClicarCartao(TFrmConfig& f, QPoint ponto) {
+    QTest::mouseClick(f.ImgCartao, Qt::LeftButton, {}, ponto);
 }
 
 } // namespace Operador

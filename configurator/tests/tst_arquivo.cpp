@@ -1,0 +1,753 @@
+// File commands through the window: "Novo", "Abrir", "Salvar...", the
+// unsaved-changes questions, reopening the last file at start-up, damaged
+// files and failed writes.
+
+#include "AcessoFrmConfig.h"
+#include "FalhasDeDisco.h"
+#include "FormatoTeste.h"
+#include "GeometriaCartao.h"
+#include "PlataformaRoteirizada.h"
+#include "TextosQuadrel.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <optional>
+
+using A = AcessoFrmConfig;
+using namespace FormatoTeste;
+using Resposta = Plataforma::Resposta;
+
+namespace {
+
+const QString PerguntaSalvar =
+    QStringLiteral("O arquivo não foi salvo. Salvar antes de abrir um arquivo novo?");
+const QString ErroLeitura =
+    QStringLiteral("O arquivo não foi encontrado ou houve erro de leitura do arquivo.");
+
+bool Gravar(const QString& caminho, const QByteArray& bytes) {
+    QFile f(caminho);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+QByteArray Ler(const QString& caminho) {
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Runs the test from a folder of its own that holds the program, as the
+// operator starts it: the last-file record and the dialogs' folder live here.
+struct PastaDeTrabalho {
+    QTemporaryDir dir;
+    QString anterior = QDir::currentPath();
+    PastaDeTrabalho() {
+        QDir::setCurrent(dir.path());
+        Gravar(Caminho(TextosQuadrel::NomeExecutavel), "programa");
+    }
+    ~PastaDeTrabalho() { QDir::setCurrent(anterior); }
+    QString Caminho(const QString& nome) const { return QDir::current().absoluteFilePath(nome); }
+    QString Registro() const { return Caminho(QStringLiteral("Cfg.inf")); }
+};
+
+// Shown and active, so that focus changes and list popups work as for the operator.
+bool Mostrar(TFrmConfig& f) {
+    f.show();
+    f.activateWindow();
+    return QTest::qWaitForWindowActive(&f);
+}
+
+LayoutArquivo LayoutDe(const QByteArray& bytes) {
+    const ResultadoLeitura lido = LerConfiguracao(
+        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    return lido.layout.value_or(LayoutArquivo{});
+}
+
+// Three groups whose mask is what the picture keeps: a registration number on
+// lines 1 to 4 (its two forced columns masked), a disabled group on line 5,
+// six single cells on lines 6 to 10 with cell (8, 4) masked by hand.
+QByteArray MascaraTres() {
+    QByteArray m = MascaraZeros();
+    for (int r = 1; r <= 4; ++r)
+        Celula(m, r, 1) = Celula(m, r, 2) = '1';
+    MascararLinhas(m, 5, 5);
+    for (int r = 6; r <= 10; ++r)
+        for (int c = 1; c <= 11; c += 2)
+            Celula(m, r, c) = '1';
+    Celula(m, 8, 4) = '1';
+    return m;
+}
+
+QByteArray CfgTres() {
+    return Cfg(7, "U", 10, 3, 3,
+               {{"Inscri\xE7\xE3o", 1, 4, 1, 1}, {"Meio", 5, 5, 3, 0}, {"Fim", 6, 10, 6, 1}},
+               MascaraTres())
+        .Bytes();
+}
+
+// The model of a form against a file's layout; group entries past the count
+// are no part of a layout and keep whatever the form had.
+QString DiferencaCartao(const LayoutArquivo& modelo, LayoutArquivo esperado) {
+    for (int k = esperado.NumGrupos + 1; k <= MaxGrupos; ++k)
+        esperado.Grupos[k] = modelo.Grupos[k];
+    return modelo == esperado ? QString() : Diferenca(modelo, esperado);
+}
+
+// After a layout is created or loaded: group 1 shown, the spin boxes' bounds
+// follow the group count, the line count is the last group's end, no mark.
+void VerificarJanela(TFrmConfig& f) {
+    const int n = A::NumGrupos(f);
+    const TGrupo& g1 = A::Grupos(f)[1];
+    QCOMPARE(f.SpeMaxGrupo->value(), n);
+    QCOMPARE(f.SpeNumGrupo->value(), 1);
+    QCOMPARE(f.SpeNumGrupo->maximum(), n);
+    QCOMPARE(f.SpeNumGrupo->isEnabled(), n > 1);
+    QCOMPARE(f.SpeLinhaFinal->maximum(), 91 - n);
+    QCOMPARE(f.SpeLinhaFinal->value(), g1.LinhaFinal);
+    QCOMPARE(f.EdtLinhaInicial->text(), QStringLiteral("1"));
+    QCOMPARE(f.EdtNumLinha->text(), QString::number(A::Grupos(f)[n].LinhaFinal));
+    QCOMPARE(A::NumLinhas(f), A::Grupos(f)[n].LinhaFinal);
+    QCOMPARE(f.EdtNome->text(), QString::fromStdString(g1.Nome));
+    QCOMPARE(f.CobDivisao->currentIndex(), g1.Tipo >= 0 && g1.Tipo <= 10 ? g1.Tipo : -1);
+    QVERIFY(!f.BitSalvar->isEnabled());
+}
+
+#define VERIFICAR_JANELA(f)                                                                        \
+    do {                                                                                           \
+        VerificarJanela(f);                                                                        \
+        if (QTest::currentTestFailed())                                                            \
+            return;                                                                                \
+    } while (false)
+
+#define VERIFICAR_CARTAO(modelo, esperado)                                                         \
+    do {                                                                                           \
+        const QString d_ = DiferencaCartao(modelo, esperado);                                      \
+        QVERIFY2(d_.isEmpty(), qPrintable(d_));                                                    \
+    } while (false)
+
+} // namespace
+
+class TstArquivo : public QObject {
+    Q_OBJECT
+private slots:
+    // A layout made through the controls, saved, then reopened at the next
+    // start and through "Abrir": the same model, window and picture.
+    void salvarEAbrirPelosControles() {
+        PastaDeTrabalho pasta;
+        QVERIFY(QDir::current().mkdir(QStringLiteral("Config")));
+        const QString destino = pasta.Caminho(QStringLiteral("Config/cartão.cfg"));
+        PlataformaRoteirizada plataforma;
+        TFrmConfig f;
+        QVERIFY(Mostrar(f));
+
+        Operador::Seta(f.SpeMaxGrupo, true);
+        Operador::Seta(f.SpeMaxGrupo, true);
+        QCOMPARE(A::NumGrupos(f), 3);
+        Operador::AjustarSpin(f.SpeLinhaFinal, 4);
+        Operador::Escolher(f.CobDivisao, 1);
+        Operador::Escolher(f.Cobdigito, 3);
+        f.EdtNome->setFocus();
+        Operador::Digitar(f.EdtNome, QStringLiteral(" Inscrição "));
+        Operador::Seta(f.SpeNumGrupo, true); // leaving the name stores it; group 2
+        Operador::Escolher(f.CobDivisao, 3);
+        Operador::ClicarRadio(f.RdgHabilitado->button(1));
+        Operador::Seta(f.SpeNumGrupo, true); // group 3
+        Operador::AjustarSpin(f.SpeLinhaFinal, 10);
+        Operador::Escolher(f.CobDivisao, 6);
+        Operador::Clicar(f.BitMascara);
+        const GeometriaCartao::Retangulo celula = GeometriaCartao::RetanguloCelula(8, 4);
+        QTest::mouseClick(f.ImgCartao, Qt::LeftButton, {},
+                          QPoint(celula.esquerda + 3, celula.topo + 3));
+        Operador::Clicar(f.BitMascara); // ends the mask mode and redraws
+        Operador::Escolher(f.CBSerial, 4);
+        Operador::ClicarRadio(f.RdgLeitura->button(0));
+        QVERIFY(f.BitSalvar->isEnabled());
+
+        plataforma.arquivosSalvar << destino;
+        Operador::Clicar(f.BitSalvar);
+        QCOMPARE(plataforma.Tipos(), QStringList{QStringLiteral("salvar")});
+        const QByteArray esperado =
+            Cfg(5, "U", 10, 3, 3,
+                {{" Inscri\xE7\xE3o ", 1, 4, 1, 1}, {"", 5, 5, 3, 0}, {"", 6, 10, 6, 1}},
+                MascaraTres())
+                .Bytes();
+        QCOMPARE(Ler(destino), esperado);
+        QCOMPARE(Ler(pasta.Registro()), QFile::encodeName(destino)); // no line end
+        QCOMPARE(f.EdtArquivo->text(), QStringLiteral("cartão.cfg"));
+        QVERIFY(!f.BitSalvar->isEnabled());
+
+        const LayoutArquivo salvo = A::Layout(f);
+        const QImage figura = f.ImgCartao->Imagem();
+        TFrmConfig g; // the next start reopens it
+        QVERIFY2(A::Layout(g) == salvo, qPrintable(Diferenca(A::Layout(g), salvo)));
+        QCOMPARE(g.ImgCartao->Imagem(), figura);
+        VERIFICAR_JANELA(g);
+        QCOMPARE(g.EdtArquivo->text(), QStringLiteral("cartão.cfg"));
+        QCOMPARE(g.CBSerial->currentIndex(), 4);
+        QCOMPARE(g.RdgLeitura->checkedId(), 0);
+        QVERIFY(g.Cobdigito->isEnabled());
+        QCOMPARE(g.Cobdigito->currentIndex(), 3);
+
+        Operador::Clicar(g.BitNovo);
+        QCOMPARE(A::NumGrupos(g), 1);
+        plataforma.arquivosAbrir << destino;
+        Operador::Clicar(g.BitAbrir);
+        QVERIFY2(A::Layout(g) == salvo, qPrintable(Diferenca(A::Layout(g), salvo)));
+        QCOMPARE(g.ImgCartao->Imagem(), figura);
+        VERIFICAR_JANELA(g);
+        QCOMPARE(plataforma.Tipos(),
+                 (QStringList{QStringLiteral("salvar"), QStringLiteral("abrir")}));
+    }
+
+    // The dialogs as the operator gets them; cancelling either changes nothing
+    // but "Abrir" still clears the mark.
+    void dialogosCancelados() {
+        PastaDeTrabalho pasta;
+        PlataformaRoteirizada plataforma;
+        TFrmConfig f;
+        QVERIFY(Mostrar(f));
+        Operador::ClicarRadio(f.RdgLeitura->button(0)); // sets the mark
+        const LayoutArquivo antes = A::Layout(f);
+        const QString pastaDialogos = QDir::currentPath() + QStringLiteral("/Config");
+
+        Operador::Clicar(f.BitSalvar);
+        QCOMPARE(plataforma.Tipos(), QStringList{QStringLiteral("salvar")});
+        const DialogoArquivo salvar = plataforma.caixas[0].dialogo;
+        QCOMPARE(salvar.titulo, QStringLiteral("Salvar Arquivo de Configuração Como..."));
+        QCOMPARE(salvar.filtro, QStringLiteral("Configuração (*.cfg)"));
+        QCOMPARE(salvar.sufixoPadrao, QStringLiteral("cfg"));
+        QCOMPARE(salvar.diretorioInicial, pastaDialogos);
+        QCOMPARE(salvar.nomeArquivo, QStringLiteral("*.cfg"));
+        QVERIFY(salvar.perguntarSobrescrever);
+        QVERIFY(!salvar.redimensionavel);
+        QVERIFY(f.BitSalvar->isEnabled());
+        QVERIFY(f.EdtArquivo->text().isEmpty());
+        QVERIFY(A::Layout(f) == antes);
+        QVERIFY(!QFileInfo::exists(pasta.Registro()));
+
+        plataforma.respostas << Resposta::Nao;
+        Operador::Clicar(f.BitAbrir);
+        QCOMPARE(plataforma.Tipos(),
+                 (QStringList{QStringLiteral("salvar"), QStringLiteral("pergunta"),
+                              QStringLiteral("abrir")}));
+        const DialogoArquivo abrir = plataforma.caixas[2].dialogo;
+        QCOMPARE(abrir.titulo, QStringLiteral("Abrir Arquivo de Configuração"));
+        QCOMPARE(abrir.filtro, QStringLiteral("Configuração (*.cfg)"));
+        QCOMPARE(abrir.sufixoPadrao, QStringLiteral("cfg"));
+        QCOMPARE(abrir.diretorioInicial, pastaDialogos);
+        QCOMPARE(abrir.nomeArquivo, QStringLiteral("*.cfg"));
+        QVERIFY(!abrir.perguntarSobrescrever);
+        QVERIFY(abrir.redimensionavel);
+        QVERIFY(!f.BitSalvar->isEnabled());
+        QVERIFY(A::Layout(f) == antes);
+        QCOMPARE(f.RdgLeitura->checkedId(), 0);
+        QVERIFY(!QFileInfo::exists(pasta.Registro()));
+        QCOMPARE(QDir::current().entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList{TextosQuadrel::NomeExecutavel});
+    }
+
+    // "Novo" and "Abrir" with unsaved changes ask first; the command goes on
+    // whatever the answer and whether or not the file was saved.
+    void perguntaAntesDeTrocar_data() {
+        QTest::addColumn<bool>("novo");
+        QTest::addColumn<int>("resposta"); // 0 No, 1 Yes and cancel, 2 Yes and save
+        for (bool novo : {true, false}) {
+            const char* c = novo ? "Novo" : "Abrir";
+            QTest::addRow("%s, Não", c) << novo << 0;
+            QTest::addRow("%s, Sim e cancela", c) << novo << 1;
+            QTest::addRow("%s, Sim e salva", c) << novo << 2;
+        }
+    }
+    void perguntaAntesDeTrocar() {
+        QFETCH(bool, novo);
+        QFETCH(int, resposta);
+        PastaDeTrabalho pasta;
+        const QString destino = pasta.Caminho(QStringLiteral("salvo.cfg"));
+        PlataformaRoteirizada plataforma;
+        TFrmConfig f;
+        QVERIFY(Mostrar(f));
+        Operador::Seta(f.SpeMaxGrupo, true);
+        Operador::ClicarRadio(f.RdgLeitura->button(0));
+        const LayoutArquivo editado = A::Layout(f);
+        plataforma.respostas << (resposta == 0 ? Resposta::Nao : Resposta::Sim);
+        plataforma.arquivosSalvar << (resposta == 2 ? destino : QString());
+        Operador::Clicar(novo ? f.BitNovo : f.BitAbrir); // the open dialog is cancelled
+
+        QStringList esperado{QStringLiteral("pergunta")};
+        if (resposta > 0)
+            esperado << QStringLiteral("salvar");
+        if (!novo)
+            esperado << QStringLiteral("abrir");
+        QCOMPARE(plataforma.Tipos(), esperado);
+        QCOMPARE(plataforma.caixas[0].titulo, QStringLiteral("Erro!"));
+        QCOMPARE(plataforma.caixas[0].texto, PerguntaSalvar);
+        QVERIFY(!f.BitSalvar->isEnabled());
+        QCOMPARE(A::FormaLeitura(f), 'U');
+        QCOMPARE(f.RdgLeitura->checkedId(), 0);
+        QCOMPARE(A::NumGrupos(f), novo ? 1 : 2);
+        VERIFICAR_JANELA(f);
+        if (resposta == 2) {
+            VERIFICAR_CARTAO(editado, LayoutDe(Ler(destino)));
+            QCOMPARE(Ler(pasta.Registro()), QFile::encodeName(destino));
+            QCOMPARE(f.EdtArquivo->text(), novo ? QString() : QStringLiteral("salvo.cfg"));
+        } else {
+            QVERIFY(!QFileInfo::exists(destino));
+            QVERIFY(!QFileInfo::exists(pasta.Registro()));
+            QVERIFY(f.EdtArquivo->text().isEmpty());
+        }
+    }
+
+    void novoAposTresGrupos() {
+        PastaDeTrabalho pasta;
+        PlataformaRoteirizada plataforma;
+        const QImage figuraPadrao = TFrmConfig().ImgCartao->Imagem();
+        const QString arquivo = pasta.Caminho(QStringLiteral("tres.cfg"));
+        QVERIFY(Gravar(arquivo, CfgTres()));
+        QVERIFY(Gravar(pasta.Registro(), QFile::encodeName(arquivo)));
+        TFrmConfig f;
+        QVERIFY(Mostrar(f));
+        QCOMPARE(A::NumGrupos(f), 3);
+        Operador::Seta(f.SpeNumGrupo, true);
+        Operador::Seta(f.SpeNumGrupo, true);
+        QCOMPARE(f.SpeNumGrupo->value(), 3);
+        Operador::Escolher(f.CBSerial, 8);
+        LayoutArquivo esperado = A::Layout(f);
+        esperado.NumLinhas = 1;
+        esperado.NumGrupos = 1;
+        esperado.DigitoVerificador = 0;
+        esperado.Grupos[1] = TGrupo{std::string(), 1, 1, 0, true};
+        esperado.Mascara.Preencher('0');
+
+        plataforma.respostas << Resposta::Nao;
+        Operador::Clicar(f.BitNovo);
+        QCOMPARE(plataforma.Tipos(), QStringList{QStringLiteral("pergunta")});
+        // Port and direction stay; groups 2 and 3 are no longer part of the layout.
+        QVERIFY2(A::Layout(f) == esperado, qPrintable(Diferenca(A::Layout(f), esperado)));
+        QCOMPARE(A::PortaSerial(f), 9);
+        QCOMPARE(A::FormaLeitura(f), 'U');
+        VERIFICAR_JANELA(f);
+        QCOMPARE(f.SpeLinhaFinal->value(), 1);
+        QVERIFY(f.EdtArquivo->text().isEmpty());
+        QCOMPARE(f.CBSerial->currentIndex(), 8);
+        QCOMPARE(f.RdgLeitura->checkedId(), 0);
+        QCOMPARE(f.RdgHabilitado->checkedId(), 0);
+        QVERIFY(!f.Cobdigito->isEnabled());
+        QCOMPARE(f.ImgCartao->Imagem(), figuraPadrao);
+        QCOMPARE(Ler(pasta.Registro()), QFile::encodeName(arquivo)); // untouched
+    }
+
+    // A file that cannot be read leaves the open layout as it was: the
+    // message, the record naming the file, group 1 shown, no mark. The next
+    // start then gives the default card without a word.
+    void arquivoQuebrado_data() {
+        QTest::addColumn<QString>("tipo"); // what lies at the chosen path
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("abre"); // the file opens, so its name is shown
+        const QByteArray zeros = MascaraZeros();
+        const QByteArray tres = CfgTres();
+        const auto linhas = [&tres](int n) {
+            qsizetype fim = 0;
+            for (int i = 0; i < n; ++i)
+                fim = tres.indexOf('\n', fim) + 1;
+            return tres.left(fim);
+        };
+        // Four groups with other values throughout, cut inside group 3: read
+        // value by value, it would change port, direction, check digit and
+        // groups 1 and 2 before failing.
+        const QByteArray quatro =
+            Cfg(2, "B", 40, 4, 1,
+                {{"a", 1, 10, 2, 1}, {"b", 11, 20, 4, 0}, {"c", 21, 30, 5, 1}, {"d", 31, 40, 6, 1}},
+                zeros)
+                .Bytes();
+        QTest::newRow("inexistente") << "inexistente" << QByteArray() << false;
+        QTest::newRow("pasta") << "pasta" << QByteArray() << false;
+        QTest::newRow("fifo") << "fifo" << QByteArray() << false;
+        QTest::newRow("o próprio registro") << "registro" << QByteArray() << true;
+        QTest::newRow("vazio") << "bytes" << QByteArray() << true;
+        QTest::newRow("truncado no cabeçalho") << "bytes" << linhas(3) << true;
+        QTest::newRow("truncado num grupo")
+            << "bytes" << quatro.left(quatro.indexOf("c\r\n") + 6) << true;
+        QTest::newRow("linha não numérica")
+            << "bytes" << QByteArray(tres).replace("\r\n4\r\n", "\r\nquatro\r\n") << true;
+        for (const char* n : {"0", "11", "-1", "2147483647"})
+            QTest::addRow("grupos %s", n)
+                << "bytes" << Cfg(1, "B", 1, QByteArray(n).toLongLong(), 0, {}, zeros).Bytes()
+                << true;
+        QTest::newRow("linhas além da 90")
+            << "bytes"
+            << Cfg(1, "B", 91, 2, 0, {{"", 1, 45, 0, 1}, {"", 46, 91, 0, 1}}, zeros).Bytes()
+            << true;
+        QTest::newRow("grupos sobrepostos")
+            << "bytes" << Cfg(1, "B", 8, 2, 0, {{"", 1, 5, 0, 1}, {"", 4, 8, 0, 1}}, zeros).Bytes()
+            << true;
+        QTest::newRow("fins de linha só CR")
+            << "bytes" << QByteArray(tres).replace("\r\n", "\r") << true;
+        QByteArray lixo(2048, '\0');
+        for (qsizetype i = 0; i < lixo.size(); ++i)
+            lixo[i] = static_cast<char>((i * 7919 + 13) % 256);
+        QTest::newRow("lixo binário") << "bytes" << lixo << true;
+        QByteArray grande(5 * 1024 * 1024, '7');
+        for (qsizetype i = 1000; i < grande.size(); i += 1000)
+            grande[i] = '\n';
+        grande[3] = 'x';
+        QTest::newRow("5 MB") << "bytes" << grande << true;
+    }
+    void arquivoQuebrado() {
+        QFETCH(QString, tipo);
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, abre);
+        PastaDeTrabalho pasta;
+        const QString bom = pasta.Caminho(QStringLiteral("bom.cfg"));
+        QVERIFY(Gravar(bom, CfgTres()));
+        QString quebrado = pasta.Caminho(QStringLiteral("quebrado.cfg"));
+        if (tipo == QLatin1String("bytes"))
+            QVERIFY(Gravar(quebrado, bytes));
+        else if (tipo == QLatin1String("pasta"))
+            QVERIFY(QDir::current().mkdir(QStringLiteral("quebrado.cfg")));
+        else if (tipo == QLatin1String("fifo") && !FalhasDeDisco::CriarFifo(quebrado))
+            QSKIP("named pipes are not available here");
+        else if (tipo == QLatin1String("registro"))
+            quebrado = pasta.Registro();
+
+        PlataformaRoteirizada plataforma;
+        {
+            TFrmConfig f;
+            QVERIFY(Mostrar(f));
+            plataforma.arquivosAbrir << bom;
+            Operador::Clicar(f.BitAbrir);
+            QCOMPARE(A::NumGrupos(f), 3);
+            Operador::Seta(f.SpeNumGrupo, true);
+            Operador::Seta(f.SpeNumGrupo, true);
+            Operador::Escolher(f.CBSerial, 6); // the port it has: only the mark changes
+            QVERIFY(f.BitSalvar->isEnabled());
+            const LayoutArquivo antes = A::Layout(f);
+            const QImage figura = f.ImgCartao->Imagem();
+            plataforma.caixas.clear();
+
+            plataforma.respostas << Resposta::Nao;
+            plataforma.arquivosAbrir << quebrado;
+            Operador::Clicar(f.BitAbrir);
+            QCOMPARE(plataforma.Tipos(),
+                     (QStringList{QStringLiteral("pergunta"), QStringLiteral("abrir"),
+                                  QStringLiteral("mensagem")}));
+            QCOMPARE(plataforma.caixas[2].titulo, QStringLiteral("Erro!"));
+            QCOMPARE(plataforma.caixas[2].texto, ErroLeitura);
+            QVERIFY2(A::Layout(f) == antes, qPrintable(Diferenca(A::Layout(f), antes)));
+            QCOMPARE(f.ImgCartao->Imagem(), figura);
+            VERIFICAR_JANELA(f);
+            QCOMPARE(f.EdtArquivo->text(),
+                     abre ? QFileInfo(quebrado).fileName() : QStringLiteral("bom.cfg"));
+            QCOMPARE(Ler(pasta.Registro()), QFile::encodeName(quebrado));
+        }
+
+        plataforma.caixas.clear();
+        TFrmConfig g;
+        QVERIFY(plataforma.caixas.isEmpty());
+        VERIFICAR_CARTAO(A::Layout(g), LayoutPadrao());
+        VERIFICAR_JANELA(g);
+        QVERIFY(g.EdtArquivo->text().isEmpty());
+        QCOMPARE(Ler(pasta.Registro()), QFile::encodeName(quebrado));
+    }
+
+    // A record that names nothing gives the default card silently; one
+    // edited on Windows, with a line end, still names its file.
+    void registroNoInicio_data() {
+        QTest::addColumn<QByteArray>("sufixo"); // after the path; "-" for an empty record
+        QTest::addColumn<bool>("carrega");
+        QTest::newRow("vazio") << QByteArray("-") << false;
+        QTest::newRow("só um fim de linha") << QByteArray("-\r\n") << false;
+        QTest::newRow("caminho sem fim de linha") << QByteArray() << true;
+        QTest::newRow("caminho com CR LF") << QByteArray("\r\n") << true;
+        QTest::newRow("caminho com LF e mais linhas") << QByteArray("\noutro.cfg\n") << true;
+    }
+    void registroNoInicio() {
+        QFETCH(QByteArray, sufixo);
+        QFETCH(bool, carrega);
+        PastaDeTrabalho pasta;
+        const QString arquivo = pasta.Caminho(QStringLiteral("tres.cfg"));
+        QVERIFY(Gravar(arquivo, CfgTres()));
+        const QByteArray registro =
+            sufixo.startsWith('-') ? sufixo.mid(1) : QFile::encodeName(arquivo) + sufixo;
+        QVERIFY(Gravar(pasta.Registro(), registro));
+        PlataformaRoteirizada plataforma;
+        TFrmConfig f;
+        QVERIFY(plataforma.caixas.isEmpty());
+        VERIFICAR_CARTAO(A::Layout(f), carrega ? LayoutDe(CfgTres()) : LayoutPadrao());
+        VERIFICAR_JANELA(f);
+        QCOMPARE(f.EdtArquivo->text(), carrega ? QStringLiteral("tres.cfg") : QString());
+        QCOMPARE(Ler(pasta.Registro()), registro);
+    }
+
+    void mascaraTruncadaAbreComZeros() {
+        PastaDeTrabalho pasta;
+        QByteArray mascara = MascaraZeros();
+        mascara.replace(0, 30, QByteArray(30, '1'));
+        LinhasCfg cfg = Cfg(1, "B", 10, 1, 0, {{"", 1, 10, 0, 1}}, mascara);
+        cfg.linhas = cfg.linhas.mid(0, 10 + 30);
+        const QString arquivo = pasta.Caminho(QStringLiteral("curto.cfg"));
+        QVERIFY(Gravar(arquivo, cfg.Bytes()));
+        PlataformaRoteirizada plataforma;
+        plataforma.arquivosAbrir << arquivo;
+        TFrmConfig f;
+        Operador::Clicar(f.BitAbrir);
+        QCOMPARE(plataforma.Tipos(), QStringList{QStringLiteral("abrir")});
+        VERIFICAR_CARTAO(A::Layout(f), Layout(1, 'B', 0, {TGrupo{"", 1, 10, 0, true}}, mascara));
+        VERIFICAR_JANELA(f);
+    }
+
+    // Loading sets the group spin boxes for the new count, also down from a
+    // larger layout focused on its last group.
+    void carregarAjustaOsGrupos_data() {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<bool>("noInicio");
+        for (int n : {1, 2, 10}) {
+            QTest::addRow("%d grupo(s), no início", n) << n << true;
+            QTest::addRow("%d grupo(s), com Abrir", n) << n << false;
+        }
+    }
+    void carregarAjustaOsGrupos() {
+        QFETCH(int, n);
+        QFETCH(bool, noInicio);
+        QList<GrupoCfg> grupos;
+        const int altura = 90 / n;
+        for (int k = 1; k <= n; ++k)
+            grupos << GrupoCfg{"G" + QByteArray::number(k), altura * (k - 1) + 1, altura * k,
+                               k % 2 ? 0 : 11, k % 3 ? 1 : 0};
+        const QByteArray bytes = Cfg(4, "B", 90, n, 1, grupos, MascaraZeros()).Bytes();
+        PastaDeTrabalho pasta;
+        const QString arquivo = pasta.Caminho(QStringLiteral("grupos.cfg"));
+        QVERIFY(Gravar(arquivo, bytes));
+        PlataformaRoteirizada plataforma;
+        std::optional<TFrmConfig> f;
+        if (noInicio) {
+            QVERIFY(Gravar(pasta.Registro(), QFile::encodeName(arquivo)));
+            f.emplace();
+        } else {
+            f.emplace();
+            QVERIFY(Mostrar(*f));
+            Operador::Seta(f->SpeMaxGrupo, true);
+            Operador::Seta(f->SpeMaxGrupo, true);
+            Operador::Seta(f->SpeNumGrupo, true);
+            Operador::Seta(f->SpeNumGrupo, true);
+            QCOMPARE(f->SpeNumGrupo->value(), 3);
+            plataforma.arquivosAbrir << arquivo;
+            Operador::Clicar(f->BitAbrir);
+        }
+        VERIFICAR_CARTAO(A::Layout(*f), LayoutDe(bytes));
+        VERIFICAR_JANELA(*f);
+        QCOMPARE(f->SpeNumGrupo->isEnabled(), n > 1);
+        QCOMPARE(f->SpeNumGrupo->maximum(), n);
+        QCOMPARE(f->EdtArquivo->text(), QStringLiteral("grupos.cfg"));
+        QCOMPARE(f->CBSerial->currentIndex(), 3);
+    }
+
+    void formaDeLeitura_data() {
+        QTest::addColumn<QByteArray>("linha2");
+        QTest::addColumn<int>("radioAntes");
+        QTest::addColumn<char>("forma");
+        QTest::addColumn<int>("radioDepois");
+        QTest::newRow("Bidirecional") << QByteArray("Bidirecional") << 0 << 'B' << 1;
+        QTest::newRow("B") << QByteArray("B") << 0 << 'B' << 1;
+        QTest::newRow("U") << QByteArray("U") << 1 << 'U' << 0;
+        QTest::newRow("Unidirecional") << QByteArray("Unidirecional") << 1 << 'U' << 0;
+        QTest::newRow("X mantém Unidirecional") << QByteArray("X") << 0 << 'X' << 0;
+        QTest::newRow("X mantém Bidirecional") << QByteArray("X") << 1 << 'X' << 1;
+    }
+    void formaDeLeitura() {
+        QFETCH(QByteArray, linha2);
+        QFETCH(int, radioAntes);
+        QFETCH(char, forma);
+        QFETCH(int, radioDepois);
+        PastaDeTrabalho pasta;
+        const QString arquivo = pasta.Caminho(QStringLiteral("forma.cfg"));
+        QVERIFY(
+            Gravar(arquivo, Cfg(1, linha2, 1, 1, 0, {{"", 1, 1, 0, 1}}, MascaraZeros()).Bytes()));
+        PlataformaRoteirizada plataforma;
+        TFrmConfig f;
+        QVERIFY(Mostrar(f));
+        if (radioAntes == 0)
+            Operador::ClicarRadio(f.RdgLeitura->button(0));
+        plataforma.arquivosAbrir << arquivo;
+        Operador::Clicar(f.BitAbrir);
+        QCOMPARE(A::FormaLeitura(f), forma);
+        QCOMPARE(f.RdgLeitura->checkedId(), radioDepois);
+        QVERIFY(!f.BitSalvar->isEnabled()); // the radio's own handler set it
+    }
+
+    // A file made on Windows, with accents and values the configurator itself
+    // never writes, is saved back byte for byte.
+    void arquivoDoWindowsVoltaIgual() {
+        QByteArray mascara = MascaraZeros();
+        for (int r = 1; r <= 6; ++r)
+            Celula(mascara, r, 1) = Celula(mascara, r, 2) = '1';
+        Celula(mascara, 3, 5) = '1';
+        MascararLinhas(mascara, 7, 12);
+        mascara[TamanhoMascara - 1] = '1';
+        const QByteArray original = Cfg(12, "X", 13, 3, -1,
+                                        {{"  Inscri\xE7\xE3o do aluno ", 1, 6, 1, 1},
+                                         {"Quest\xF5"
+                                          "es \x96 parte \xDA",
+                                          7, 12, 11, 0},
+                                         {"", 13, 13, 0, 1}},
+                                        mascara)
+                                        .Bytes();
+        PastaDeTrabalho pasta;
+        const QString arquivo = pasta.Caminho(QStringLiteral("windows.cfg"));
+        const QString copia = pasta.Caminho(QStringLiteral("copia.cfg"));
+        QVERIFY(Gravar(arquivo, original));
+        PlataformaRoteirizada plataforma;
+        TFrmConfig f;
+        QVERIFY(Mostrar(f));
+        plataforma.arquivosAbrir << arquivo;
+        Operador::Clicar(f.BitAbrir);
+        QCOMPARE(f.EdtNome->text(), QStringLiteral("  Inscrição do aluno "));
+        QCOMPARE(f.CBSerial->currentIndex(), -1);
+        f.EdtNome->setFocus();
+        f.SpeNumGrupo->setFocus(); // leaving the name unchanged sets the mark
+        QVERIFY(f.BitSalvar->isEnabled());
+        plataforma.arquivosSalvar << copia;
+        Operador::Clicar(f.BitSalvar);
+        QCOMPARE(plataforma.Tipos(),
+                 (QStringList{QStringLiteral("abrir"), QStringLiteral("salvar")}));
+        QCOMPARE(Ler(copia), original);
+    }
+
+    // A save that cannot complete shows the system's reason, keeps the mark
+    // and the file it would have replaced, and leaves no stray file behind.
+    void salvarFalha_data() {
+        QTest::addColumn<QString>("falha");
+        QTest::newRow("pasta somente leitura") << "somente leitura";
+        QTest::newRow("limite de tamanho de arquivo") << "limite";
+        QTest::newRow("disco cheio") << "cheio";
+        QTest::newRow("pasta que é um arquivo") << "arquivo";
+    }
+    void salvarFalha() {
+        QFETCH(QString, falha);
+        using namespace FalhasDeDisco;
+        PastaDeTrabalho pasta;
+        const QString destinoPasta = pasta.Caminho(QStringLiteral("destino"));
+        QVERIFY(QDir::current().mkdir(QStringLiteral("destino")));
+        std::optional<DiscoPequeno> disco;
+        if (falha == QLatin1String("cheio")) {
+            disco.emplace(destinoPasta);
+            if (!disco->Ativa())
+                QSKIP("a memory file system cannot be mounted here");
+        }
+        QString destino = destinoPasta + QStringLiteral("/cartao.cfg");
+        const QByteArray antigo = CfgTres();
+        QStringList conteudo{QStringLiteral("cartao.cfg")};
+        if (falha == QLatin1String("arquivo")) {
+            QVERIFY(Gravar(destinoPasta + QStringLiteral("/arquivo"), "x"));
+            destino = destinoPasta + QStringLiteral("/arquivo/cartao.cfg");
+            conteudo = QStringList{QStringLiteral("arquivo")};
+        } else {
+            QVERIFY(Gravar(destino, antigo));
+        }
+
+        PlataformaRoteirizada plataforma;
+        TFrmConfig f;
+        QVERIFY(Mostrar(f));
+        Operador::ClicarRadio(f.RdgLeitura->button(0));
+        plataforma.arquivosSalvar << destino;
+        {
+            std::optional<PastaSomenteLeitura> somenteLeitura;
+            std::optional<LimiteDeTamanho> limite;
+            if (falha == QLatin1String("somente leitura")) {
+                somenteLeitura.emplace(destinoPasta);
+                if (!somenteLeitura->Ativa())
+                    QSKIP("the folder cannot be made read-only here");
+            } else if (falha == QLatin1String("limite")) {
+                limite.emplace(1024); // the file is three times as long
+                if (!limite->Ativa())
+                    QSKIP("a file-size limit cannot be set here");
+            } else if (falha == QLatin1String("cheio")) {
+                QVERIFY(disco->Encher());
+                conteudo << DiscoPequeno::NomeEnchimento();
+            }
+            Operador::Clicar(f.BitSalvar);
+        }
+        QCOMPARE(plataforma.Tipos(),
+                 (QStringList{QStringLiteral("salvar"), QStringLiteral("erro")}));
+        QCOMPARE(plataforma.caixas[1].titulo, QStringLiteral("Quadrel"));
+        const QStringList texto = plataforma.caixas[1].texto.split(QLatin1Char('\n'));
+        QCOMPARE(texto.size(), 2);
+        QCOMPARE(texto[0],
+                 QStringLiteral("Não foi possível salvar o arquivo \"%1\".").arg(destino));
+        // The system's reason, also when the disk takes only part of the data.
+        QVERIFY(!texto[1].trimmed().isEmpty());
+        QVERIFY2(texto[1] != QLatin1String("Unknown error"), qPrintable(texto[1]));
+        QVERIFY(f.BitSalvar->isEnabled());
+        QVERIFY(f.EdtArquivo->text().isEmpty());
+        QVERIFY(!QFileInfo::exists(pasta.Registro()));
+        if (falha != QLatin1String("arquivo"))
+            QCOMPARE(Ler(destino), antigo);
+        QDir pastaDestino(destinoPasta);
+        QStringList encontrado =
+            pastaDestino.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        encontrado.sort();
+        conteudo.sort();
+        QCOMPARE(encontrado, conteudo);
+    }
+
+    // The last-file record cannot be written (a folder holds its name): the
+    // error is shown and the command still completes.
+    void registroNaoGravado_data() {
+        QTest::addColumn<bool>("salvar");
+        QTest::newRow("Salvar") << true;
+        QTest::newRow("Abrir") << false;
+    }
+    void registroNaoGravado() {
+        QFETCH(bool, salvar);
+        PastaDeTrabalho pasta;
+        QVERIFY(QDir::current().mkdir(QStringLiteral("Cfg.inf")));
+        const QString arquivo = pasta.Caminho(QStringLiteral("cartao.cfg"));
+        PlataformaRoteirizada plataforma;
+        TFrmConfig f;
+        QVERIFY(Mostrar(f));
+        if (salvar) {
+            Operador::ClicarRadio(f.RdgLeitura->button(0));
+            plataforma.arquivosSalvar << arquivo;
+            Operador::Clicar(f.BitSalvar);
+            VERIFICAR_CARTAO(A::Layout(f), LayoutDe(Ler(arquivo)));
+            QCOMPARE(A::FormaLeitura(f), 'U');
+        } else {
+            QVERIFY(Gravar(arquivo, CfgTres()));
+            plataforma.arquivosAbrir << arquivo;
+            Operador::Clicar(f.BitAbrir);
+            VERIFICAR_CARTAO(A::Layout(f), LayoutDe(CfgTres()));
+            VERIFICAR_JANELA(f);
+        }
+        QCOMPARE(plataforma.Tipos(),
+                 (QStringList{salvar ? QStringLiteral("salvar") : QStringLiteral("abrir"),
+                              QStringLiteral("erro")}));
+        QCOMPARE(plataforma.caixas[1].titulo, QStringLiteral("Quadrel"));
+        QVERIFY(plataforma.caixas[1].texto.startsWith(
+            QStringLiteral("Não foi possível gravar o registro do último arquivo \"%1\".")
+                .arg(pasta.Registro())));
+        QVERIFY(!f.BitSalvar->isEnabled());
+        QCOMPARE(f.EdtArquivo->text(), QStringLiteral("cartao.cfg"));
+        QVERIFY(QFileInfo(pasta.Registro()).isDir());
+    }
+
+    void fecharComSimSalva() {
+        PastaDeTrabalho pasta;
+        const QString destino = pasta.Caminho(QStringLiteral("fim.cfg"));
+        PlataformaRoteirizada plataforma;
+        plataforma.respostas << Resposta::Sim;
+        plataforma.arquivosSalvar << destino;
+        TFrmConfig f;
+        QVERIFY(Mostrar(f));
+        Operador::ClicarRadio(f.RdgLeitura->button(0));
+        const LayoutArquivo editado = A::Layout(f);
+        Operador::Clicar(f.BitFechar);
+        QVERIFY(!f.isVisible());
+        QCOMPARE(plataforma.Tipos(),
+                 (QStringList{QStringLiteral("pergunta"), QStringLiteral("salvar")}));
+        VERIFICAR_CARTAO(editado, LayoutDe(Ler(destino)));
+        QCOMPARE(Ler(pasta.Registro()), QFile::encodeName(destino));
+    }
+};
+
+QTEST_MAIN(TstArquivo)
+#include "tst_arquivo.moc"

@@ -1,0 +1,429 @@
+// The configuration file's bytes: what the writer produces, what the reader
+// accepts, what it tolerates and writes back unchanged, and what it refuses.
+
+#include "FormatoTeste.h"
+
+#include <QRandomGenerator>
+#include <QTest>
+
+using namespace FormatoTeste;
+
+namespace {
+
+std::string_view Visao(const QByteArray& bytes) {
+    return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
+}
+
+QByteArray Escrever(const LayoutArquivo& l) {
+    return QByteArray::fromStdString(EscreverConfiguracao(l));
+}
+
+// The three-group card used by several cases: a registration number on lines
+// 1 to 4 (its two forced columns masked), a disabled group on line 5 (all
+// masked), six single cells on lines 6 to 10 with one cell masked by hand.
+QByteArray MascaraTresGrupos() {
+    QByteArray m = MascaraZeros();
+    for (int r = 1; r <= 4; ++r)
+        Celula(m, r, 1) = Celula(m, r, 2) = '1';
+    MascararLinhas(m, 5, 5);
+    for (int r = 6; r <= 10; ++r)
+        for (int c = 1; c <= 11; c += 2)
+            Celula(m, r, c) = '1';
+    Celula(m, 8, 4) = '1';
+    return m;
+}
+
+LinhasCfg CfgTresGrupos() {
+    return Cfg(3, "U", 10, 3, 2,
+               {{"Inscri\xE7\xE3o", 1, 4, 1, 1},
+                {"", 5, 5, 3, 0},
+                {"Quest\xF5"
+                 "es",
+                 6, 10, 6, 1}},
+               MascaraTresGrupos());
+}
+
+LayoutArquivo LayoutTresGrupos() {
+    return Layout(3, 'U', 2,
+                  {TGrupo{"Inscrição", 1, 4, 1, true}, TGrupo{"", 5, 5, 3, false},
+                   TGrupo{"Questões", 6, 10, 6, true}},
+                  MascaraTresGrupos());
+}
+
+// The same bytes with LF alone after every other line.
+QByteArray FinsMisturados(const QByteArray& crlf) {
+    QByteArray saida;
+    int n = 0;
+    for (qsizetype i = 0; i < crlf.size(); ++i) {
+        if (crlf[i] == '\r' && i + 1 < crlf.size() && crlf[i + 1] == '\n' && (n++ % 2) == 0)
+            continue;
+        saida += crlf[i];
+    }
+    return saida;
+}
+
+} // namespace
+
+class TstFormato : public QObject {
+    Q_OBJECT
+private slots:
+    void escreverELer_data() {
+        QTest::addColumn<LayoutArquivo>("layout");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("linhas");
+
+        // The default card, exactly as the format's example lists it.
+        LinhasCfg padrao;
+        padrao << "1"
+               << "B"
+               << "1"
+               << "1"
+               << "0"
+               << ""
+               << "1"
+               << "1"
+               << "0"
+               << "1";
+        for (int i = 0; i < TamanhoMascara; ++i)
+            padrao << "0";
+        QTest::newRow("cartão padrão") << LayoutPadrao() << padrao.Bytes() << 1091;
+        QTest::newRow("três grupos") << LayoutTresGrupos() << CfgTresGrupos().Bytes() << 1101;
+
+        QByteArray cheia = MascaraZeros();
+        cheia[TamanhoMascara - 1] = '1';
+        QList<GrupoCfg> dez;
+        QList<TGrupo> dezLayout;
+        for (int k = 1; k <= 10; ++k) {
+            dez << GrupoCfg{"G" + QByteArray::number(k), 9 * k - 8, 9 * k, k, k % 2};
+            dezLayout << TGrupo{"G" + std::to_string(k), 9 * k - 8, 9 * k, k, k % 2 == 1};
+        }
+        QTest::newRow("dez grupos até a linha 90")
+            << Layout(9, 'B', 4, dezLayout, cheia) << Cfg(9, "B", 90, 10, 4, dez, cheia).Bytes()
+            << 5 + 50 + 1081;
+    }
+    void escreverELer() {
+        QFETCH(LayoutArquivo, layout);
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, linhas);
+        const QByteArray escrito = Escrever(layout);
+        QCOMPARE(escrito, bytes);
+        QCOMPARE(ContarLinhasCrLf(escrito), linhas);
+        QCOMPARE(escrito.count('\n'), linhas); // no LF without its CR
+        QVERIFY(escrito.endsWith("\r\n"));
+        const ResultadoLeitura lido = LerConfiguracao(Visao(bytes));
+        QVERIFY2(lido.layout, lido.motivo.c_str());
+        QVERIFY2(*lido.layout == layout, qPrintable(Diferenca(*lido.layout, layout)));
+    }
+
+    // Names travel as Windows-1252 in the file and UTF-8 in the model.
+    void nomes_data() {
+        QTest::addColumn<QByteArray>("noArquivo");
+        QTest::addColumn<QString>("noModelo");
+        QTest::newRow("vazio") << QByteArray() << QString();
+        QTest::newRow("brancos e acentos nas pontas")
+            << QByteArray("  A\xE7\xE3o N\xFAmero \xC9  ") << QStringLiteral("  Ação Número É  ");
+        QTest::newRow("só brancos") << QByteArray("   ") << QStringLiteral("   ");
+        QTest::newRow("faixa 80 a 9F")
+            << QByteArray("\x80 \x8C\x9C \x84") << QStringLiteral("€ Œœ „");
+        QTest::newRow("maiúsculas acentuadas")
+            << QByteArray("\xC0\xC1\xC2\xC3\xC7\xC9\xCA\xCD\xD3\xD4\xD5\xDA\xDC")
+            << QStringLiteral("ÀÁÂÃÇÉÊÍÓÔÕÚÜ");
+    }
+    void nomes() {
+        QFETCH(QByteArray, noArquivo);
+        QFETCH(QString, noModelo);
+        const QByteArray bytes =
+            Cfg(1, "B", 1, 1, 0, {{noArquivo, 1, 1, 0, 1}}, MascaraZeros()).Bytes();
+        const ResultadoLeitura lido = LerConfiguracao(Visao(bytes));
+        QVERIFY(lido.layout);
+        QCOMPARE(QString::fromStdString(lido.layout->Grupos[1].Nome), noModelo);
+        QCOMPARE(Escrever(*lido.layout), bytes);
+
+        LayoutArquivo l = LayoutPadrao();
+        l.Grupos[1].Nome = noModelo.toStdString();
+        QCOMPARE(Escrever(l), bytes);
+    }
+
+    // What Windows-1252 cannot hold is written as '?', one per character.
+    void naoRepresentaveis_data() {
+        QTest::addColumn<QString>("noModelo");
+        QTest::addColumn<QByteArray>("noArquivo");
+        QTest::newRow("ideogramas") << QStringLiteral("日本") << QByteArray("??");
+        QTest::newRow("misturado") << QStringLiteral("Ação ✓ Ł") << QByteArray("A\xE7\xE3o ? ?");
+        QTest::newRow("fora do plano básico") << QStringLiteral("a😀b") << QByteArray("a?b");
+        QTest::newRow("euro e travessão") << QStringLiteral("€–") << QByteArray("\x80\x96");
+    }
+    void naoRepresentaveis() {
+        QFETCH(QString, noModelo);
+        QFETCH(QByteArray, noArquivo);
+        LayoutArquivo l = LayoutPadrao();
+        l.Grupos[1].Nome = noModelo.toStdString();
+        const QByteArray bytes = Escrever(l);
+        QCOMPARE(bytes, Cfg(1, "B", 1, 1, 0, {{noArquivo, 1, 1, 0, 1}}, MascaraZeros()).Bytes());
+        // Another machine reads back exactly what was written.
+        const ResultadoLeitura lido = LerConfiguracao(Visao(bytes));
+        QVERIFY(lido.layout);
+        QCOMPARE(Escrever(*lido.layout), bytes);
+    }
+
+    // Files the configurator never writes but tolerates: read, and written
+    // back byte for byte.
+    void devolvidoSemMudanca_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QByteArray m = MascaraZeros();
+        Celula(m, 3, 5) = '1';
+        MascararLinhas(m, 7, 12);
+        QTest::newRow("gravado no Windows") << Cfg(2, "B", 12, 2, 1,
+                                                   {{"  Inscri\xE7\xE3o do aluno ", 1, 6, 1, 1},
+                                                    {"Quest\xF5"
+                                                     "es \x96 parte \xDA",
+                                                     7, 12, 0, 0}},
+                                                   m)
+                                                   .Bytes();
+        const auto umGrupo = [](std::int64_t porta, const QByteArray& forma, std::int64_t digito,
+                                std::int64_t tipo, const QByteArray& nome = "x") {
+            return Cfg(porta, forma, 3, 1, digito, {{nome, 1, 3, static_cast<int>(tipo), 1}},
+                       MascaraZeros())
+                .Bytes();
+        };
+        QTest::newRow("tipo 11") << umGrupo(1, "B", 0, 11);
+        QTest::newRow("tipo -3") << umGrupo(1, "B", 0, -3);
+        QTest::newRow("dígito -1") << umGrupo(1, "B", -1, 1);
+        QTest::newRow("dígito 9") << umGrupo(1, "B", 9, 1);
+        QTest::newRow("porta 0") << umGrupo(0, "U", 0, 0);
+        QTest::newRow("porta 12") << umGrupo(12, "U", 0, 0);
+        QTest::newRow("porta -2147483648") << umGrupo(-2147483648LL, "U", 0, 0);
+        QTest::newRow("direção X") << umGrupo(1, "X", 0, 0);
+        QTest::newRow("direção minúscula") << umGrupo(1, "u", 0, 0);
+        QTest::newRow("direção acentuada") << umGrupo(1, "\xC9", 0, 0);
+        QTest::newRow("nome com CR solto") << umGrupo(1, "B", 0, 0, "a\rb");
+        QTest::newRow("nome terminado em CR") << umGrupo(1, "B", 0, 0, "fim\r");
+        QTest::newRow("nome com bytes indefinidos")
+            << umGrupo(1, "B", 0, 0, "\x81\x8D\x8F\x90\x9D");
+        QTest::newRow("nome com byte 0") << umGrupo(1, "B", 0, 0, QByteArray("a\0b", 3));
+        QByteArray outros = MascaraZeros();
+        outros[0] = '2';
+        outros[1] = 'x';
+        outros[2] = ' ';
+        outros[3] = '\xFF';
+        outros[4] = '\r';
+        QTest::newRow("máscara com outros caracteres")
+            << Cfg(1, "B", 1, 1, 0, {{"", 1, 1, 0, 1}}, outros).Bytes();
+        QByteArray sobra = MascaraZeros();
+        sobra[TamanhoMascara - 1] = '1';
+        QTest::newRow("caractere 1081") << Cfg(1, "B", 1, 1, 0, {{"", 1, 1, 0, 1}}, sobra).Bytes();
+    }
+    void devolvidoSemMudanca() {
+        QFETCH(QByteArray, bytes);
+        const ResultadoLeitura lido = LerConfiguracao(Visao(bytes));
+        QVERIFY2(lido.layout, lido.motivo.c_str());
+        QCOMPARE(Escrever(*lido.layout), bytes);
+    }
+
+    // Files read with the tolerances of the format.
+    void lidoComoDescrito_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<LayoutArquivo>("esperado");
+        const LinhasCfg base = CfgTresGrupos();
+        const LayoutArquivo tres = LayoutTresGrupos();
+
+        QTest::newRow("só LF") << base.Bytes("\n") << tres;
+        QTest::newRow("LF e CR LF misturados") << FinsMisturados(base.Bytes()) << tres;
+        QTest::newRow("última linha sem fim de linha") << base.Bytes().chopped(2) << tres;
+        QTest::newRow("dados depois da máscara")
+            << base.Bytes() + QByteArray("lixo\r\n123\r\n\x00\xFF", 13) << tres;
+
+        LinhasCfg bi = base;
+        bi.linhas[1] = "Bidirecional";
+        LayoutArquivo tresB = tres;
+        tresB.FormaLeitura = 'B';
+        QTest::newRow("Bidirecional") << bi.Bytes() << tresB;
+
+        LinhasCfg brancos = base;
+        brancos.linhas[0] = " 3";
+        brancos.linhas[3] = "3 ";
+        brancos.linhas[4] = "\t2\t";
+        brancos.linhas[6] = "  1  ";
+        QTest::newRow("brancos em volta dos números") << brancos.Bytes() << tres;
+
+        LinhasCfg linha3 = base;
+        linha3.linhas[2] = "50";
+        QTest::newRow("linha 3 maior que o cartão") << linha3.Bytes() << tres;
+        linha3.linhas[2] = "-7";
+        QTest::newRow("linha 3 negativa") << linha3.Bytes() << tres;
+
+        LinhasCfg habilitado = base;
+        habilitado.linhas[9] = "2"; // group 1: only 1 is enabled
+        LayoutArquivo tresDesabilitado = tres;
+        tresDesabilitado.Grupos[1].Habilitado = false;
+        QTest::newRow("habilitado 2") << habilitado.Bytes() << tresDesabilitado;
+        habilitado.linhas[9] = "-1";
+        QTest::newRow("habilitado -1") << habilitado.Bytes() << tresDesabilitado;
+        habilitado.linhas[14] = "1"; // group 2
+        LayoutArquivo tresTrocado = tresDesabilitado;
+        tresTrocado.Grupos[2].Habilitado = true;
+        QTest::newRow("habilitado 1 num grupo que era 0") << habilitado.Bytes() << tresTrocado;
+
+        // Missing or empty mask lines read as '0'.
+        const int inicioMascara = 5 + 15;
+        LinhasCfg curta = base;
+        curta.linhas = curta.linhas.mid(0, inicioMascara + 100);
+        QByteArray mascaraCurta = MascaraTresGrupos();
+        mascaraCurta.replace(100, TamanhoMascara - 100, QByteArray(TamanhoMascara - 100, '0'));
+        LayoutArquivo tresCurta = tres;
+        for (int i = 1; i <= TamanhoMascara; ++i)
+            tresCurta.Mascara[i] = mascaraCurta[i - 1];
+        QTest::newRow("máscara truncada") << curta.Bytes() << tresCurta;
+        curta.linhas = curta.linhas.mid(0, inicioMascara);
+        LayoutArquivo tresSemMascara = tres;
+        tresSemMascara.Mascara.Preencher('0');
+        QTest::newRow("sem máscara") << curta.Bytes() << tresSemMascara;
+
+        LinhasCfg vazia = base;
+        vazia.linhas[inicioMascara] = ""; // cell (1, 1), '1' in the base file
+        LayoutArquivo tresVazia = tres;
+        tresVazia.Mascara[1] = '0';
+        QTest::newRow("linha de máscara vazia") << vazia.Bytes() << tresVazia;
+
+        LinhasCfg longa = base;
+        longa.linhas[inicioMascara + 2] = "1 resto ignorado"; // cell (1, 3)
+        LayoutArquivo tresLonga = tres;
+        tresLonga.Mascara[3] = '1';
+        QTest::newRow("linha de máscara longa") << longa.Bytes() << tresLonga;
+    }
+    void lidoComoDescrito() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(LayoutArquivo, esperado);
+        const ResultadoLeitura lido = LerConfiguracao(Visao(bytes));
+        QVERIFY2(lido.layout, lido.motivo.c_str());
+        QVERIFY2(*lido.layout == esperado, qPrintable(Diferenca(*lido.layout, esperado)));
+    }
+
+    // Files refused whole, with the line where reading stopped.
+    void recusado_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("linha");
+        const QByteArray zeros = MascaraZeros();
+        const LinhasCfg base = CfgTresGrupos();
+        const auto primeiras = [&base](int n) {
+            LinhasCfg l = base;
+            l.linhas = l.linhas.mid(0, n);
+            return l.Bytes();
+        };
+        const auto trocar = [&base](int linha, const QByteArray& texto) {
+            LinhasCfg l = base;
+            l.linhas[linha - 1] = texto;
+            return l.Bytes();
+        };
+        const auto grupos = [&zeros](std::int64_t n, const QList<GrupoCfg>& gs) {
+            return Cfg(1, "B", 1, n, 0, gs, zeros).Bytes();
+        };
+
+        QTest::newRow("vazio") << QByteArray() << 1;
+        QTest::newRow("só fins de linha") << QByteArray("\r\n\r\n\r\n") << 1;
+        QTest::newRow("truncado no cabeçalho") << primeiras(3) << 4;
+        QTest::newRow("truncado sem a linha 2") << primeiras(1) << 2;
+        QTest::newRow("truncado antes do primeiro nome") << primeiras(5) << 6;
+        QTest::newRow("truncado num grupo") << primeiras(12) << 13;
+        QTest::newRow("truncado antes do último grupo") << primeiras(15) << 16;
+        QTest::newRow("truncado no meio de uma linha") << base.Bytes().left(9) << 4;
+        QTest::newRow("porta não numérica") << trocar(1, "COM1") << 1;
+        QTest::newRow("linha 2 vazia") << trocar(2, "") << 2;
+        QTest::newRow("linha de linhas vazia") << trocar(3, "") << 3;
+        QTest::newRow("dígito com sinal +") << trocar(5, "+1") << 5;
+        QTest::newRow("número com branco no meio") << trocar(7, "1 0") << 7;
+        QTest::newRow("número além de 32 bits") << trocar(8, "2147483648") << 8;
+        QTest::newRow("tipo hexadecimal") << trocar(9, "$1") << 9;
+        QTest::newRow("habilitado vazio") << trocar(10, "") << 10;
+        QTest::newRow("grupos 0") << grupos(0, {}) << 4;
+        QTest::newRow("grupos 11") << grupos(11, {}) << 4;
+        QTest::newRow("grupos -1") << grupos(-1, {}) << 4;
+        QTest::newRow("grupos 2147483647") << grupos(2147483647, {}) << 4;
+        QTest::newRow("grupos -2147483648") << grupos(-2147483648LL, {}) << 4;
+        QTest::newRow("linha final 91") << grupos(1, {{"", 1, 91, 0, 1}}) << 8;
+        QTest::newRow("último grupo passa da 90")
+            << grupos(2, {{"", 1, 50, 0, 1}, {"", 51, 91, 0, 1}}) << 13;
+        QTest::newRow("linha final 2147483647")
+            << grupos(2, {{"", 1, 2147483647, 0, 1}, {"", -2147483647 - 1, 5, 0, 1}}) << 8;
+        QTest::newRow("grupos sobrepostos")
+            << grupos(2, {{"", 1, 5, 0, 1}, {"", 5, 8, 0, 1}}) << 12;
+        QTest::newRow("lacuna entre grupos")
+            << grupos(2, {{"", 1, 5, 0, 1}, {"", 7, 8, 0, 1}}) << 12;
+        QTest::newRow("primeiro grupo fora da linha 1") << grupos(1, {{"", 2, 5, 0, 1}}) << 7;
+        QTest::newRow("linhas negativas") << grupos(1, {{"", -3, 5, 0, 1}}) << 7;
+        QTest::newRow("grupo invertido") << grupos(2, {{"", 1, 5, 0, 1}, {"", 6, 5, 0, 1}}) << 13;
+        QTest::newRow("grupo sem linhas no fim") << grupos(1, {{"", 1, 0, 0, 1}}) << 8;
+
+        QByteArray soCr = base.Bytes("\r");
+        QTest::newRow("fins de linha só CR") << soCr << 1;
+        QTest::newRow("CR duplo nos números") << base.Bytes("\r\r\n") << 1;
+
+        QRandomGenerator gerador(20060101);
+        QByteArray lixo(4096, '\0');
+        for (auto& b : lixo)
+            b = static_cast<char>(gerador.bounded(256));
+        lixo[0] = '\xFF'; // whatever follows, line 1 is no number
+        QTest::newRow("lixo binário") << lixo << 1;
+        QByteArray grande(5 * 1024 * 1024, '\0');
+        for (qsizetype i = 0; i < grande.size(); ++i)
+            grande[i] = "0123456789\r \xE9\x01"[i % 14];
+        QTest::newRow("5 MB de lixo") << grande << 1;
+        QTest::newRow("marca de ordem de bytes") << "\xEF\xBB\xBF" + base.Bytes() << 1;
+    }
+    void recusado() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, linha);
+        const ResultadoLeitura lido = LerConfiguracao(Visao(bytes));
+        QVERIFY(!lido.layout);
+        QVERIFY(!lido.motivo.empty());
+        QCOMPARE(lido.linhaErro, linha);
+    }
+
+    void lerInteiro_data() {
+        QTest::addColumn<QByteArray>("linha");
+        QTest::addColumn<bool>("valido");
+        QTest::addColumn<int>("valor");
+        QTest::newRow("0") << QByteArray("0") << true << 0;
+        QTest::newRow("90") << QByteArray("90") << true << 90;
+        QTest::newRow("-1") << QByteArray("-1") << true << -1;
+        QTest::newRow("-0") << QByteArray("-0") << true << 0;
+        QTest::newRow("zeros à esquerda") << QByteArray("007") << true << 7;
+        QTest::newRow("brancos antes") << QByteArray("  12") << true << 12;
+        QTest::newRow("brancos depois") << QByteArray("12  ") << true << 12;
+        QTest::newRow("tabulações e sinal") << QByteArray("\t -90 \t") << true << -90;
+        QTest::newRow("máximo") << QByteArray("2147483647") << true << 2147483647;
+        QTest::newRow("mínimo") << QByteArray("-2147483648") << true << (-2147483647 - 1);
+        QTest::newRow("vazia") << QByteArray() << false << 0;
+        QTest::newRow("só brancos") << QByteArray(" \t ") << false << 0;
+        QTest::newRow("sinal +") << QByteArray("+1") << false << 0;
+        QTest::newRow("só o sinal") << QByteArray("-") << false << 0;
+        QTest::newRow("sinal duplo") << QByteArray("--1") << false << 0;
+        QTest::newRow("branco depois do sinal") << QByteArray("- 1") << false << 0;
+        QTest::newRow("branco no meio") << QByteArray("1 2") << false << 0;
+        QTest::newRow("letra depois") << QByteArray("1a") << false << 0;
+        QTest::newRow("letra antes") << QByteArray("a1") << false << 0;
+        QTest::newRow("hexadecimal 0x") << QByteArray("0x1F") << false << 0;
+        QTest::newRow("hexadecimal $") << QByteArray("$1F") << false << 0;
+        QTest::newRow("decimal") << QByteArray("1.0") << false << 0;
+        QTest::newRow("expoente") << QByteArray("1e3") << false << 0;
+        QTest::newRow("acima de 32 bits") << QByteArray("2147483648") << false << 0;
+        QTest::newRow("abaixo de 32 bits") << QByteArray("-2147483649") << false << 0;
+        QTest::newRow("enorme") << QByteArray("99999999999999999999999") << false << 0;
+        QTest::newRow("CR no fim") << QByteArray("1\r") << false << 0;
+        QTest::newRow("tabulação vertical") << QByteArray("\v1") << false << 0;
+        QTest::newRow("byte 0") << QByteArray("1\0", 2) << false << 0;
+        QTest::newRow("dígito de largura cheia") << QByteArray("\xEF\xBC\x91") << false << 0;
+    }
+    void lerInteiro() {
+        QFETCH(QByteArray, linha);
+        QFETCH(bool, valido);
+        QFETCH(int, valor);
+        const auto lido = LerInteiro(Visao(linha));
+        QCOMPARE(lido.has_value(), valido);
+        if (valido)
+            QCOMPARE(*lido, valor);
+    }
+};
+
+QTEST_APPLESS_MAIN(TstFormato)
+#include "tst_formato.moc"

@@ -73,6 +73,21 @@ inline LinhasCfg Cfg(std::int64_t porta, const QByteArray& forma, std::int64_t l
     return cfg;
 }
 
+// The three-group card used by several cases: a registration number on lines
+// 1 to 4 (its two forced columns masked), a disabled group on line 5 (all
+// masked), six single cells on lines 6 to 10 with one cell masked by hand.
+inline QByteArray MascaraTresGrupos() {
+    QByteArray m = MascaraZeros();
+    for (int r = 1; r <= 4; ++r)
+        Celula(m, r, 1) = Celula(m, r, 2) = '1';
+    MascararLinhas(m, 5, 5);
+    for (int r = 6; r <= 10; ++r)
+        for (int c = 1; c <= 11; c += 2)
+            Celula(m, r, c) = '1';
+    Celula(m, 8, 4) = '1';
+    return m;
+}
+
 // The layout a file describes; names in UTF-8.
 inline LayoutArquivo Layout(int porta, char forma, int digito, const QList<TGrupo>& grupos,
                             const QByteArray& mascara) {

@@ -6,17 +6,11 @@
 // operator makes them.
 
 #include "AcessoFrmConfig.h"
+#include "PastaTemporaria.h"
 #include "PlataformaRoteirizada.h"
 
 #include <QDir>
 #include <QTemporaryDir>
-
-struct PastaTemporaria {
-    QTemporaryDir dir;
-    QString anterior = QDir::currentPath();
-    PastaTemporaria() { QDir::setCurrent(dir.path()); }
-    ~PastaTemporaria() { QDir::setCurrent(anterior); }
-};
 
 // The offscreen platform warns at every list popup that it can neither raise
 // it nor grab the keyboard; a long random run opens thousands of them.

@@ -6,6 +6,7 @@
 #include "FalhasDeDisco.h"
 #include "FormatoTeste.h"
 #include "GeometriaCartao.h"
+#include "PastaTemporaria.h"
 #include "PlataformaRoteirizada.h"
 #include "TextosQuadrel.h"
 
@@ -39,15 +40,8 @@ QByteArray Ler(const QString& caminho) {
 
 // Runs the test from a folder of its own that holds the program, as the
 // operator starts it: the last-file record and the dialogs' folder live here.
-struct PastaDeTrabalho {
-    QTemporaryDir dir;
-    QString anterior = QDir::currentPath();
-    PastaDeTrabalho() {
-        QDir::setCurrent(dir.path());
-        Gravar(Caminho(TextosQuadrel::NomeExecutavel), "programa");
-    }
-    ~PastaDeTrabalho() { QDir::setCurrent(anterior); }
-    QString Caminho(const QString& nome) const { return QDir::current().absoluteFilePath(nome); }
+struct PastaDeTrabalho : PastaTemporaria {
+    PastaDeTrabalho() { Gravar(Caminho(TextosQuadrel::NomeExecutavel), "programa"); }
     QString Registro() const { return Caminho(QStringLiteral("Cfg.inf")); }
 };
 
@@ -64,25 +58,10 @@ LayoutArquivo LayoutDe(const QByteArray& bytes) {
     return lido.layout.value_or(LayoutArquivo{});
 }
 
-// Three groups whose mask is what the picture keeps: a registration number on
-// lines 1 to 4 (its two forced columns masked), a disabled group on line 5,
-// six single cells on lines 6 to 10 with cell (8, 4) masked by hand.
-QByteArray MascaraTres() {
-    QByteArray m = MascaraZeros();
-    for (int r = 1; r <= 4; ++r)
-        Celula(m, r, 1) = Celula(m, r, 2) = '1';
-    MascararLinhas(m, 5, 5);
-    for (int r = 6; r <= 10; ++r)
-        for (int c = 1; c <= 11; c += 2)
-            Celula(m, r, c) = '1';
-    Celula(m, 8, 4) = '1';
-    return m;
-}
-
 QByteArray CfgTres() {
     return Cfg(7, "U", 10, 3, 3,
                {{"Inscri\xE7\xE3o", 1, 4, 1, 1}, {"Meio", 5, 5, 3, 0}, {"Fim", 6, 10, 6, 1}},
-               MascaraTres())
+               MascaraTresGrupos())
         .Bytes();
 }
 
@@ -170,7 +149,7 @@ private slots:
         const QByteArray esperado =
             Cfg(5, "U", 10, 3, 3,
                 {{" Inscri\xE7\xE3o ", 1, 4, 1, 1}, {"", 5, 5, 3, 0}, {"", 6, 10, 6, 1}},
-                MascaraTres())
+                MascaraTresGrupos())
                 .Bytes();
         QCOMPARE(Ler(destino), esperado);
         QCOMPARE(Ler(pasta.Registro()), QFile::encodeName(destino)); // no line end

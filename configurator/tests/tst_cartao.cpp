@@ -3,6 +3,7 @@
 
 #include "AcessoFrmConfig.h"
 #include "Cores.h"
+#include "PastaTemporaria.h"
 #include "PlataformaRoteirizada.h"
 #include "Tela.h"
 #include "TextosQuadrel.h"
@@ -15,12 +16,7 @@ using namespace GeometriaCartao;
 
 namespace {
 
-struct PastaDeTrabalho {
-    QTemporaryDir dir;
-    QString anterior = QDir::currentPath();
-    PastaDeTrabalho() { QDir::setCurrent(dir.path()); }
-    ~PastaDeTrabalho() { QDir::setCurrent(anterior); }
-};
+using PastaDeTrabalho = PastaTemporaria;
 
 struct G {
     int F, L, tipo;
@@ -37,9 +33,13 @@ void montar(TFrmConfig& f, const QList<G>& grupos) {
     f.Canvas();
 }
 
-const QImage& imagem(TFrmConfig& f) { return f.ImgCartao->Imagem(); }
+const QImage& imagem(TFrmConfig& f) {
+    return f.ImgCartao->Imagem();
+}
 
-QRect qrect(const Retangulo& r) { return QRect(r.esquerda, r.topo, r.largura(), r.altura()); }
+QRect qrect(const Retangulo& r) {
+    return QRect(r.esquerda, r.topo, r.largura(), r.altura());
+}
 
 // What a cell must look like, drawn with the primitives on a blank picture.
 enum class Aspecto { Branca, Rotulo, Moldura, Texto };
@@ -50,15 +50,18 @@ QImage celulaEsperada(int r, int c, Aspecto aspecto, const QString& texto = QStr
     const Retangulo cel = RetanguloCelula(r, c);
     const std::string t = texto.toStdString();
     switch (aspecto) {
-    case Aspecto::Branca: break;
-    case Aspecto::Rotulo:
-        tela.CaixaTexto(cel, cel.esquerda, cel.topo, t, FontePequena::Tamanho::Pontos5, Cores::clWhite,
-                        Cores::clRed);
+    case Aspecto::Branca:
         break;
-    case Aspecto::Moldura: tela.Moldurar(cel, Cores::clRed); break;
+    case Aspecto::Rotulo:
+        tela.CaixaTexto(cel, cel.esquerda, cel.topo, t, FontePequena::Tamanho::Pontos5,
+                        Cores::clWhite, Cores::clRed);
+        break;
+    case Aspecto::Moldura:
+        tela.Moldurar(cel, Cores::clRed);
+        break;
     case Aspecto::Texto:
-        tela.CaixaTexto(cel, cel.esquerda + 4, cel.topo, t, FontePequena::Tamanho::Pontos5, Cores::clWhite,
-                        Cores::clRed);
+        tela.CaixaTexto(cel, cel.esquerda + 4, cel.topo, t, FontePequena::Tamanho::Pontos5,
+                        Cores::clWhite, Cores::clRed);
         tela.Moldurar(cel, Cores::clRed);
         break;
     }
@@ -96,8 +99,9 @@ private slots:
         const Retangulo area = RetanguloAreaCartao(linhas);
         QCOMPARE(area.base, linhas == 90 ? 830 : 29);
         // Frame on the inside edges, white inside, button face outside.
-        for (QPoint p : {QPoint(area.esquerda, area.topo), QPoint(area.direita - 1, area.topo),
-                         QPoint(area.esquerda, area.base - 1), QPoint(area.direita - 1, area.base - 1)})
+        for (QPoint p :
+             {QPoint(area.esquerda, area.topo), QPoint(area.direita - 1, area.topo),
+              QPoint(area.esquerda, area.base - 1), QPoint(area.direita - 1, area.base - 1)})
             QCOMPARE(im.pixelColor(p), Cores::clBlack);
         QCOMPARE(im.pixelColor(area.direita - 2, area.base - 2), Cores::clWhite);
         QCOMPARE(im.pixelColor(area.direita, area.topo), Cores::clBtnFace);
@@ -151,14 +155,17 @@ private slots:
         QTest::addColumn<QList<int>>("colunas");  // label columns
         QTest::addColumn<QList<int>>("primeira"); // labels on the first line
         QTest::addColumn<QList<int>>("ultima");   // labels on the last line
-        QTest::newRow("tipo 4, linhas 10 a 12") << 4 << 10 << 12 << QList<int>{1, 5, 9} << QList<int>{1, 4, 7}
-                                                << QList<int>{3, 6, 9};
-        QTest::newRow("tipo 6, uma linha") << 6 << 40 << 40 << QList<int>{1, 3, 5, 7, 9, 11}
-                                           << QList<int>{1, 2, 3, 4, 5, 6} << QList<int>{1, 2, 3, 4, 5, 6};
-        QTest::newRow("tipo 5, linhas 2 a 3") << 5 << 2 << 3 << QList<int>{1, 4, 7, 10} << QList<int>{1, 3, 5, 7}
-                                              << QList<int>{2, 4, 6, 8};
-        QTest::newRow("tipo 1, linhas 1 a 2") << 1 << 1 << 2 << QList<int>{2} << QList<int>{1} << QList<int>{2};
-        QTest::newRow("tipo 8, linhas 3 a 5") << 8 << 3 << 5 << QList<int>{12} << QList<int>{1} << QList<int>{3};
+        QTest::newRow("tipo 4, linhas 10 a 12")
+            << 4 << 10 << 12 << QList<int>{1, 5, 9} << QList<int>{1, 4, 7} << QList<int>{3, 6, 9};
+        QTest::newRow("tipo 6, uma linha")
+            << 6 << 40 << 40 << QList<int>{1, 3, 5, 7, 9, 11} << QList<int>{1, 2, 3, 4, 5, 6}
+            << QList<int>{1, 2, 3, 4, 5, 6};
+        QTest::newRow("tipo 5, linhas 2 a 3") << 5 << 2 << 3 << QList<int>{1, 4, 7, 10}
+                                              << QList<int>{1, 3, 5, 7} << QList<int>{2, 4, 6, 8};
+        QTest::newRow("tipo 1, linhas 1 a 2")
+            << 1 << 1 << 2 << QList<int>{2} << QList<int>{1} << QList<int>{2};
+        QTest::newRow("tipo 8, linhas 3 a 5")
+            << 8 << 3 << 5 << QList<int>{12} << QList<int>{1} << QList<int>{3};
     }
     void rotulosPorDivisao() {
         QFETCH(int, tipo);
@@ -236,7 +243,8 @@ private slots:
             for (int c = 1; c <= 12; ++c) {
                 const bool rotulo = tipo == 3 && (c == 1 || c == 7);
                 if (rotulo)
-                    QVERIFY(celulaIgual(f, r, c, Aspecto::Rotulo, QString::number(r + (c == 7 ? 3 : 0))));
+                    QVERIFY(celulaIgual(f, r, c, Aspecto::Rotulo,
+                                        QString::number(r + (c == 7 ? 3 : 0))));
                 else
                     QVERIFY(celulaIgual(f, r, c, Aspecto::Branca));
             }
@@ -253,7 +261,9 @@ private slots:
         const QImage& im = imagem(f);
         for (int c = 1; c < 12; ++c) {
             const int gap = RetanguloCelula(90, c).direita;
-            QCOMPARE(contarCor(im, QRect(gap, RetanguloCelula(1, 1).topo, 3, 820 - 11), Cores::clRed), 0);
+            QCOMPARE(
+                contarCor(im, QRect(gap, RetanguloCelula(1, 1).topo, 3, 820 - 11), Cores::clRed),
+                0);
         }
     }
 
@@ -291,7 +301,8 @@ private slots:
         for (int r = 1; r <= 90; ++r) {
             const bool noGrupo = L >= F && r >= F && r <= L;
             QCOMPARE(A::Mascara(f).Celula(r, 1), noGrupo ? '1' : '0');
-            QCOMPARE(depois.copy(qrect(RetanguloCelula(r, 1))) == antes.copy(qrect(RetanguloCelula(r, 1))),
+            QCOMPARE(depois.copy(qrect(RetanguloCelula(r, 1))) ==
+                         antes.copy(qrect(RetanguloCelula(r, 1))),
                      !noGrupo);
         }
         QCOMPARE(A::Mascara(f)[TamanhoMascara], '0');

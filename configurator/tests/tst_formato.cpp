@@ -18,21 +18,6 @@ QByteArray Escrever(const LayoutArquivo& l) {
     return QByteArray::fromStdString(EscreverConfiguracao(l));
 }
 
-// The three-group card used by several cases: a registration number on lines
-// 1 to 4 (its two forced columns masked), a disabled group on line 5 (all
-// masked), six single cells on lines 6 to 10 with one cell masked by hand.
-QByteArray MascaraTresGrupos() {
-    QByteArray m = MascaraZeros();
-    for (int r = 1; r <= 4; ++r)
-        Celula(m, r, 1) = Celula(m, r, 2) = '1';
-    MascararLinhas(m, 5, 5);
-    for (int r = 6; r <= 10; ++r)
-        for (int c = 1; c <= 11; c += 2)
-            Celula(m, r, c) = '1';
-    Celula(m, 8, 4) = '1';
-    return m;
-}
-
 LinhasCfg CfgTresGrupos() {
     return Cfg(3, "U", 10, 3, 2,
                {{"Inscri\xE7\xE3o", 1, 4, 1, 1},

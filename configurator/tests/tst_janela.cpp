@@ -2,6 +2,7 @@
 
 #include "AcessoFrmConfig.h"
 #include "JanelaAjuda.h"
+#include "PastaTemporaria.h"
 #include "PlataformaRoteirizada.h"
 #include "TextosQuadrel.h"
 
@@ -13,19 +14,7 @@
 using A = AcessoFrmConfig;
 
 namespace {
-// Runs the test from a folder of its own, as the operator starts the program.
-struct PastaDeTrabalho {
-    QTemporaryDir dir;
-    QString anterior = QDir::currentPath();
-    PastaDeTrabalho() { QDir::setCurrent(dir.path()); }
-    ~PastaDeTrabalho() { QDir::setCurrent(anterior); }
-    QString Caminho(const QString& nome) const { return dir.filePath(nome); }
-    void Criar(const QString& nome, const QByteArray& conteudo = "x") const {
-        QFile f(Caminho(nome));
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(conteudo);
-    }
-};
+using PastaDeTrabalho = PastaTemporaria;
 } // namespace
 
 class TstJanela : public QObject {

@@ -4,6 +4,7 @@
 #include "ArquivoConfiguracao.h"
 #include "Cores.h"
 #include "GeometriaCartao.h"
+#include "PastaTemporaria.h"
 #include "PlataformaRoteirizada.h"
 #include "TextosQuadrel.h"
 
@@ -18,12 +19,7 @@ using namespace GeometriaCartao;
 
 namespace {
 
-struct PastaDeTrabalho {
-    QTemporaryDir dir;
-    QString anterior = QDir::currentPath();
-    PastaDeTrabalho() { QDir::setCurrent(dir.path()); }
-    ~PastaDeTrabalho() { QDir::setCurrent(anterior); }
-};
+using PastaDeTrabalho = PastaTemporaria;
 
 struct G {
     int F, L, tipo;
@@ -53,7 +49,9 @@ void pressionar(TFrmConfig& f, int x, int y, Qt::MouseButton botao = Qt::LeftBut
     QTest::mouseRelease(f.ImgCartao, botao, mods, QPoint(x, y));
 }
 
-QColor pixel(TFrmConfig& f, int x, int y) { return f.ImgCartao->Imagem().pixelColor(x, y); }
+QColor pixel(TFrmConfig& f, int x, int y) {
+    return f.ImgCartao->Imagem().pixelColor(x, y);
+}
 
 // The cell's look: solid green, or white inside a red frame.
 bool verde(TFrmConfig& f, int r, int c) {
@@ -66,7 +64,8 @@ bool brancaEmolduradaSemTexto(TFrmConfig& f, int r, int c) {
     const Retangulo cel = RetanguloCelula(r, c);
     for (int y = cel.topo; y < cel.base; ++y)
         for (int x = cel.esquerda; x < cel.direita; ++x) {
-            const bool borda = x == cel.esquerda || x == cel.direita - 1 || y == cel.topo || y == cel.base - 1;
+            const bool borda =
+                x == cel.esquerda || x == cel.direita - 1 || y == cel.topo || y == cel.base - 1;
             if (pixel(f, x, y) != (borda ? Cores::clRed : Cores::clWhite))
                 return false;
         }
@@ -114,7 +113,8 @@ private slots:
         QVERIFY(f.BitSalvar->isEnabled());
         QCOMPARE(A::Mascara(f).Celula(1, 1), '1');
         QVERIFY(!verde(f, 1, 1));
-        QCOMPARE(pixel(f, RetanguloCelula(1, 1).esquerda, RetanguloCelula(1, 1).topo + 2), Cores::clRed);
+        QCOMPARE(pixel(f, RetanguloCelula(1, 1).esquerda, RetanguloCelula(1, 1).topo + 2),
+                 Cores::clRed);
         QVERIFY(!verde(f, 2, 4));
     }
 
@@ -125,7 +125,8 @@ private slots:
         QTest::addColumn<int>("c");
         for (int c : {1, 7, 12}) {
             QTest::addRow("canto superior esquerdo c%d", c) << 15 * c + 25 << 9 * 3 + 2 << 3 << c;
-            QTest::addRow("um pixel alem a direita e abaixo c%d", c) << 15 * c + 37 << 9 * 3 + 10 << 3 << c;
+            QTest::addRow("um pixel alem a direita e abaixo c%d", c)
+                << 15 * c + 37 << 9 * 3 + 10 << 3 << c;
         }
         QTest::newRow("vao entre colunas 1") << 15 * 1 + 38 << 9 * 3 + 5 << 0 << 0;
         QTest::newRow("vao entre colunas 2") << 15 * 6 + 39 << 9 * 3 + 5 << 0 << 0;
@@ -157,7 +158,8 @@ private slots:
         QTest::addColumn<Qt::MouseButton>("botao");
         QTest::addColumn<Qt::KeyboardModifiers>("mods");
         QTest::newRow("direito") << Qt::RightButton << Qt::KeyboardModifiers();
-        QTest::newRow("meio com shift") << Qt::MiddleButton << Qt::KeyboardModifiers(Qt::ShiftModifier);
+        QTest::newRow("meio com shift")
+            << Qt::MiddleButton << Qt::KeyboardModifiers(Qt::ShiftModifier);
         QTest::newRow("esquerdo com ctrl e alt")
             << Qt::LeftButton << Qt::KeyboardModifiers(Qt::ControlModifier | Qt::AltModifier);
     }
@@ -169,7 +171,8 @@ private slots:
         TFrmConfig f;
         montar(f, {{1, 2, 0}});
         Operador::Clicar(f.BitMascara);
-        pressionar(f, RetanguloCelula(2, 5).esquerda + 1, RetanguloCelula(2, 5).topo + 1, botao, mods);
+        pressionar(f, RetanguloCelula(2, 5).esquerda + 1, RetanguloCelula(2, 5).topo + 1, botao,
+                   mods);
         QCOMPARE(A::Mascara(f).Celula(2, 5), '1');
     }
 
@@ -220,8 +223,8 @@ private slots:
         else if (acao == QLatin1String("leitura"))
             Operador::ClicarRadio(f.RdgLeitura->button(0));
         QCOMPARE(A::ModoMascara(f), !encerra);
-        QCOMPARE(f.BitMascara->text(),
-                 encerra ? TextosQuadrel::CaptionMascaraDesligado : TextosQuadrel::CaptionMascaraLigado);
+        QCOMPARE(f.BitMascara->text(), encerra ? TextosQuadrel::CaptionMascaraDesligado
+                                               : TextosQuadrel::CaptionMascaraLigado);
     }
 
     void celulaMascaradaVaiParaOArquivo() {
@@ -237,7 +240,8 @@ private slots:
         QFile salvo(arquivo);
         QVERIFY(salvo.open(QIODevice::ReadOnly));
         const QByteArray bytes = salvo.readAll();
-        const ResultadoLeitura lido = LerConfiguracao(std::string_view(bytes.constData(), bytes.size()));
+        const ResultadoLeitura lido =
+            LerConfiguracao(std::string_view(bytes.constData(), bytes.size()));
         QVERIFY(lido.layout);
         QCOMPARE(lido.layout->Mascara.Celula(4, 9), '1');
         QCOMPARE(lido.layout->Mascara.Celula(4, 8), '0');

@@ -31,7 +31,8 @@ extern "C" {
  * undecorated names, as the reader's own does: MinGW marks the functions and
  * strips the stdcall suffix at link time (--kill-at); Microsoft's linker takes
  * the names from Vexa800.def instead, so that none is exported twice. Either
- * way the import library maps the program's decorated references onto them. */
+ * way the import library maps the program's decorated 32-bit references
+ * (Inicializa@4) onto them; for MinGW, dlltool makes it from Vexa800-x86.def. */
 #if defined(VEXA800_CONSTRUINDO) && defined(_MSC_VER)
 #define VEXA800_API
 #elif defined(VEXA800_CONSTRUINDO) && defined(_WIN32)

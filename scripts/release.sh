@@ -73,7 +73,11 @@ if [ "${1:-}" = --isolado ]; then
       ok "libraries of $(basename "$binario") resolve, none into the build tree"
     fi
   done
-  vexa=$(ldd "$destino/Probel/Probel" | awk '/libVexa800.so/ { print $3 }')
+  # Where ldd says a binary's library resolves (paths may hold blanks).
+  resolvida() {
+    ldd "$1" | sed -n "s/^[[:space:]]*$2 => \(.*\) (0x[0-9a-f]*)\$/\1/p"
+  }
+  vexa=$(resolvida "$destino/Probel/Probel" libVexa800.so)
   [ "$vexa" = "$destino/Probel/libVexa800.so" ] && ok "Probel binds the library beside it" ||
     falha "Probel binds libVexa800.so from '$vexa'"
 
@@ -95,7 +99,7 @@ if [ "${1:-}" = --isolado ]; then
     lista=" $(grep -v '^#' "$destino/$programa/pacotes-debian.txt" | xargs) "
     caminhos=(/usr/lib/*/qt6/plugins/platforms/libqxcb.so)
     for nome in $(readelf -d "$executavel" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'); do
-      caminhos+=("$(ldd "$executavel" | awk -v n="$nome" '$1 == n { print $3 }')")
+      caminhos+=("$(resolvida "$executavel" "$nome")")
     done
     faltam=()
     for caminho in "${caminhos[@]}"; do
@@ -157,9 +161,16 @@ if [ "${1:-}" = --isolado ]; then
     falha "Probel started by its launcher was not running after 2 s: $(cat "$outra/probel.log")"
   fi
 
-  # Through the desktop entry in the folder, as a file manager starts it.
+  # Through the desktop entry in the folder, as a file manager that passes the
+  # entry's own path (%k) starts it. gio launch passes no path, so the line is
+  # run here: the quoting rules of Exec are a subset of the shell's, and after
+  # the key's own unescaping (\\ to \) the line means the same to sh.
+  entrada="$destino/Quadrel/Quadrel.desktop"
+  linha=$(sed -n 's/^Exec=//p' "$entrada" | sed 's/\\\\/\\/g')
+  k=$(printf '%q' "$entrada")
+  linha=${linha//%k/"$k"}
   preparar_quadrel
-  timeout "$ESPERA" gio launch "$destino/Quadrel/Quadrel.desktop" >"$outra/gio.log" 2>&1 || true
+  sh -c "$linha" >"$outra/entrada.log" 2>&1 &
   confere_quadrel "from Quadrel.desktop in its folder"
 
   # Through the menu entry the launcher installs for a user.
@@ -170,7 +181,7 @@ if [ "${1:-}" = --isolado ]; then
   desktop-file-validate "$atalho" && ok "the installed menu entry is valid" ||
     falha "the installed menu entry is not valid"
   preparar_quadrel
-  timeout "$ESPERA" gio launch "$atalho" >>"$outra/gio.log" 2>&1 || true
+  timeout "$ESPERA" gio launch "$atalho" >"$outra/gio.log" 2>&1 || true
   confere_quadrel "from the installed menu entry"
   "$destino/Quadrel/quadrel" --remover-atalho
   [ ! -e "$atalho" ] && ok "the menu entry was removed" || falha "the menu entry is still there"
@@ -236,5 +247,5 @@ cp "$script" "$RAIZ/scripts/dependencias.sh" "$temporaria/"
 timeout 300 unshare "${nao_root[@]}" --mount --pid --fork --mount-proc bash -c '
   set -e
   for pasta in "${@:3}"; do mount -t tmpfs vazio "$pasta"; done
-  exec bash "$1/release.sh" --isolado "$2"
+  exec bash "$1/release.sh" --isolado "${@:2}"
 ' release "$temporaria" "$destino" "${ocultar[@]}"

@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and runs every test; then the same tests
-# once more in a build with AddressSanitizer and UndefinedBehaviorSanitizer.
+# Installs what is missing, builds and runs every test; then tests the release
+# folders; then the same tests once more in a build with AddressSanitizer and
+# UndefinedBehaviorSanitizer; last, the parts without widgets cross-compiled
+# for Windows and tested under Wine.
 set -euo pipefail
 source "$(dirname "$0")/dependencias.sh"
 
+inicio=$SECONDS
 instalar_dependencias
 export QT_QPA_PLATFORM=offscreen
 
@@ -11,7 +14,15 @@ echo "== build"
 compilar "$RAIZ/build" -DQUADREL_WERROR=ON
 (cd "$RAIZ/build" && ctest --output-on-failure --timeout 300)
 
+echo "== release folders"
+"$RAIZ/scripts/release.sh" "$RAIZ/build"
+
 echo "== build with sanitizers"
 compilar "$RAIZ/build-asan" -DQUADREL_WERROR=ON -DQUADREL_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
 (cd "$RAIZ/build-asan" && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --output-on-failure --timeout 600)
+
+echo "== windows"
+"$RAIZ/scripts/windows.sh"
+
+echo "== test.sh finished in $(((SECONDS - inicio) / 60)) min $(((SECONDS - inicio) % 60)) s"

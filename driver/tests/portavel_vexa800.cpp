@@ -147,6 +147,9 @@ TEST_F(Vexa800, NomesSemDecoracao) {
                              "Envia_Configuracao@8", "_Finaliza@0", "Finaliza@0"})
         EXPECT_EQ(simbolo(nome), nullptr) << nome;
 }
+#endif
+
+#if defined(_WIN32) && !defined(_WIN64) && defined(__GNUC__)
 
 // Calls f with the given 32-bit argument slots pushed last to first, as the
 // standard calling convention does, and returns how many bytes of them the

@@ -7,22 +7,36 @@ set -euo pipefail
 source "$(dirname "$0")/dependencias.sh"
 
 inicio=$SECONDS
+fase=$SECONDS
+# Prints how long the phase that just ended took.
+tempo() {
+  echo "== ($1: $((SECONDS - fase)) s)"
+  fase=$SECONDS
+}
+
 instalar_dependencias
 export QT_QPA_PLATFORM=offscreen
+tempo "installing packages"
 
 echo "== build"
 compilar "$RAIZ/build" -DQUADREL_WERROR=ON
+tempo "build"
 (cd "$RAIZ/build" && ctest --output-on-failure --timeout 300)
+tempo "tests"
 
 echo "== release folders"
 "$RAIZ/scripts/release.sh" "$RAIZ/build"
+tempo "release folders"
 
 echo "== build with sanitizers"
 compilar "$RAIZ/build-asan" -DQUADREL_WERROR=ON -DQUADREL_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+tempo "build with sanitizers"
 (cd "$RAIZ/build-asan" && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --output-on-failure --timeout 600)
+tempo "tests with sanitizers"
 
 echo "== windows"
 "$RAIZ/scripts/windows.sh"
+tempo "windows"
 
 echo "== test.sh finished in $(((SECONDS - inicio) / 60)) min $(((SECONDS - inicio) % 60)) s"

@@ -116,8 +116,11 @@ if [ "${1:-}" = --isolado ]; then
     nome=${programa,,}
     desktop-file-validate "$destino/$programa/$programa.desktop" &&
       ok "$programa.desktop is valid" || falha "$programa.desktop is not valid"
+    # The PNG signature, then the width and height of its header: 128 x 128.
     assinatura=$(head -c 8 "$destino/$programa/$nome.png" | od -An -tx1 | xargs)
-    [ "$assinatura" = "89 50 4e 47 0d 0a 1a 0a" ] && ok "$nome.png is a PNG" || falha "$nome.png is not a PNG"
+    tamanho=$(od -An -tu1 -j16 -N8 "$destino/$programa/$nome.png" | xargs)
+    [ "$assinatura" = "89 50 4e 47 0d 0a 1a 0a" ] && [ "$tamanho" = "0 0 0 128 0 0 0 128" ] &&
+      ok "$nome.png is a 128 x 128 PNG" || falha "$nome.png is not a 128 x 128 PNG"
   done
 
   export QT_QPA_PLATFORM=offscreen

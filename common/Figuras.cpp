@@ -88,10 +88,14 @@ QIcon GlifoBotao(Glifo glifo) {
     return icone;
 }
 
-QIcon IconeJanela(QChar letra) {
-    QPixmap p = novoPixmap({32, 32});
-    QPainter g(&p);
+QImage ImagemIcone(QChar letra, int lado) {
+    QImage imagem(lado, lado, QImage::Format_ARGB32_Premultiplied);
+    imagem.fill(Qt::transparent);
+    QPainter g(&imagem);
     g.setRenderHint(QPainter::Antialiasing);
+    g.setRenderHint(QPainter::TextAntialiasing);
+    // Designed on a 32 x 32 grid; larger pictures are the same drawing scaled.
+    g.scale(lado / 32.0, lado / 32.0);
     g.setBrush(Qt::white);
     g.setPen(QPen(QColor(40, 40, 40), 1));
     g.drawRoundedRect(QRectF(3.5, 1.5, 25, 29), 3, 3);
@@ -108,7 +112,14 @@ QIcon IconeJanela(QChar letra) {
     g.setPen(QColor(200, 0, 0));
     g.drawText(QRect(14, 14, 18, 18), Qt::AlignCenter, QString(letra));
     g.end();
-    return QIcon(p);
+    return imagem;
+}
+
+QIcon IconeJanela(QChar letra) {
+    QIcon icone;
+    for (const int lado : {32, 64, 128})
+        icone.addPixmap(QPixmap::fromImage(ImagemIcone(letra, lado)));
+    return icone;
 }
 
 QPixmap Logotipo(const QSize& tamanho) {

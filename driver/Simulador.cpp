@@ -1,81 +1,142 @@
 #include "Simulador.h"
 
-#include <QCoreApplication>
-#include <QEventLoop>
-#include <QFile>
-#include <QTextStream>
-#include <QTimer>
-
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
-#include <thread>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
+namespace {
+
+// The environment, read where this library meets the platform. On Windows it
+// is the process's own, read as UTF-16: a deck name outside the ANSI code page
+// still opens, and it does not depend on which C runtime the program uses.
+#ifdef _WIN32
+std::wstring variavel(const char* nome) {
+    const std::wstring largo(nome, nome + std::strlen(nome));
+    DWORD n = GetEnvironmentVariableW(largo.c_str(), nullptr, 0);
+    if (n == 0)
+        return {};
+    std::wstring valor(n, L'\0');
+    n = GetEnvironmentVariableW(largo.c_str(), valor.data(), n);
+    valor.resize(n);
+    return valor;
+}
+
+std::filesystem::path caminhoDoAmbiente(const char* nome) {
+    return std::filesystem::path(variavel(nome));
+}
+
+std::string textoDoAmbiente(const char* nome) {
+    std::string texto;
+    for (const wchar_t c : variavel(nome))
+        texto += c < 128 ? static_cast<char>(c) : '?';
+    return texto;
+}
+#else
+std::filesystem::path caminhoDoAmbiente(const char* nome) {
+    const char* valor = std::getenv(nome);
+    return valor ? std::filesystem::path(valor) : std::filesystem::path();
+}
+
+std::string textoDoAmbiente(const char* nome) {
+    const char* valor = std::getenv(nome);
+    return valor ? std::string(valor) : std::string();
+}
+#endif
+
+bool ehBranco(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+std::string aparado(const std::string& s) {
+    const auto inicio = std::find_if_not(s.begin(), s.end(), ehBranco);
+    const auto fim = std::find_if_not(s.rbegin(), s.rend(), ehBranco).base();
+    return inicio < fim ? std::string(inicio, fim) : std::string();
+}
+
+} // namespace
 
 ConfiguracaoSimulador ConfiguracaoSimulador::DoAmbiente() {
     ConfiguracaoSimulador c;
-    c.arquivoCartoes = qEnvironmentVariable("VEXA800_CARTOES");
-    bool ok = false;
-    const int intervalo = qEnvironmentVariableIntValue("VEXA800_INTERVALO_MS", &ok);
-    if (ok && intervalo >= 0)
-        c.intervaloMs = intervalo;
-    const QStringList falhas =
-        qEnvironmentVariable("VEXA800_FALHA").split(QLatin1Char(','), Qt::SkipEmptyParts);
-    for (const QString& f : falhas)
-        c.falhas.insert(f.trimmed());
-    c.arquivoRegistro = qEnvironmentVariable("VEXA800_REGISTRO");
+    c.arquivoCartoes = caminhoDoAmbiente("VEXA800_CARTOES");
+    const std::string intervalo = aparado(textoDoAmbiente("VEXA800_INTERVALO_MS"));
+    if (!intervalo.empty() &&
+        std::all_of(intervalo.begin(), intervalo.end(),
+                    [](char d) { return d >= '0' && d <= '9'; }) &&
+        intervalo.size() <= 9)
+        c.intervaloMs = std::stoi(intervalo);
+    std::istringstream falhas(textoDoAmbiente("VEXA800_FALHA"));
+    for (std::string f; std::getline(falhas, f, ',');)
+        if (const std::string nome = aparado(f); !nome.empty())
+            c.falhas.insert(nome);
+    c.arquivoRegistro = caminhoDoAmbiente("VEXA800_REGISTRO");
     return c;
 }
 
 Simulador::Simulador(ConfiguracaoSimulador configuracao)
-    : cfg_(std::move(configuracao)), aleatorio_(cfg_.semente) {}
+    : cfg_(std::move(configuracao)), aleatorio_(cfg_.semente), espera_(CriarEspera()) {}
 
 void Simulador::Configurar(ConfiguracaoSimulador configuracao) {
     cfg_ = std::move(configuracao);
     aleatorio_.seed(cfg_.semente);
 }
 
-void Simulador::registrar(const QString& linha) const {
-    if (cfg_.arquivoRegistro.isEmpty())
+void Simulador::registrar(const std::string& linha) const {
+    if (cfg_.arquivoRegistro.empty())
         return;
-    // Opened per call so that the record is complete even if the program dies.
-    QFile arquivo(cfg_.arquivoRegistro);
-    if (arquivo.open(QIODevice::Append | QIODevice::Text))
-        arquivo.write(linha.toUtf8() + '\n');
+    // Opened per call so that the record is complete even if the program dies;
+    // text mode, so that it reads as ordinary lines on Windows too.
+    std::ofstream arquivo(cfg_.arquivoRegistro, std::ios::app);
+    arquivo << linha << '\n';
 }
 
 bool Simulador::falha(const char* funcao) const {
-    return cfg_.falhas.contains(QLatin1String(funcao));
+    return cfg_.falhas.count(funcao) != 0;
 }
 
-std::optional<QList<QByteArray>> Simulador::LerBaralho(const QString& arquivo) {
-    QFile f(arquivo);
-    if (!f.open(QIODevice::ReadOnly))
+std::optional<std::vector<std::string>>
+Simulador::LerBaralho(const std::filesystem::path& arquivo) {
+    std::ifstream f(arquivo, std::ios::binary);
+    if (!f)
         return std::nullopt;
-    const QByteArray tudo = f.readAll();
-    if (f.error() != QFile::NoError)
+    const std::string tudo{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+    if (f.bad())
         return std::nullopt;
-    QList<QByteArray> cartoes = tudo.split('\n');
-    if (!cartoes.isEmpty() && cartoes.constLast().isEmpty())
-        cartoes.removeLast(); // the line end after the last card
-    for (QByteArray& c : cartoes) {
-        if (c.endsWith('\r'))
-            c.chop(1);
-        c.truncate(MaxCaracteres);
+    std::vector<std::string> cartoes;
+    std::size_t inicio = 0;
+    while (inicio < tudo.size()) { // the line end after the last card starts no card
+        std::size_t fim = tudo.find('\n', inicio);
+        if (fim == std::string::npos)
+            fim = tudo.size();
+        std::string cartao = tudo.substr(inicio, fim - inicio);
+        if (!cartao.empty() && cartao.back() == '\r')
+            cartao.pop_back();
+        if (cartao.size() > static_cast<std::size_t>(MaxCaracteres))
+            cartao.resize(MaxCaracteres);
+        cartoes.push_back(std::move(cartao));
+        inicio = fim + 1;
     }
     return cartoes;
 }
 
 bool Simulador::Inicializa(int porta) {
-    registrar(QStringLiteral("Inicializa %1").arg(porta));
+    registrar("Inicializa " + std::to_string(porta));
     if (falha("Inicializa") || porta < 1 || porta > 9)
         return false;
-    usarBaralho_ = !cfg_.arquivoCartoes.isEmpty();
+    usarBaralho_ = !cfg_.arquivoCartoes.empty();
     if (usarBaralho_) {
         auto baralho = LerBaralho(cfg_.arquivoCartoes);
         if (!baralho) {
+            const std::u8string nome = cfg_.arquivoCartoes.u8string();
             std::fprintf(stderr, "Vexa800 (simulated): cannot read the card deck %s\n",
-                         qPrintable(cfg_.arquivoCartoes));
+                         reinterpret_cast<const char*>(nome.c_str()));
             return false;
         }
         baralho_ = std::move(*baralho);
@@ -89,15 +150,15 @@ bool Simulador::Inicializa(int porta) {
 }
 
 void Simulador::Testa_Comunicacao(unsigned char* resposta) {
-    registrar(QStringLiteral("Testa_Comunicacao"));
+    registrar("Testa_Comunicacao");
     if (resposta)
         *resposta = (PortaAberta() && !falha("Testa_Comunicacao")) ? 1 : 0;
 }
 
 bool Simulador::Envia_Configuracao(unsigned char linhas, char sentido) {
     const unsigned char s = static_cast<unsigned char>(sentido);
-    const QString letra = (s > 32 && s < 127) ? QString(QLatin1Char(sentido)) : QString::number(s);
-    registrar(QStringLiteral("Envia_Configuracao %1 %2").arg(linhas).arg(letra));
+    const std::string letra = (s > 32 && s < 127) ? std::string(1, sentido) : std::to_string(s);
+    registrar("Envia_Configuracao " + std::to_string(linhas) + " " + letra);
     if (falha("Envia_Configuracao") || !PortaAberta() || linhas > 90 ||
         (sentido != 'U' && sentido != 'B'))
         return false;
@@ -109,37 +170,22 @@ bool Simulador::Envia_Configuracao(unsigned char linhas, char sentido) {
 
 bool Simulador::esperar() {
     cancelado_ = false;
-    if (!QCoreApplication::instance()) {
-        // No event loop to keep alive: just let the time pass.
-        std::this_thread::sleep_for(std::chrono::milliseconds(cfg_.intervaloMs));
-        return !cancelado_;
-    }
-    bool chegou = false;
-    QEventLoop laco;
-    QTimer relogio;
-    relogio.setSingleShot(true);
-    QObject::connect(&relogio, &QTimer::timeout, &laco, [&] {
-        chegou = true;
-        laco.quit();
-    });
-    laco_ = &laco;
-    relogio.start(cfg_.intervaloMs);
-    // The caller's window events are handled in here; a handler may call
-    // Cancela_Leitura, which quits this loop. An application that is quitting
-    // ends it too, and then no card has passed.
-    laco.exec();
-    laco_ = nullptr;
+    esperando_ = true;
+    // The caller's events are handled in here; a handler may call
+    // Cancela_Leitura or Finaliza, which end the wait.
+    const bool chegou = espera_->Esperar(cfg_.intervaloMs);
+    esperando_ = false;
     return chegou && !cancelado_;
 }
 
 void Simulador::Le_Cartao(unsigned char* lendo) {
-    registrar(QStringLiteral("Le_Cartao"));
+    registrar("Le_Cartao");
     cartao_.reset();
     if (!lendo)
         return;
     // A second wait nested in the first, a closed port or no configuration:
     // there is nothing to read.
-    if (laco_ || !PortaAberta() || !configurado_) {
+    if (esperando_ || !PortaAberta() || !configurado_) {
         *lendo = 0;
         return;
     }
@@ -159,45 +205,45 @@ void Simulador::Le_Cartao(unsigned char* lendo) {
     // *lendo is left as the caller set it.
 }
 
-QByteArray Simulador::cartaoAleatorio() {
+std::string Simulador::cartaoAleatorio() {
     const int linhas = linhas_ > 0 ? linhas_ : LinhasFormatoLivre;
-    QByteArray texto(linhas * 12, '0');
+    std::string texto(static_cast<std::size_t>(linhas) * 12, '0');
     std::uniform_int_distribution<int> quarto(0, 3);
     for (char& c : texto)
         c = quarto(aleatorio_) == 0 ? '1' : '0';
     // About one card in ten has a cell read with error.
     if (std::uniform_int_distribution<int>(0, 9)(aleatorio_) == 0)
-        texto[std::uniform_int_distribution<int>(0, texto.size() - 1)(aleatorio_)] = 'X';
+        texto[std::uniform_int_distribution<std::size_t>(0, texto.size() - 1)(aleatorio_)] = 'X';
     return texto;
 }
 
 bool Simulador::Recebe_Cartao(char* dados) {
-    registrar(QStringLiteral("Recebe_Cartao"));
+    registrar("Recebe_Cartao");
     if (falha("Recebe_Cartao") || !dados || !cartao_)
         return false;
-    const qsizetype n = std::min<qsizetype>(cartao_->size(), MaxCaracteres);
-    std::memcpy(dados, cartao_->constData(), static_cast<std::size_t>(n));
+    const std::size_t n = std::min(cartao_->size(), static_cast<std::size_t>(MaxCaracteres));
+    std::memcpy(dados, cartao_->data(), n);
     dados[n] = '\0';
     return true;
 }
 
 void Simulador::Cancela_Leitura() {
-    registrar(QStringLiteral("Cancela_Leitura"));
+    registrar("Cancela_Leitura");
     cancelado_ = true;
-    if (laco_)
-        laco_->quit();
+    if (esperando_)
+        espera_->Interromper();
 }
 
 bool Simulador::Finaliza() {
-    registrar(QStringLiteral("Finaliza"));
+    registrar("Finaliza");
     if (falha("Finaliza"))
         return false;
     porta_ = 0;
     configurado_ = false;
     cartao_.reset();
-    if (laco_) { // a wait still in progress ends without a card
+    if (esperando_) { // a wait still in progress ends without a card
         cancelado_ = true;
-        laco_->quit();
+        espera_->Interromper();
     }
     return true;
 }

@@ -1,22 +1,23 @@
 #pragma once
 
-#include <QByteArray>
-#include <QList>
-#include <QSet>
-#include <QString>
+#include "Espera.h"
 
+#include <cstdint>
+#include <filesystem>
+#include <memory>
 #include <optional>
 #include <random>
-
-class QEventLoop;
+#include <set>
+#include <string>
+#include <vector>
 
 // Settings of the simulated reader. The exported library takes them from the
 // VEXA800_* environment variables; the tests build them directly.
 struct ConfiguracaoSimulador {
-    QString arquivoCartoes;  // deck: one card text per line; empty = random cards
-    int intervaloMs = 1000;  // pause before each card
-    QSet<QString> falhas;    // names of the functions made to fail
-    QString arquivoRegistro; // every call appended as one line; empty = no record
+    std::filesystem::path arquivoCartoes;  // deck: one card text per line; empty = random cards
+    int intervaloMs = 1000;                // pause before each card
+    std::set<std::string> falhas;          // names of the functions made to fail
+    std::filesystem::path arquivoRegistro; // every call appended as one line; empty = no record
     std::uint32_t semente = std::random_device{}();
 
     static ConfiguracaoSimulador DoAmbiente();
@@ -24,7 +25,7 @@ struct ConfiguracaoSimulador {
 
 // A Vexa800 reader without hardware: the seven driver calls with the
 // behaviour the reader test program relies on, cards taken from a deck file or
-// made up at random.
+// made up at random. Plain C++: only the wait (Espera.h) knows the platform.
 class Simulador {
 public:
     static constexpr int TamanhoDados = 1081;
@@ -45,28 +46,29 @@ public:
     bool Finaliza();
 
     bool PortaAberta() const { return porta_ != 0; }
-    bool Esperando() const { return laco_ != nullptr; }
-    const QList<QByteArray>& Baralho() const { return baralho_; }
+    bool Esperando() const { return esperando_; }
+    const std::vector<std::string>& Baralho() const { return baralho_; }
 
     // Reads a deck file: one card per line (LF or CR LF), each cut to 1080
     // characters; the line end after the last card starts no card.
-    static std::optional<QList<QByteArray>> LerBaralho(const QString& arquivo);
+    static std::optional<std::vector<std::string>> LerBaralho(const std::filesystem::path& arquivo);
 
 private:
-    void registrar(const QString& linha) const;
+    void registrar(const std::string& linha) const;
     bool falha(const char* funcao) const;
     bool esperar();
-    QByteArray cartaoAleatorio();
+    std::string cartaoAleatorio();
 
     ConfiguracaoSimulador cfg_;
     std::mt19937 aleatorio_;
+    std::unique_ptr<Espera> espera_;
     int porta_ = 0; // 0 = closed
     bool configurado_ = false;
     int linhas_ = 0;
-    QList<QByteArray> baralho_;
+    std::vector<std::string> baralho_;
     bool usarBaralho_ = false;
-    qsizetype proximo_ = 0;
-    std::optional<QByteArray> cartao_; // the card that has passed, until the next wait
-    QEventLoop* laco_ = nullptr;       // the wait in progress
+    std::size_t proximo_ = 0;
+    std::optional<std::string> cartao_; // the card that has passed, until the next wait
+    bool esperando_ = false;            // a wait is in progress
     bool cancelado_ = false;
 };

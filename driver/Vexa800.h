@@ -27,8 +27,15 @@ extern "C" {
 
 /* Exported when building the library, plain declarations otherwise: functions
  * need no import marking, and the tests link a static double of the same
- * functions through this very header. */
-#if defined(VEXA800_CONSTRUINDO) && defined(_WIN32)
+ * functions through this very header. On Windows the library exports the
+ * undecorated names, as the reader's own does: MinGW marks the functions and
+ * strips the stdcall suffix at link time (--kill-at); Microsoft's linker takes
+ * the names from Vexa800.def instead, so that none is exported twice. Either
+ * way the import library maps the program's decorated 32-bit references
+ * (Inicializa@4) onto them; for MinGW, dlltool makes it from Vexa800-x86.def. */
+#if defined(VEXA800_CONSTRUINDO) && defined(_MSC_VER)
+#define VEXA800_API
+#elif defined(VEXA800_CONSTRUINDO) && defined(_WIN32)
 #define VEXA800_API __declspec(dllexport)
 #elif defined(VEXA800_CONSTRUINDO)
 #define VEXA800_API __attribute__((visibility("default")))

@@ -1,18 +1,24 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the programs and the tests need,
 # skipping those already installed so that a second run costs seconds.
-# Sourced by run.sh and test.sh; usage: instalar_dependencias [extra packages...]
+# Sourced by the scripts; usage: instalar_dependencias [extra packages...] (the
+# base packages and those), or instalar_pacotes PACKAGES... (those alone).
 set -euo pipefail
 
 PACOTES_BASE=(
-  g++ make cmake pkgconf
+  g++ make cmake pkgconf googletest
   qt6-base-dev qt6-base-dev-tools libgl-dev
   qt6-translations-l10n fonts-liberation
 )
 
 instalar_dependencias() {
+  instalar_pacotes "${PACOTES_BASE[@]}" "$@"
+}
+
+# Installs the given Debian packages, those missing only.
+instalar_pacotes() {
   local faltam=() p
-  for p in "${PACOTES_BASE[@]}" "$@"; do
+  for p in "$@"; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
       faltam+=("$p")
     fi

@@ -1,25 +1,52 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and runs every test, then the end-to-end
-# run of both programs in a real X window (scripts/e2e.sh); then the unit tests
-# once more in a build with AddressSanitizer and UndefinedBehaviorSanitizer.
+# Installs what is missing, builds and runs every test; then tests the release
+# folders and runs both programs end to end in a real X window; then the unit
+# tests once more in a build with AddressSanitizer and UndefinedBehaviorSanitizer;
+# then a short fuzz run of the configuration-file reader; last, the parts
+# without widgets cross-compiled for Windows and tested under Wine.
 set -euo pipefail
 source "$(dirname "$0")/dependencias.sh"
 
+inicio=$SECONDS
+fase=$SECONDS
+# Prints how long the phase that just ended took.
+tempo() {
+  echo "== ($1: $((SECONDS - fase)) s)"
+  fase=$SECONDS
+}
+
 instalar_dependencias
 export QT_QPA_PLATFORM=offscreen
+tempo "installing packages"
 
 echo "== build"
 compilar "$RAIZ/build" -DQUADREL_WERROR=ON
+tempo "build"
 (cd "$RAIZ/build" && ctest --output-on-failure --timeout 300)
+tempo "tests"
+
+echo "== release folders"
+"$RAIZ/scripts/release.sh" "$RAIZ/build"
+tempo "release folders"
 
 echo "== end to end, in a real X window"
 # Every wait inside has its own limit; this one bounds the whole run.
 timeout --kill-after=30 900 "$RAIZ/scripts/e2e.sh"
+tempo "end to end"
 
 echo "== build with sanitizers"
 compilar "$RAIZ/build-asan" -DQUADREL_WERROR=ON -DQUADREL_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+tempo "build with sanitizers"
 (cd "$RAIZ/build-asan" && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --output-on-failure --timeout 600)
+tempo "tests with sanitizers"
 
 echo "== fuzz"
 "$RAIZ/scripts/fuzz.sh" 30
+tempo "fuzz"
+
+echo "== windows"
+"$RAIZ/scripts/windows.sh"
+tempo "windows"
+
+echo "== test.sh finished in $(((SECONDS - inicio) / 60)) min $(((SECONDS - inicio) % 60)) s"

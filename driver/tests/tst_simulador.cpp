@@ -16,12 +16,17 @@ ConfiguracaoSimulador rapido() {
     return c;
 }
 
-QString escrever(const QTemporaryDir& dir, const QString& nome, const QByteArray& conteudo) {
+std::filesystem::path caminho(const QString& arquivo) {
+    return std::filesystem::path(arquivo.toStdString());
+}
+
+std::filesystem::path escrever(const QTemporaryDir& dir, const QString& nome,
+                               const QByteArray& conteudo) {
     QFile f(dir.filePath(nome));
     if (!f.open(QIODevice::WriteOnly))
         return {};
     f.write(conteudo);
-    return f.fileName();
+    return caminho(f.fileName());
 }
 
 // Opened and configured, ready to read.
@@ -117,7 +122,7 @@ private slots:
     void falhasInjetadas() {
         QFETCH(QString, funcao);
         ConfiguracaoSimulador c = rapido();
-        c.falhas = {funcao};
+        c.falhas = {funcao.toStdString()};
         Simulador s(c);
         const bool abriu = s.Inicializa(2);
         QCOMPARE(abriu, funcao != QLatin1String("Inicializa"));
@@ -138,24 +143,24 @@ private slots:
     void baralhoLidoComoOOperadorEscreve() {
         QTemporaryDir dir;
         const QByteArray longa(2000, '1');
-        const QString arquivo = escrever(dir, QStringLiteral("cartoes.txt"),
-                                         "000000000000\r\n"
-                                         "1X0\n"
-                                         "\n" +
-                                             longa + "\r\n");
+        const std::filesystem::path arquivo = escrever(dir, QStringLiteral("cartoes.txt"),
+                                                       "000000000000\r\n"
+                                                       "1X0\n"
+                                                       "\n" +
+                                                           longa + "\r\n");
         const auto baralho = Simulador::LerBaralho(arquivo);
         QVERIFY(baralho);
-        QCOMPARE(baralho->size(), 4); // the final line end starts no card
-        QCOMPARE(baralho->at(0), QByteArray("000000000000"));
-        QCOMPARE(baralho->at(1), QByteArray("1X0"));
-        QCOMPARE(baralho->at(2), QByteArray());
-        QCOMPARE(baralho->at(3), QByteArray(1080, '1'));
-        QVERIFY(!Simulador::LerBaralho(dir.filePath(QStringLiteral("nao-existe.txt"))));
+        QCOMPARE(baralho->size(), std::size_t{4}); // the final line end starts no card
+        QCOMPARE(baralho->at(0), std::string("000000000000"));
+        QCOMPARE(baralho->at(1), std::string("1X0"));
+        QCOMPARE(baralho->at(2), std::string());
+        QCOMPARE(baralho->at(3), std::string(1080, '1'));
+        QVERIFY(!Simulador::LerBaralho(caminho(dir.filePath(QStringLiteral("nao-existe.txt")))));
     }
 
     void baralhoIlegivelImpedeAAbertura() {
         ConfiguracaoSimulador c = rapido();
-        c.arquivoCartoes = QStringLiteral("/nao/existe/cartoes.txt");
+        c.arquivoCartoes = "/nao/existe/cartoes.txt";
         Simulador s(c);
         QVERIFY(!s.Inicializa(1));
         QVERIFY(!s.PortaAberta());
@@ -287,7 +292,7 @@ private slots:
     void registroDeCadaChamada() {
         QTemporaryDir dir;
         ConfiguracaoSimulador c = rapido();
-        c.arquivoRegistro = dir.filePath(QStringLiteral("registro.txt"));
+        c.arquivoRegistro = caminho(dir.filePath(QStringLiteral("registro.txt")));
         Simulador s(c);
         QVERIFY(s.Inicializa(3));
         unsigned char resposta = 0;
@@ -298,7 +303,7 @@ private slots:
         QVERIFY(lerCartao(s));
         s.Cancela_Leitura();
         QVERIFY(s.Finaliza());
-        QFile f(c.arquivoRegistro);
+        QFile f(QString::fromStdString(c.arquivoRegistro.string()));
         QVERIFY(f.open(QIODevice::ReadOnly | QIODevice::Text));
         const QStringList linhas = QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts);
         QCOMPARE(linhas,

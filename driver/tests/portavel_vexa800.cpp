@@ -1,0 +1,373 @@
+// The stand-in library called from a separate executable through Vexa800.h,
+// exactly as the reader test program binds it: the names it exports, the
+// calling convention, the environment and files as the platform hands them
+// over, and on Windows the wait that pumps the thread's messages. What the
+// simulated reader does is tested with Qt Test where Qt is.
+#include "Vexa800.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <set>
+#include <string>
+#include <vector>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <dlfcn.h>
+#include <unistd.h>
+#endif
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::set<std::string> SeteFuncoes = {
+    "Inicializa",    "Testa_Comunicacao", "Envia_Configuracao", "Le_Cartao",
+    "Recebe_Cartao", "Cancela_Leitura",   "Finaliza",
+};
+
+#ifdef _WIN32
+HMODULE biblioteca() {
+    return GetModuleHandleW(L"Vexa800.dll");
+}
+
+void* simbolo(const char* nome) {
+    return reinterpret_cast<void*>(GetProcAddress(biblioteca(), nome));
+}
+
+// Every name in the export directory of the loaded library.
+std::set<std::string> nomesExportados() {
+    const auto* base = reinterpret_cast<const unsigned char*>(biblioteca());
+    const auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(base);
+    const auto* nt = reinterpret_cast<const IMAGE_NT_HEADERS*>(base + dos->e_lfanew);
+    const IMAGE_DATA_DIRECTORY& dir =
+        nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_EXPORT];
+    std::set<std::string> nomes;
+    if (dir.VirtualAddress == 0)
+        return nomes;
+    const auto* exp = reinterpret_cast<const IMAGE_EXPORT_DIRECTORY*>(base + dir.VirtualAddress);
+    const auto* tabela = reinterpret_cast<const DWORD*>(base + exp->AddressOfNames);
+    for (DWORD i = 0; i < exp->NumberOfNames; ++i)
+        nomes.insert(reinterpret_cast<const char*>(base + tabela[i]));
+    return nomes;
+}
+
+void definir(const char* nome, const fs::path& valor) {
+    const std::wstring largo(nome, nome + std::strlen(nome));
+    SetEnvironmentVariableW(largo.c_str(), valor.wstring().c_str());
+}
+
+void limpar(const char* nome) {
+    const std::wstring largo(nome, nome + std::strlen(nome));
+    SetEnvironmentVariableW(largo.c_str(), nullptr);
+}
+
+int processo() {
+    return static_cast<int>(GetCurrentProcessId());
+}
+
+std::string bytes(const fs::path& arquivo) {
+    std::ifstream f(arquivo, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+#else
+void* simbolo(const char* nome) {
+    void* b = dlopen("libVexa800.so", RTLD_NOW | RTLD_NOLOAD);
+    return b ? dlsym(b, nome) : nullptr;
+}
+
+void definir(const char* nome, const fs::path& valor) {
+    setenv(nome, valor.c_str(), 1);
+}
+
+void limpar(const char* nome) {
+    unsetenv(nome);
+}
+
+int processo() {
+    return static_cast<int>(getpid());
+}
+#endif
+
+std::vector<std::string> lerLinhas(const fs::path& arquivo) {
+    std::ifstream f(arquivo, std::ios::binary);
+    std::vector<std::string> linhas;
+    for (std::string l; std::getline(f, l);) {
+        if (!l.empty() && l.back() == '\r')
+            l.pop_back();
+        linhas.push_back(l);
+    }
+    return linhas;
+}
+
+// A folder of its own per test, and the simulated reader's settings cleared.
+class Vexa800 : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        pasta_ = fs::temp_directory_path() /
+                 ("vexa800-" + std::to_string(processo()) + "-" + info->name());
+        fs::remove_all(pasta_);
+        fs::create_directories(pasta_);
+        for (const char* v : {"VEXA800_CARTOES", "VEXA800_FALHA", "VEXA800_REGISTRO"})
+            limpar(v);
+        definir("VEXA800_INTERVALO_MS", "0");
+    }
+    void TearDown() override {
+        Finaliza();
+        std::error_code erro;
+        fs::remove_all(pasta_, erro);
+    }
+
+    fs::path pasta_;
+};
+
+TEST_F(Vexa800, ExportaOsSeteNomesDoCabecalho) {
+    for (const std::string& nome : SeteFuncoes)
+        EXPECT_NE(simbolo(nome.c_str()), nullptr) << nome;
+    // The simulator behind them stays private.
+    EXPECT_EQ(simbolo("_ZN9Simulador10InicializaEi"), nullptr);
+#ifdef _WIN32
+    EXPECT_EQ(nomesExportados(), SeteFuncoes);
+#endif
+}
+
+#if defined(_WIN32) && !defined(_WIN64)
+// 32-bit Windows: the names carry no stdcall decoration, as the reader's own
+// library exports them.
+TEST_F(Vexa800, NomesSemDecoracao) {
+    for (const char* nome : {"_Inicializa@4", "Inicializa@4", "_Envia_Configuracao@8",
+                             "Envia_Configuracao@8", "_Finaliza@0", "Finaliza@0"})
+        EXPECT_EQ(simbolo(nome), nullptr) << nome;
+}
+#endif
+
+#if defined(_WIN32) && !defined(_WIN64) && defined(__GNUC__)
+
+// Calls f with the given 32-bit argument slots pushed last to first, as the
+// standard calling convention does, and returns how many bytes of them the
+// called function removed from the stack.
+std::uint32_t bytesRetirados(void* f, const std::vector<std::uint32_t>& slots) {
+    std::uint32_t restantes = 0;
+    const std::uint32_t* primeiro = slots.data();
+    const std::uint32_t n = static_cast<std::uint32_t>(slots.size());
+    asm volatile("movl %%esp, %%esi\n\t"
+                 "movl %[n], %%ecx\n\t"
+                 "1:\n\t"
+                 "testl %%ecx, %%ecx\n\t"
+                 "jz 2f\n\t"
+                 "pushl -4(%[primeiro],%%ecx,4)\n\t"
+                 "decl %%ecx\n\t"
+                 "jmp 1b\n\t"
+                 "2:\n\t"
+                 "call *%[f]\n\t"
+                 "movl %%esi, %%eax\n\t"
+                 "subl %%esp, %%eax\n\t" // bytes still on the stack
+                 "movl %%esi, %%esp\n\t"
+                 : "=a"(restantes)
+                 : [f] "b"(f), [primeiro] "D"(primeiro), [n] "m"(n)
+                 : "ecx", "edx", "esi", "memory", "cc");
+    return 4 * n - restantes;
+}
+
+struct Chamada {
+    const char* nome;
+    std::vector<std::uint32_t> slots;
+};
+
+// The called function removes its arguments: one 32-bit slot each, bytes
+// included. A mismatch would leave the caller's stack off at every call.
+TEST_F(Vexa800, ConvencaoPadraoRetiraOsArgumentos) {
+    unsigned char flag = 1;
+    char dados[VEXA800_TAMANHO_DADOS] = {};
+    const auto endereco = [](void* p) {
+        return static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(p));
+    };
+    const std::vector<Chamada> chamadas = {
+        {"Inicializa", {1}},
+        {"Testa_Comunicacao", {endereco(&flag)}},
+        {"Envia_Configuracao", {38, 'B'}},
+        {"Le_Cartao", {endereco(&flag)}},
+        {"Recebe_Cartao", {endereco(dados)}},
+        {"Cancela_Leitura", {}},
+        {"Finaliza", {}},
+    };
+    for (const Chamada& c : chamadas) {
+        void* f = simbolo(c.nome);
+        ASSERT_NE(f, nullptr) << c.nome;
+        EXPECT_EQ(bytesRetirados(f, c.slots), 4 * c.slots.size()) << c.nome;
+    }
+    // The calls did their work: the reader was opened, configured and read.
+    EXPECT_EQ(std::string(dados).size(), 38u * 12u);
+}
+#endif
+
+// The deck named by the environment, in a folder whose name the ANSI code
+// page of a Windows machine may not hold, with CR LF line ends as a Windows
+// editor writes them; the record read back as text lines.
+TEST_F(Vexa800, BaralhoERegistroPeloAmbiente) {
+    const fs::path baralho = pasta_ / fs::path(u8"cartões ü") / "baralho.txt";
+    fs::create_directories(baralho.parent_path());
+    std::ofstream(baralho, std::ios::binary) << "010000000000\r\n0000000000X0\r\n";
+    const fs::path registro = pasta_ / "registro.txt";
+    definir("VEXA800_CARTOES", baralho);
+    definir("VEXA800_REGISTRO", registro);
+
+    ASSERT_TRUE(Inicializa(5));
+    unsigned char resposta = 7;
+    Testa_Comunicacao(&resposta);
+    EXPECT_EQ(resposta, 1);
+    ASSERT_TRUE(Envia_Configuracao(2, 'U'));
+    std::vector<std::string> lidos;
+    for (int i = 0; i < 5; ++i) {
+        unsigned char lendo = 1;
+        Le_Cartao(&lendo);
+        if (lendo == 0)
+            break;
+        char dados[VEXA800_TAMANHO_DADOS];
+        ASSERT_TRUE(Recebe_Cartao(dados));
+        lidos.emplace_back(dados);
+    }
+    EXPECT_EQ(lidos, (std::vector<std::string>{"010000000000", "0000000000X0"}));
+    EXPECT_TRUE(Finaliza());
+    EXPECT_EQ(lerLinhas(registro),
+              (std::vector<std::string>{"Inicializa 5", "Testa_Comunicacao",
+                                        "Envia_Configuracao 2 U", "Le_Cartao", "Recebe_Cartao",
+                                        "Le_Cartao", "Recebe_Cartao", "Le_Cartao", "Finaliza"}));
+#ifdef _WIN32
+    // A text file of this platform: every line ends with CR LF.
+    const std::string texto = bytes(registro);
+    EXPECT_EQ(texto.substr(0, 14), "Inicializa 5\r\n");
+    EXPECT_EQ(texto.substr(texto.size() - 10), "Finaliza\r\n");
+#endif
+}
+
+// Settings come from the environment at each opening, faults included.
+TEST_F(Vexa800, FalhasDoAmbiente) {
+    definir("VEXA800_FALHA", " Envia_Configuracao ,Finaliza");
+    ASSERT_TRUE(Inicializa(9));
+    EXPECT_FALSE(Envia_Configuracao(10, 'B'));
+    EXPECT_FALSE(Finaliza());
+    limpar("VEXA800_FALHA");
+    ASSERT_TRUE(Inicializa(9));
+    EXPECT_TRUE(Envia_Configuracao(10, 'B'));
+    EXPECT_TRUE(Finaliza());
+}
+
+#ifdef _WIN32
+// The wait of Le_Cartao pumps the calling thread's messages, as a window
+// program needs: a message-only window stands for the program's window.
+class Janela {
+public:
+    Janela() {
+        WNDCLASSW classe = {};
+        classe.lpfnWndProc = &Janela::procedimento;
+        classe.hInstance = GetModuleHandleW(nullptr);
+        classe.lpszClassName = L"Vexa800Teste";
+        RegisterClassW(&classe);
+        hwnd_ = CreateWindowExW(0, L"Vexa800Teste", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                classe.hInstance, nullptr);
+        atual_ = this;
+    }
+    ~Janela() {
+        DestroyWindow(hwnd_);
+        atual_ = nullptr;
+    }
+    Janela(const Janela&) = delete;
+    Janela& operator=(const Janela&) = delete;
+
+    HWND hwnd() const { return hwnd_; }
+
+    // What the window does with WM_APP and with its timer.
+    std::function<void()> aoReceber;
+    int recebidas = 0;
+
+private:
+    static LRESULT CALLBACK procedimento(HWND h, UINT m, WPARAM w, LPARAM l) {
+        if (atual_ && (m == WM_APP || m == WM_TIMER)) {
+            if (m == WM_TIMER)
+                KillTimer(h, w);
+            ++atual_->recebidas;
+            if (atual_->aoReceber)
+                atual_->aoReceber();
+            return 0;
+        }
+        return DefWindowProcW(h, m, w, l);
+    }
+
+    HWND hwnd_ = nullptr;
+    static inline Janela* atual_ = nullptr;
+};
+
+void prepararLeitura(int intervaloMs) {
+    definir("VEXA800_INTERVALO_MS", std::to_string(intervaloMs));
+    ASSERT_TRUE(Inicializa(1));
+    ASSERT_TRUE(Envia_Configuracao(0, 'B'));
+}
+
+TEST_F(Vexa800, EsperaTrataAsMensagensDaJanela) {
+    Janela janela;
+    ASSERT_NE(janela.hwnd(), nullptr);
+    prepararLeitura(50);
+    // A second read from a handler inside the wait has nothing to read.
+    unsigned char interna = 1;
+    janela.aoReceber = [&] { Le_Cartao(&interna); };
+    PostMessageW(janela.hwnd(), WM_APP, 0, 0);
+    unsigned char lendo = 1;
+    Le_Cartao(&lendo);
+    EXPECT_EQ(janela.recebidas, 1);
+    EXPECT_EQ(interna, 0);
+    EXPECT_EQ(lendo, 1); // the outer wait still delivers its card
+    char dados[VEXA800_TAMANHO_DADOS];
+    EXPECT_TRUE(Recebe_Cartao(dados));
+}
+
+struct Encerramento {
+    const char* nome;
+    void (*acao)();
+};
+
+class EncerraAEspera : public Vexa800, public ::testing::WithParamInterface<Encerramento> {};
+
+// A handler running inside the wait ends it: no card has passed.
+TEST_P(EncerraAEspera, VindoDeUmaMensagem) {
+    Janela janela;
+    prepararLeitura(600000);
+    janela.aoReceber = GetParam().acao;
+    SetTimer(janela.hwnd(), 1, 20, nullptr);
+    unsigned char lendo = 1;
+    Le_Cartao(&lendo);
+    EXPECT_EQ(janela.recebidas, 1);
+    EXPECT_EQ(lendo, 0);
+    char dados[VEXA800_TAMANHO_DADOS];
+    EXPECT_FALSE(Recebe_Cartao(dados));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Handlers, EncerraAEspera,
+    ::testing::Values(Encerramento{"Cancela_Leitura", [] { Cancela_Leitura(); }},
+                      Encerramento{"Finaliza", [] { Finaliza(); }}),
+    [](const ::testing::TestParamInfo<Encerramento>& i) { return std::string(i.param.nome); });
+
+// A program that is quitting ends the wait, and its quit message is left for
+// its own loop.
+TEST_F(Vexa800, QuitTerminaAEsperaESobraParaOPrograma) {
+    prepararLeitura(600000);
+    PostQuitMessage(3);
+    unsigned char lendo = 1;
+    Le_Cartao(&lendo);
+    EXPECT_EQ(lendo, 0);
+    MSG mensagem;
+    ASSERT_TRUE(PeekMessageW(&mensagem, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+    EXPECT_EQ(mensagem.wParam, 3u);
+}
+#endif
+
+} // namespace

@@ -193,17 +193,16 @@ int quadrel(const QString& pasta, const QStringList& passos) {
 
 int probel(const QString& pasta, const QString& baralho) {
     // The cards exactly as the stand-in reader reads them from the deck.
-    const auto cartoes = Simulador::LerBaralho(baralho);
-    if (!cartoes || cartoes->isEmpty())
+    const auto cartoes = Simulador::LerBaralho(baralho.toStdU16String());
+    if (!cartoes || cartoes->empty())
         falhar(QStringLiteral("no cards in %1").arg(baralho));
     TTesteForm f;
     int comErro = 0;
-    for (const QByteArray& cartao : *cartoes) {
+    for (const std::string& cartao : *cartoes) {
         // As Recebe_Cartao fills the buffer: the text, then a zero byte.
         f.DadosCartao.fill('\0');
-        std::memcpy(
-            f.DadosCartao.data(), cartao.constData(),
-            static_cast<std::size_t>(std::min<qsizetype>(cartao.size(), f.DadosCartao.size() - 1)));
+        std::memcpy(f.DadosCartao.data(), cartao.data(),
+                    std::min<std::size_t>(cartao.size(), f.DadosCartao.size() - 1));
         f.CartaoComErro = false;
         f.MostraCartao();
         comErro += f.CartaoComErro ? 1 : 0;

@@ -12,7 +12,7 @@
 set -euo pipefail
 source "$(dirname "$0")/dependencias.sh"
 
-PACOTES_RELEASE=(desktop-file-utils libglib2.0-bin binutils)
+PACOTES_RELEASE=(desktop-file-utils libglib2.0-bin binutils inotify-tools)
 ESPERA=30 # seconds, for anything that should take one
 
 # ---------------------------------------------------------------------------
@@ -128,13 +128,12 @@ if [ "${1:-}" = --isolado ]; then
   cd "$outra"
 
   # The configurator finds its own folder: it reads the Cfg.inf there and
-  # opens the file named in it, here a named pipe that the test writes once
-  # the program has opened it. The write is bounded; it succeeds only if the
-  # program found its record.
+  # opens the file named in it. A watch on that file sees the program open it;
+  # it is set before the program starts, and bounded.
   registro="$destino/Quadrel/Cfg.inf"
-  pipe="$destino/Quadrel/Config/ultimo.cfg"
+  ultimo="$destino/Quadrel/Config/ultimo.cfg"
   confere_quadrel() { # how it was started
-    if timeout "$ESPERA" sh -c 'printf "1\r\nB\r\n" >"$1"' sh "$pipe"; then
+    if wait "$vigia"; then
       ok "Quadrel started $1 read its last-file record from its folder"
     else
       falha "Quadrel started $1 did not read its last-file record within ${ESPERA} s"
@@ -147,9 +146,16 @@ if [ "${1:-}" = --isolado ]; then
     fi
   }
   preparar_quadrel() {
-    rm -f "$pipe"
-    mkfifo "$pipe"
-    printf '%s\r\n' "$pipe" >"$registro"
+    printf '1\r\nB\r\n' >"$ultimo"
+    printf '%s' "$ultimo" >"$registro"
+    : >"$outra/vigia.log"
+    inotifywait -t "$ESPERA" -e open "$ultimo" >/dev/null 2>"$outra/vigia.log" &
+    vigia=$!
+    for _ in $(seq 50); do
+      grep -q 'Watches established' "$outra/vigia.log" && return 0
+      sleep 0.1
+    done
+    falha "the watch on the last file could not be set"
   }
 
   preparar_quadrel
@@ -189,7 +195,7 @@ if [ "${1:-}" = --isolado ]; then
   "$destino/Quadrel/quadrel" --remover-atalho
   [ ! -e "$atalho" ] && ok "the menu entry was removed" || falha "the menu entry is still there"
 
-  rm -f "$pipe" "$registro"
+  rm -f "$ultimo" "$registro"
   echo "$falhas failures"
   exit $((falhas > 0))
 fi

@@ -60,6 +60,13 @@ std::optional<QByteArray> lerBytes(const QString& caminho, qint64 maximo) {
     return bytes;
 }
 
+// The layout a configuration file's bytes hold, if they hold a valid one.
+std::optional<LayoutArquivo> interpretar(const QByteArray& bytes) {
+    return LerConfiguracao(
+               std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))
+        .layout;
+}
+
 // Writes the whole file or nothing; on failure returns the system's reason.
 // Unbuffered, so that a full disk fails the write itself: with Qt's buffer the
 // data only reaches the disk inside commit(), which then misses the failed
@@ -106,15 +113,6 @@ void TFrmConfig::AplicarLayout(const LayoutArquivo& l) {
     Mascara = l.Mascara;
 }
 
-std::optional<LayoutArquivo> TFrmConfig::LerArquivoConfiguracao(const QString& caminho) {
-    const auto bytes = lerBytes(caminho, LeituraMaxima);
-    if (!bytes)
-        return std::nullopt;
-    return LerConfiguracao(
-               std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size())))
-        .layout;
-}
-
 void TFrmConfig::SincronizarJanela() {
     CBSerial->setCurrentIndex(PortaSerial >= 1 && PortaSerial <= 9 ? PortaSerial - 1 : -1);
     // A different direction runs RdgLeituraClick, which stores the same letter.
@@ -139,8 +137,8 @@ void TFrmConfig::AbrirUltimoArquivo() {
         const QString caminho =
             QFile::decodeName(registro->split('\n').constFirst()).remove(QLatin1Char('\r'));
         EdtArquivo->setText(QFileInfo(caminho).fileName());
-        if (!caminho.isEmpty())
-            layout = LerArquivoConfiguracao(caminho);
+        if (const auto bytes = lerBytes(caminho, LeituraMaxima))
+            layout = interpretar(*bytes);
     }
     if (layout)
         AplicarLayout(*layout);
@@ -165,9 +163,7 @@ void TFrmConfig::BitAbrirClick() {
         std::optional<LayoutArquivo> layout;
         if (bytes) {
             EdtArquivo->setText(QFileInfo(caminho).fileName());
-            layout = LerConfiguracao(std::string_view(bytes->constData(),
-                                                      static_cast<std::size_t>(bytes->size())))
-                         .layout;
+            layout = interpretar(*bytes);
         }
         if (layout)
             AplicarLayout(*layout);

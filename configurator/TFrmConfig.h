@@ -6,7 +6,6 @@
 
 #include <QWidget>
 
-#include <optional>
 #include <string_view>
 
 class QButtonGroup;
@@ -120,7 +119,6 @@ private:
 
     LayoutArquivo LayoutAtual() const;
     void AplicarLayout(const LayoutArquivo& layout);
-    std::optional<LayoutArquivo> LerArquivoConfiguracao(const QString& caminho);
     void SincronizarJanela(); // brings the controls into line with a loaded model
     void AjustarSpeNumGrupo();
     void GravarRegistro(const QString& caminho);

@@ -1,3 +1,4 @@
+#include "AcoesDeTeste.h"
 #include "Cores.h"
 #include "Tela.h"
 
@@ -11,13 +12,7 @@ QImage novaImagem() {
     im.fill(Cores::clBtnFace);
     return im;
 }
-int contar(const QImage& im, const QRect& area, const QColor& cor) {
-    int n = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            n += im.pixelColor(x, y) == cor;
-    return n;
-}
+using AcoesDeTeste::ContarCor;
 } // namespace
 
 class TstTela : public QObject {
@@ -31,7 +26,7 @@ private slots:
         QCOMPARE(im.pixelColor(22, 18), Cores::clBtnFace); // right is exclusive
         QCOMPARE(im.pixelColor(21, 19), Cores::clBtnFace); // bottom is exclusive
         QCOMPARE(im.pixelColor(9, 11), Cores::clBtnFace);
-        QCOMPARE(contar(im, im.rect(), Cores::clRed), 12 * 8);
+        QCOMPARE(ContarCor(im, im.rect(), Cores::clRed), 12 * 8);
     }
 
     void moldurarPintaSoAsBordasInternas() {
@@ -43,7 +38,7 @@ private slots:
             QCOMPARE(im.pixelColor(p), Cores::clRed);
         QCOMPARE(im.pixelColor(41, 12), Cores::clWhite);
         QCOMPARE(im.pixelColor(52, 11), Cores::clBtnFace);
-        QCOMPARE(contar(im, im.rect(), Cores::clRed), 2 * 12 + 2 * 6);
+        QCOMPARE(ContarCor(im, im.rect(), Cores::clRed), 2 * 12 + 2 * 6);
     }
 
     void foraDaImagemNaoEscreve() {
@@ -51,9 +46,9 @@ private slots:
         Tela t(im);
         t.Preencher({-50, 840, 300, 900}, Cores::clBlack);
         t.Moldurar({25, 2, 225, 9 * 100 + 20}, Cores::clBlack);
-        QCOMPARE(contar(im, QRect(0, 840, 240, 10), Cores::clBlack), 240 * 10);
+        QCOMPARE(ContarCor(im, QRect(0, 840, 240, 10), Cores::clBlack), 240 * 10);
         t.Preencher({30, 10, 20, 5}, Cores::clRed); // inverted: covers nothing
-        QCOMPARE(contar(im, im.rect(), Cores::clRed), 0);
+        QCOMPARE(ContarCor(im, im.rect(), Cores::clRed), 0);
     }
 
     void textoRecortadoNaCaixa() {
@@ -62,11 +57,11 @@ private slots:
         // "540" needs 11 pixels; a label box of 12 keeps all of it, a box of 6 only "5".
         t.CaixaTexto({40, 11, 52, 19}, 40, 11, "540", FontePequena::Tamanho::Pontos5,
                      Cores::clWhite, Cores::clRed);
-        QVERIFY(contar(im, QRect(48, 11, 3, 8), Cores::clRed) > 0); // the "0"
+        QVERIFY(ContarCor(im, QRect(48, 11, 3, 8), Cores::clRed) > 0); // the "0"
         t.CaixaTexto({60, 11, 66, 19}, 60, 11, "540", FontePequena::Tamanho::Pontos5,
                      Cores::clWhite, Cores::clRed);
-        QVERIFY(contar(im, QRect(60, 11, 3, 8), Cores::clRed) > 0);
-        QCOMPARE(contar(im, QRect(66, 0, 10, 30), Cores::clRed), 0);
+        QVERIFY(ContarCor(im, QRect(60, 11, 3, 8), Cores::clRed) > 0);
+        QCOMPARE(ContarCor(im, QRect(66, 0, 10, 30), Cores::clRed), 0);
         QCOMPARE(im.pixelColor(65, 11), Cores::clWhite); // the box is filled
     }
 
@@ -81,8 +76,9 @@ private slots:
             const char c = ch.toLatin1();
             Tela(im).CaixaTexto({0, 0, 8, 8}, 0, 0, std::string_view(&c, 1),
                                 FontePequena::Tamanho::Pontos6, Qt::white, Qt::black);
-            QVERIFY2(contar(im, QRect(0, 1, 3, 5), Qt::black) > 0, qPrintable(QString(ch)));
-            QCOMPARE(contar(im, im.rect(), Qt::black), contar(im, QRect(0, 1, 3, 5), Qt::black));
+            QVERIFY2(ContarCor(im, QRect(0, 1, 3, 5), Qt::black) > 0, qPrintable(QString(ch)));
+            QCOMPARE(ContarCor(im, im.rect(), Qt::black),
+                     ContarCor(im, QRect(0, 1, 3, 5), Qt::black));
             for (const QImage& outra : imagens)
                 QVERIFY2(outra != im, qPrintable(QString(ch)));
             imagens << im;

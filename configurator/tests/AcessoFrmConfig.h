@@ -3,6 +3,7 @@
 // Test access to the configurator's model, which the form keeps private, and
 // small helpers that act on the window as an operator would.
 
+#include "AcoesDeTeste.h"
 #include "TFrmConfig.h"
 
 #include <QAbstractItemView>
@@ -102,14 +103,7 @@ inline void Escolher(QComboBox* lista, int indice) {
     QTRY_VERIFY(!vista->isVisible());
 }
 
-// Clicks a radio button where it really takes the click.
-inline void ClicarRadio(QAbstractButton* botao) {
-    QStyleOptionButton opcao;
-    opcao.initFrom(botao);
-    const QRect area =
-        botao->style()->subElementRect(QStyle::SE_RadioButtonClickRect, &opcao, botao);
-    QTest::mouseClick(botao, Qt::LeftButton, {}, area.center());
-}
+using AcoesDeTeste::ClicarRadio;
 
 inline void Clicar(QAbstractButton* botao) {
     QTest::mouseClick(botao, Qt::LeftButton);

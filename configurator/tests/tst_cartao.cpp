@@ -2,6 +2,7 @@
 // pixels at places taken from the card grid, and on the mask.
 
 #include "AcessoFrmConfig.h"
+#include "AcoesDeTeste.h"
 #include "Cores.h"
 #include "PastaTemporaria.h"
 #include "PlataformaRoteirizada.h"
@@ -12,6 +13,7 @@
 #include <QTemporaryDir>
 
 using A = AcessoFrmConfig;
+using AcoesDeTeste::ContarCor;
 using namespace GeometriaCartao;
 
 namespace {
@@ -72,14 +74,6 @@ bool celulaIgual(TFrmConfig& f, int r, int c, Aspecto aspecto, const QString& te
     return imagem(f).copy(qrect(RetanguloCelula(r, c))) == celulaEsperada(r, c, aspecto, texto);
 }
 
-int contarCor(const QImage& im, const QRect& area, const QColor& cor) {
-    int n = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            n += im.pixelColor(x, y) == cor;
-    return n;
-}
-
 } // namespace
 
 class TstCartao : public QObject {
@@ -112,17 +106,17 @@ private slots:
         QCOMPARE(A::NumLinhas(f), linhas);
         for (int r = 1; r <= linhas; ++r) {
             // Line mark filled black; number box on button face with red digits.
-            QCOMPARE(contarCor(im, qrect(RetanguloMarca(r)), Cores::clBlack), 12 * 8);
+            QCOMPARE(ContarCor(im, qrect(RetanguloMarca(r)), Cores::clBlack), 12 * 8);
             const QRect numero = qrect(RetanguloNumeroLinha(r));
-            const int vermelhos = contarCor(im, numero, Cores::clRed);
+            const int vermelhos = ContarCor(im, numero, Cores::clRed);
             QVERIFY(vermelhos > 0);
-            QCOMPARE(vermelhos + contarCor(im, numero, Cores::clBtnFace), 12 * 8);
+            QCOMPARE(vermelhos + ContarCor(im, numero, Cores::clBtnFace), 12 * 8);
             // The number starts at the box's left edge and stays inside it.
-            QVERIFY(contarCor(im, QRect(10, numero.top(), 1, 8), Cores::clRed) > 0);
-            QCOMPARE(contarCor(im, QRect(22, numero.top(), 3, 8), Cores::clRed), 0);
+            QVERIFY(ContarCor(im, QRect(10, numero.top(), 1, 8), Cores::clRed) > 0);
+            QCOMPARE(ContarCor(im, QRect(22, numero.top(), 3, 8), Cores::clRed), 0);
         }
         // Nothing drawn below the card's last line.
-        QCOMPARE(contarCor(im, QRect(0, area.base, 240, 850 - area.base), Cores::clBtnFace),
+        QCOMPARE(ContarCor(im, QRect(0, area.base, 240, 850 - area.base), Cores::clBtnFace),
                  240 * (850 - area.base));
     }
 
@@ -262,7 +256,7 @@ private slots:
         for (int c = 1; c < 12; ++c) {
             const int gap = RetanguloCelula(90, c).direita;
             QCOMPARE(
-                contarCor(im, QRect(gap, RetanguloCelula(1, 1).topo, 3, 820 - 11), Cores::clRed),
+                ContarCor(im, QRect(gap, RetanguloCelula(1, 1).topo, 3, 820 - 11), Cores::clRed),
                 0);
         }
     }

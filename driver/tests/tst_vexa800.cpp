@@ -1,5 +1,6 @@
 // The exported functions of the stand-in library, configured through the
 // environment exactly as an operator trying the program would.
+#include "AcoesDeTeste.h"
 #include "Vexa800.h"
 
 #include <QFile>
@@ -10,12 +11,7 @@
 #include <cstring>
 
 namespace {
-QStringList lerRegistro(const QString& arquivo) {
-    QFile f(arquivo);
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
-        return {};
-    return QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-}
+using AcoesDeTeste::LerLinhas;
 } // namespace
 
 class TstVexa800 : public QObject {
@@ -57,7 +53,7 @@ private slots:
         }
         QCOMPARE(lidos, (QStringList{"010000000000", "0000000000X0"}));
         QVERIFY(Finaliza());
-        QCOMPARE(lerRegistro(registro_),
+        QCOMPARE(LerLinhas(registro_),
                  (QStringList{"Inicializa 5", "Testa_Comunicacao", "Envia_Configuracao 12 U",
                               "Le_Cartao", "Recebe_Cartao", "Le_Cartao", "Recebe_Cartao",
                               "Le_Cartao", "Finaliza"}));
@@ -87,8 +83,8 @@ private slots:
         Le_Cartao(&lendo);
         QCOMPARE(int(lendo), 0);
         QVERIFY(Finaliza());
-        QCOMPARE(lerRegistro(registro_), (QStringList{"Inicializa 2", "Envia_Configuracao 0 B",
-                                                      "Le_Cartao", "Cancela_Leitura", "Finaliza"}));
+        QCOMPARE(LerLinhas(registro_), (QStringList{"Inicializa 2", "Envia_Configuracao 0 B",
+                                                    "Le_Cartao", "Cancela_Leitura", "Finaliza"}));
     }
 };
 

@@ -13,22 +13,15 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+
+#include "AcoesDeTeste.h"
 #include <QTest>
 
 #include <memory>
 
 namespace Apoio {
 
-// Clicks where a radio button really takes clicks: its centre may lie
-// outside the clickable area of a wide button.
-inline void ClicarRadio(QRadioButton* botao) {
-    QStyleOptionButton opcao;
-    opcao.initFrom(botao);
-    opcao.text = botao->text();
-    const QRect area =
-        botao->style()->subElementRect(QStyle::SE_RadioButtonClickRect, &opcao, botao);
-    QTest::mouseClick(botao, Qt::LeftButton, {}, area.center());
-}
+using AcoesDeTeste::ClicarRadio;
 
 inline void Clicar(QPushButton* botao) {
     QTest::mouseClick(botao, Qt::LeftButton);

@@ -7,11 +7,13 @@
 #include "PlataformaRoteirizada.h"
 #include "TesteForm.h"
 
+#include "AcoesDeTeste.h"
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QStyleOptionButton>
@@ -21,21 +23,8 @@
 #include <QWindow>
 
 namespace {
-void clicarRadio(QRadioButton* botao) {
-    QStyleOptionButton opcao;
-    opcao.initFrom(botao);
-    opcao.text = botao->text();
-    QTest::mouseClick(
-        botao, Qt::LeftButton, {},
-        botao->style()->subElementRect(QStyle::SE_RadioButtonClickRect, &opcao, botao).center());
-}
-
-QStringList lerRegistro(const QString& arquivo) {
-    QFile f(arquivo);
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
-        return {};
-    return QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-}
+using AcoesDeTeste::ClicarRadio;
+using AcoesDeTeste::LerLinhas;
 } // namespace
 
 class TstProbel : public QObject {
@@ -80,7 +69,7 @@ private slots:
         TTesteForm f;
         f.show();
         f.CBSerial->setCurrentIndex(1);
-        clicarRadio(f.RdgLeitura->Item(0));
+        ClicarRadio(f.RdgLeitura->Item(0));
         f.SpeStrobe->setValue(12);
         QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
         QVERIFY(f.BitBtn3->isEnabled());
@@ -101,7 +90,7 @@ private slots:
                      << "Recebe_Cartao";
         esperado << "Le_Cartao"
                  << "Finaliza";
-        QCOMPARE(lerRegistro(registro_), esperado);
+        QCOMPARE(LerLinhas(registro_), esperado);
         QVERIFY(plataforma.caixas.isEmpty());
     }
 
@@ -127,7 +116,7 @@ private slots:
         QVERIFY(!f.BitBtn4->isEnabled());
         QVERIFY(f.BitBtn5->isEnabled());
         QVERIFY(f.close());
-        const QStringList registro = lerRegistro(registro_);
+        const QStringList registro = LerLinhas(registro_);
         QCOMPARE(registro.count(QStringLiteral("Recebe_Cartao")), lidos);
         QCOMPARE(registro.mid(registro.size() - 3),
                  (QStringList{"Le_Cartao", "Cancela_Leitura", "Finaliza"}));

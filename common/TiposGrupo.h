@@ -77,12 +77,26 @@ constexpr const Tipo* Buscar(std::int32_t tipo) {
     return tipo >= 0 && tipo <= MaxTipo ? &Tabela[static_cast<std::size_t>(tipo)] : nullptr;
 }
 
+// The column roles a renderer draws (the same for every type it serves).
+constexpr std::string_view Colunas(Renderizador r) {
+    for (const Tipo& t : Tabela)
+        if (t.renderizador == r)
+            return t.colunas;
+    return {};
+}
+
 constexpr bool TabelaCoerente() {
+    for (const Tipo& a : Tabela)
+        for (const Tipo& b : Tabela)
+            if (a.renderizador == b.renderizador && a.colunas != b.colunas)
+                return false;
     for (const Tipo& t : Tabela)
         if (t.colunas.size() != static_cast<std::size_t>(ConstantesCartao::Colunas))
             return false;
     return true;
 }
-static_assert(TabelaCoerente(), "every type gives a role to each of the twelve columns");
+static_assert(TabelaCoerente(),
+              "every type gives a role to each of the twelve columns, the same as the other "
+              "types its renderer draws");
 
 } // namespace TiposGrupo

@@ -6,6 +6,7 @@
 #include "TFrmConfig.h"
 #include "Tela.h"
 #include "TextosQuadrel.h"
+#include "TiposGrupo.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -40,68 +41,63 @@ void TFrmConfig::Canvas() {
 
     for (int k = 1; k <= std::clamp(NumGrupos, 0, MaxGrupos); ++k) {
         const TGrupo& g = Grupos[k];
-        switch (g.Tipo) {
-        case 0:
+        const TiposGrupo::Tipo* tipo = TiposGrupo::Buscar(g.Tipo);
+        if (!tipo)
+            continue; // an unknown type draws nothing
+        using R = TiposGrupo::Renderizador;
+        switch (tipo->renderizador) {
+        case R::Canvas_12:
             Canvas_12(g.LinhaInicial, g.LinhaFinal);
             break;
-        case 1:
-        case 2:
+        case R::Canvas_10:
             Canvas_10(g.LinhaInicial, g.LinhaFinal);
             break;
-        case 3:
-            Canvas_5(g.LinhaInicial, g.LinhaFinal);
-            break;
-        case 4:
-            Canvas_3(g.LinhaInicial, g.LinhaFinal);
-            break;
-        case 5:
-            Canvas_2(g.LinhaInicial, g.LinhaFinal);
-            break;
-        case 6:
-            Canvas_1(g.LinhaInicial, g.LinhaFinal);
-            break;
-        case 7:
-        case 9:
+        case R::Canvas_10Desl1:
             Canvas_10Desl1(g.LinhaInicial, g.LinhaFinal);
             break;
-        case 8:
-        case 10:
+        case R::Canvas_10Desl2:
             Canvas_10Desl2(g.LinhaInicial, g.LinhaFinal);
             break;
-        default:
-            break; // an unknown type draws nothing
+        case R::Canvas_5:
+            Canvas_5(g.LinhaInicial, g.LinhaFinal);
+            break;
+        case R::Canvas_3:
+            Canvas_3(g.LinhaInicial, g.LinhaFinal);
+            break;
+        case R::Canvas_2:
+            Canvas_2(g.LinhaInicial, g.LinhaFinal);
+            break;
+        case R::Canvas_1:
+            Canvas_1(g.LinhaInicial, g.LinhaFinal);
+            break;
         }
     }
 }
 
-// Each renderer is its twelve card columns, left to right:
-//   'L' the division label (running item number), its mask cell set to '1';
-//   'F' the spare column of a ten-digit type, masked and never drawn;
-//   '.' an answer cell without text; any other character an answer cell
-//       showing that character. Answer cells are drawn only where unmasked.
+// Each renderer draws its group by the column roles the type table gives it.
 void TFrmConfig::Canvas_12(int F, int L) {
-    DesenharGrupo(F, L, "............");
+    DesenharGrupo(F, L, TiposGrupo::Colunas(TiposGrupo::Renderizador::Canvas_12));
 }
 void TFrmConfig::Canvas_10(int F, int L) {
-    DesenharGrupo(F, L, "FL0123456789");
+    DesenharGrupo(F, L, TiposGrupo::Colunas(TiposGrupo::Renderizador::Canvas_10));
 }
 void TFrmConfig::Canvas_10Desl1(int F, int L) {
-    DesenharGrupo(F, L, "L0123456789F");
+    DesenharGrupo(F, L, TiposGrupo::Colunas(TiposGrupo::Renderizador::Canvas_10Desl1));
 }
 void TFrmConfig::Canvas_10Desl2(int F, int L) {
-    DesenharGrupo(F, L, "0123456789FL");
+    DesenharGrupo(F, L, TiposGrupo::Colunas(TiposGrupo::Renderizador::Canvas_10Desl2));
 }
 void TFrmConfig::Canvas_5(int F, int L) {
-    DesenharGrupo(F, L, "LABCDELABCDE");
+    DesenharGrupo(F, L, TiposGrupo::Colunas(TiposGrupo::Renderizador::Canvas_5));
 }
 void TFrmConfig::Canvas_3(int F, int L) {
-    DesenharGrupo(F, L, "LABCLABCLABC");
+    DesenharGrupo(F, L, TiposGrupo::Colunas(TiposGrupo::Renderizador::Canvas_3));
 }
 void TFrmConfig::Canvas_2(int F, int L) {
-    DesenharGrupo(F, L, "LABLABLABLAB");
+    DesenharGrupo(F, L, TiposGrupo::Colunas(TiposGrupo::Renderizador::Canvas_2));
 }
 void TFrmConfig::Canvas_1(int F, int L) {
-    DesenharGrupo(F, L, "L.L.L.L.L.L.");
+    DesenharGrupo(F, L, TiposGrupo::Colunas(TiposGrupo::Renderizador::Canvas_1));
 }
 
 void TFrmConfig::DesenharGrupo(int F, int L, std::string_view colunas) {
@@ -117,16 +113,16 @@ void TFrmConfig::DesenharGrupo(int F, int L, std::string_view colunas) {
         for (int c = 1; c <= Colunas; ++c) {
             const char papel = colunas[static_cast<std::size_t>(c - 1)];
             const Retangulo celula = RetanguloCelula(r, c);
-            if (papel == 'F') {
+            if (papel == TiposGrupo::Forcada) {
                 Mascara.Celula(r, c) = '1';
-            } else if (papel == 'L') {
+            } else if (papel == TiposGrupo::Rotulo) {
                 const std::int64_t rotulo = (std::int64_t{r} - F + 1) + divisao * linhasGrupo;
                 tela.CaixaTexto(celula, celula.esquerda, celula.topo, std::to_string(rotulo),
                                 FontePequena::Tamanho::Pontos5, Cores::clWhite, Cores::clRed);
                 Mascara.Celula(r, c) = '1';
                 ++divisao;
             } else if (Mascara.Celula(r, c) == '0') {
-                if (papel != '.')
+                if (papel != TiposGrupo::SemTexto)
                     tela.CaixaTexto(celula, celula.esquerda + 4, celula.topo,
                                     std::string_view(&papel, 1), FontePequena::Tamanho::Pontos5,
                                     Cores::clWhite, Cores::clRed);

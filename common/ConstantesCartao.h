@@ -5,11 +5,11 @@
 
 namespace ConstantesCartao {
 
-inline constexpr int MaxLinhas = 90;                 // card lines
-inline constexpr int Colunas = 12;                   // cells per card line
+inline constexpr int MaxLinhas = 90;                   // card lines
+inline constexpr int Colunas = 12;                     // cells per card line
 inline constexpr int MaxCelulas = MaxLinhas * Colunas; // 1080 cells, the whole card
-inline constexpr int TamanhoDados = MaxCelulas + 1;  // card data text and its zero byte
-inline constexpr int TamanhoMascara = MaxCelulas + 1; // the mask keeps one spare character
+inline constexpr int TamanhoDados = MaxCelulas + 1;    // card data text and its zero byte
+inline constexpr int TamanhoMascara = MaxCelulas + 1;  // the mask keeps one spare character
 inline constexpr int MaxGrupos = 10;
 
 } // namespace ConstantesCartao

@@ -14,7 +14,16 @@
 namespace TiposGrupo {
 
 // The renderers: types that differ only in what the digits stand for share one.
-enum class Renderizador { Canvas_12, Canvas_10, Canvas_10Desl1, Canvas_10Desl2, Canvas_5, Canvas_3, Canvas_2, Canvas_1 };
+enum class Renderizador {
+    Canvas_12,
+    Canvas_10,
+    Canvas_10Desl1,
+    Canvas_10Desl2,
+    Canvas_5,
+    Canvas_3,
+    Canvas_2,
+    Canvas_1
+};
 
 // How a group's marks become answers.
 enum class Leitura {
@@ -47,18 +56,18 @@ struct Tipo {
 inline constexpr std::array<Tipo, 11> Tabela = {{
     {"Sem divisão com 12 quadrículas (Binário com 12 dígitos)", Renderizador::Canvas_12,
      "............", Leitura::Binario},
-    {"Uma divisão de 10 quadrículas (Inscrição de 0 a 9)", Renderizador::Canvas_10,
-     "FL0123456789", Leitura::Inscricao},
-    {"Uma divisão de 10 quadrículas (Numérico de 0 a 9)", Renderizador::Canvas_10,
-     "FL0123456789", Leitura::Numerico},
+    {"Uma divisão de 10 quadrículas (Inscrição de 0 a 9)", Renderizador::Canvas_10, "FL0123456789",
+     Leitura::Inscricao},
+    {"Uma divisão de 10 quadrículas (Numérico de 0 a 9)", Renderizador::Canvas_10, "FL0123456789",
+     Leitura::Numerico},
     {"Duas divisões de 5 quadrículas (A B C D E)", Renderizador::Canvas_5, "LABCDELABCDE",
      Leitura::Questoes},
     {"Três divisões de 3 quadrículas (A B C)", Renderizador::Canvas_3, "LABCLABCLABC",
      Leitura::Questoes},
     {"Quatro divisões de 2 quadrículas (A B)", Renderizador::Canvas_2, "LABLABLABLAB",
      Leitura::Questoes},
-    {"Seis divisões de 1 quadrícula (Binário com 1 dígito)", Renderizador::Canvas_1,
-     "L.L.L.L.L.L.", Leitura::Questoes},
+    {"Seis divisões de 1 quadrícula (Binário com 1 dígito)", Renderizador::Canvas_1, "L.L.L.L.L.L.",
+     Leitura::Questoes},
     {"Uma divisão de 10 quadrículas (Inscrição de 0 a 9) Desl. 1", Renderizador::Canvas_10Desl1,
      "L0123456789F", Leitura::Inscricao},
     {"Uma divisão de 10 quadrículas (Inscrição de 0 a 9) Desl. 2", Renderizador::Canvas_10Desl2,

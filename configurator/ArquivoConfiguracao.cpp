@@ -3,6 +3,7 @@
 #include "Cp1252.h"
 
 #include <charconv>
+#include <utility>
 
 namespace {
 
@@ -35,24 +36,56 @@ bool ehBranco(char c) {
 
 struct Falha {
     int linha;
-    const char* motivo;
+    std::string motivo; // Portuguese, lower case, without the line and the full stop
 };
 
-std::int32_t inteiro(Linhas& linhas) {
-    const auto linha = linhas.Proxima();
-    if (!linha)
-        throw Falha{linhas.Numero() + 1, "linha ausente"};
-    const auto valor = LerInteiro(*linha);
-    if (!valor)
-        throw Falha{linhas.Numero(), "não é um número inteiro"};
-    return *valor;
+// What a line should hold, to name it in a refusal: "o número de grupos",
+// "a linha inicial do grupo 2".
+struct Campo {
+    bool feminino;
+    std::string nome;
+
+    std::string ComArtigo() const { return (feminino ? "a " : "o ") + nome; }
+    std::string ComDe() const { return (feminino ? "da " : "do ") + nome; }
+};
+
+Campo doGrupo(bool feminino, const char* nome, int k) {
+    return {feminino, std::string(nome) + " do grupo " + std::to_string(k)};
 }
 
-std::string_view texto(Linhas& linhas) {
+// A line's start as it can be shown to the operator: no control characters,
+// at most a few characters, in UTF-8.
+std::string trecho(std::string_view linha) {
+    constexpr std::size_t Maximo = 20;
+    std::string limpo(linha.substr(0, Maximo));
+    for (char& c : limpo) {
+        const auto b = static_cast<unsigned char>(c);
+        // Controls, and the five bytes the code page leaves undefined.
+        if (b < 0x20 || b == 0x7F || b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D)
+            c = '?';
+    }
+    return Cp1252::ParaUtf8(limpo) + (linha.size() > Maximo ? "..." : "");
+}
+
+std::string_view texto(Linhas& linhas, const Campo& campo) {
     const auto linha = linhas.Proxima();
     if (!linha)
-        throw Falha{linhas.Numero() + 1, "linha ausente"};
+        throw Falha{linhas.Numero() + 1, "o arquivo termina antes " + campo.ComDe()};
     return *linha;
+}
+
+std::int32_t inteiro(Linhas& linhas, const Campo& campo) {
+    const std::string_view linha = texto(linhas, campo);
+    const auto valor = LerInteiro(linha);
+    if (!valor) {
+        if (linha.find_first_not_of(" \t") == std::string_view::npos)
+            throw Falha{linhas.Numero(), campo.ComArtigo() +
+                                             (campo.feminino ? " está vazia" : " está vazio") +
+                                             "; deve ser um número inteiro"};
+        throw Falha{linhas.Numero(), campo.ComArtigo() + " deve ser um número inteiro, não \"" +
+                                         trecho(linha) + "\""};
+    }
+    return *valor;
 }
 
 // The groups must cover the card from line 1, in order, without gap or
@@ -64,12 +97,21 @@ void validarGrupos(const LayoutArquivo& l, int linhaGrupos) {
             k == 1 ? 1 : std::int64_t{l.Grupos[k - 1].LinhaFinal} + 1;
         // Group k's name is line linhaGrupos + 5(k - 1) + 1; its first line follows.
         const int linha = linhaGrupos + 5 * (k - 1) + 2;
+        const std::string grupo = "o grupo " + std::to_string(k);
         if (g.LinhaInicial != inicioEsperado)
-            throw Falha{linha, "grupo não começa logo após o anterior"};
+            throw Falha{linha,
+                        grupo + " começa na linha " + std::to_string(g.LinhaInicial) +
+                            ", mas deve começar na linha " + std::to_string(inicioEsperado) +
+                            (k == 1 ? std::string()
+                                    : ", logo após o fim do grupo " + std::to_string(k - 1))};
         if (g.LinhaFinal < g.LinhaInicial)
-            throw Falha{linha + 1, "grupo termina antes de começar"};
+            throw Falha{linha + 1, grupo + " termina na linha " + std::to_string(g.LinhaFinal) +
+                                       ", antes da sua linha inicial (" +
+                                       std::to_string(g.LinhaInicial) + ")"};
         if (g.LinhaFinal > MaxLinhasCartao)
-            throw Falha{linha + 1, "grupo passa da linha 90"};
+            throw Falha{linha + 1, grupo + " termina na linha " + std::to_string(g.LinhaFinal) +
+                                       ", além da última linha do cartão (" +
+                                       std::to_string(MaxLinhasCartao) + ")"};
     }
 }
 
@@ -102,24 +144,25 @@ ResultadoLeitura LerConfiguracao(std::string_view bytes) {
     LayoutArquivo l;
     Linhas linhas(bytes);
     try {
-        l.PortaSerial = inteiro(linhas);
-        const std::string_view direcao = texto(linhas);
+        l.PortaSerial = inteiro(linhas, {true, "porta serial"});
+        const std::string_view direcao = texto(linhas, {true, "forma de leitura"});
         if (direcao.empty())
-            throw Falha{2, "forma de leitura vazia"};
+            throw Falha{2, "a forma de leitura está vazia"};
         l.FormaLeitura = direcao.front();
-        l.NumLinhas = inteiro(linhas);
-        l.NumGrupos = inteiro(linhas);
-        l.DigitoVerificador = inteiro(linhas);
+        l.NumLinhas = inteiro(linhas, {false, "número de linhas"});
+        l.NumGrupos = inteiro(linhas, {false, "número de grupos"});
+        l.DigitoVerificador = inteiro(linhas, {false, "dígito verificador"});
         // Refused before the groups are read: the table holds ten at most.
         if (l.NumGrupos < 1 || l.NumGrupos > MaxGrupos)
-            throw Falha{4, "número de grupos fora de 1 a 10"};
+            throw Falha{4, "o número de grupos (" + std::to_string(l.NumGrupos) +
+                               ") deve estar entre 1 e " + std::to_string(MaxGrupos)};
         for (int k = 1; k <= l.NumGrupos; ++k) {
             TGrupo& g = l.Grupos[k];
-            g.Nome = Cp1252::ParaUtf8(texto(linhas));
-            g.LinhaInicial = inteiro(linhas);
-            g.LinhaFinal = inteiro(linhas);
-            g.Tipo = inteiro(linhas);
-            g.Habilitado = inteiro(linhas) == 1;
+            g.Nome = Cp1252::ParaUtf8(texto(linhas, doGrupo(false, "nome", k)));
+            g.LinhaInicial = inteiro(linhas, doGrupo(true, "linha inicial", k));
+            g.LinhaFinal = inteiro(linhas, doGrupo(true, "linha final", k));
+            g.Tipo = inteiro(linhas, doGrupo(false, "tipo", k));
+            g.Habilitado = inteiro(linhas, doGrupo(true, "habilitação", k)) == 1;
         }
         validarGrupos(l, 5);
         l.NumLinhas = l.Grupos[l.NumGrupos].LinhaFinal;
@@ -128,9 +171,15 @@ ResultadoLeitura LerConfiguracao(std::string_view bytes) {
             l.Mascara[i] = linha && !linha->empty() ? linha->front() : '0';
         }
     } catch (const Falha& f) {
-        return {std::nullopt, f.linha, f.motivo};
+        return {std::nullopt, f.linha, std::move(f.motivo)};
     }
     return {l, 0, {}};
+}
+
+std::string DescreverRecusa(const ResultadoLeitura& r) {
+    if (r.layout)
+        return {};
+    return "Linha " + std::to_string(r.linhaErro) + ": " + r.motivo + ".";
 }
 
 std::string EscreverConfiguracao(const LayoutArquivo& l) {

@@ -24,7 +24,7 @@ struct LayoutArquivo {
 struct ResultadoLeitura {
     std::optional<LayoutArquivo> layout; // set only when the whole file is valid
     int linhaErro = 0;                   // 1-based line where reading failed
-    std::string motivo;                  // why, for diagnosis
+    std::string motivo;                  // why, in Portuguese (UTF-8), with the values concerned
 };
 
 // Reads a whole file. Only a complete, consistent layout is returned: a group
@@ -34,6 +34,11 @@ struct ResultadoLeitura {
 // direction, mask characters) are kept as they are so that they are written
 // back unchanged. Missing trailing mask lines read as '0'.
 ResultadoLeitura LerConfiguracao(std::string_view bytes);
+
+// Why a file was refused, for the operator, in UTF-8: "Linha N: motivo.",
+// e.g. "Linha 4: o número de grupos (11) deve estar entre 1 e 10.". Empty
+// when the file was read.
+std::string DescreverRecusa(const ResultadoLeitura& r);
 
 // The file's bytes for a layout, groups 1 to NumGrupos.
 std::string EscreverConfiguracao(const LayoutArquivo& layout);

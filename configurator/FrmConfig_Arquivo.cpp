@@ -2,9 +2,10 @@
 // start-up through the last-file record.
 //
 // A file is applied to the model only once it was read whole and found
-// consistent, so a damaged file never leaves a half-loaded layout. Writes go
-// through QSaveFile: a failed save leaves the old file intact and the
-// unsaved-changes mark set.
+// consistent, so a damaged file never leaves a half-loaded layout, and a file
+// that was not opened changes nothing: name shown, mark and last-file record
+// stay. Writes go through QSaveFile: a failed save leaves the old file intact
+// and the unsaved-changes mark set, and ends the command that asked for it.
 
 #include "ArquivoConfiguracao.h"
 #include "Plataforma.h"
@@ -45,26 +46,36 @@ DialogoArquivo dialogoConfiguracao(const QString& titulo, const QString& diretor
     return d;
 }
 
-// The file's bytes, or nothing when it cannot be opened or read. Only a
-// regular file is opened: a folder has no bytes, and opening a named pipe or a
-// device would wait for a writer that may never come.
-std::optional<QByteArray> lerBytes(const QString& caminho, qint64 maximo) {
-    if (!QFileInfo(caminho).isFile())
-        return std::nullopt;
+// A file's bytes, or why there are none, in the operator's words.
+struct Conteudo {
+    std::optional<QByteArray> bytes;
+    QString motivo;
+};
+
+// Only a regular file is opened: a folder has no bytes, and opening a named
+// pipe or a device would wait for a writer that may never come.
+Conteudo lerBytes(const QString& caminho, qint64 maximo) {
+    const QFileInfo info(caminho);
+    if (!info.exists())
+        return {std::nullopt, QStringLiteral("O arquivo não existe.")};
+    if (info.isDir())
+        return {std::nullopt, QStringLiteral("O nome escolhido é o de uma pasta.")};
+    if (!info.isFile())
+        return {std::nullopt, QStringLiteral("O nome escolhido não é o de um arquivo comum.")};
     QFile arquivo(caminho);
     if (!arquivo.open(QIODevice::ReadOnly))
-        return std::nullopt;
+        return {std::nullopt,
+                QStringLiteral("Não foi possível abrir o arquivo: %1.").arg(arquivo.errorString())};
     QByteArray bytes = arquivo.read(maximo);
     if (arquivo.error() != QFile::NoError)
-        return std::nullopt;
-    return bytes;
+        return {std::nullopt,
+                QStringLiteral("Não foi possível ler o arquivo: %1.").arg(arquivo.errorString())};
+    return {bytes, {}};
 }
 
-// The layout a configuration file's bytes hold, if they hold a valid one.
-std::optional<LayoutArquivo> interpretar(const QByteArray& bytes) {
+ResultadoLeitura interpretar(const QByteArray& bytes) {
     return LerConfiguracao(
-               std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))
-        .layout;
+        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
 // Writes the whole file or nothing; on failure returns the system's reason.
@@ -133,12 +144,12 @@ void TFrmConfig::AjustarSpeNumGrupo() {
 
 void TFrmConfig::AbrirUltimoArquivo() {
     std::optional<LayoutArquivo> layout;
-    if (const auto registro = lerBytes(ArquivoInf, RegistroMaximo)) {
+    if (const auto registro = lerBytes(ArquivoInf, RegistroMaximo).bytes) {
         const QString caminho =
             QFile::decodeName(registro->split('\n').constFirst()).remove(QLatin1Char('\r'));
         EdtArquivo->setText(QFileInfo(caminho).fileName());
-        if (const auto bytes = lerBytes(caminho, LeituraMaxima))
-            layout = interpretar(*bytes);
+        if (const auto bytes = lerBytes(caminho, LeituraMaxima).bytes)
+            layout = interpretar(*bytes).layout;
     }
     if (layout)
         AplicarLayout(*layout);
@@ -152,53 +163,80 @@ void TFrmConfig::AbrirUltimoArquivo() {
 }
 
 void TFrmConfig::BitAbrirClick() {
+    // A failed save ends the command: the edits stay on screen, still unsaved.
     if (BitSalvar->isEnabled() &&
-        Plataforma::Atual().Pergunta(this, TituloErro, PerguntaSalvar) == Plataforma::Resposta::Sim)
-        BitSalvarClick();
+        Plataforma::Atual().Pergunta(this, TituloErro, PerguntaSalvar) ==
+            Plataforma::Resposta::Sim &&
+        BitSalvarClick() == ResultadoSalvar::Falhou)
+        return;
     const QString caminho = Plataforma::Atual().AbrirArquivo(
         this,
         dialogoConfiguracao(QStringLiteral("Abrir Arquivo de Configuração"), DiretorioDialogos));
+    bool aberto = false;
     if (!caminho.isEmpty()) {
-        const auto bytes = lerBytes(caminho, LeituraMaxima);
-        std::optional<LayoutArquivo> layout;
-        if (bytes) {
+        const Conteudo conteudo = lerBytes(caminho, LeituraMaxima);
+        const ResultadoLeitura lido =
+            conteudo.bytes ? interpretar(*conteudo.bytes) : ResultadoLeitura{};
+        if (lido.layout) {
             EdtArquivo->setText(QFileInfo(caminho).fileName());
-            layout = interpretar(*bytes);
+            AplicarLayout(*lido.layout);
+            GravarRegistro(caminho);
+            SincronizarJanela();
+            aberto = true;
+        } else {
+            const QString motivo =
+                conteudo.bytes ? QString::fromStdString(DescreverRecusa(lido)) : conteudo.motivo;
+            Plataforma::Atual().Mensagem(this, TituloErro,
+                                         ErroLeitura + QLatin1Char('\n') + motivo);
         }
-        if (layout)
-            AplicarLayout(*layout);
-        else
-            Plataforma::Atual().Mensagem(this, TituloErro, ErroLeitura);
-        GravarRegistro(caminho);
-        SincronizarJanela();
     }
-    // Also after a cancelled dialog or a refused file: the operator has
-    // already been asked whether to save.
+    // Nothing opened (dialog cancelled, file refused): the layout on screen is
+    // still the edited one, so the mark stays and it can still be saved.
     AjustarSpeNumGrupo();
-    DefinirMarca(false);
+    if (aberto)
+        DefinirMarca(false);
     AtualizarRegistro();
 }
 
-void TFrmConfig::BitSalvarClick() {
-    const QString caminho = Plataforma::Atual().SalvarArquivo(this, [this] {
-        DialogoArquivo d = dialogoConfiguracao(
-            QStringLiteral("Salvar Arquivo de Configuração Como..."), DiretorioDialogos);
-        d.perguntarSobrescrever = true;
-        d.redimensionavel = false;
-        return d;
-    }());
+QString TFrmConfig::EscolherArquivoSalvar() {
+    DialogoArquivo d = dialogoConfiguracao(QStringLiteral("Salvar Arquivo de Configuração Como..."),
+                                           DiretorioDialogos);
+    // The overwrite question is ours, asked once the name is final: a native
+    // dialog checks the name as typed and appends ".cfg" afterwards, so "nome"
+    // would replace "nome.cfg" without a word.
+    d.perguntarSobrescrever = false;
+    d.redimensionavel = false;
+    QString caminho = Plataforma::Atual().SalvarArquivo(this, d);
     if (caminho.isEmpty())
-        return;
+        return {};
+    if (!QFileInfo(caminho).fileName().contains(QLatin1Char('.')))
+        caminho += QLatin1Char('.') + d.sufixoPadrao; // a dialog that did not append it
+    const QFileInfo destino(caminho);
+    if (destino.exists() &&
+        Plataforma::Atual().Pergunta(this, d.titulo,
+                                     QStringLiteral("O arquivo \"%1\" já existe.\nDeseja "
+                                                    "substituí-lo?")
+                                         .arg(destino.fileName())) != Plataforma::Resposta::Sim)
+        return {};
+    return caminho;
+}
+
+TFrmConfig::ResultadoSalvar TFrmConfig::BitSalvarClick() {
+    const QString caminho = EscolherArquivoSalvar();
+    if (caminho.isEmpty())
+        return ResultadoSalvar::Cancelado;
     const std::string bytes = EscreverConfiguracao(LayoutAtual());
     if (const auto erro = gravar(caminho, QByteArray::fromStdString(bytes))) {
         Plataforma::Atual().Erro(this, QStringLiteral("Quadrel"),
                                  QStringLiteral("Não foi possível salvar o arquivo \"%1\".\n%2")
                                      .arg(QFileInfo(caminho).absoluteFilePath(), *erro));
-        return;
+        return ResultadoSalvar::Falhou;
     }
     EdtArquivo->setText(QFileInfo(caminho).fileName());
     DefinirMarca(false);
+    // The layout is safe in its file even if the record cannot be written.
     GravarRegistro(caminho);
+    return ResultadoSalvar::Salvo;
 }
 
 void TFrmConfig::GravarRegistro(const QString& caminho) {
@@ -210,9 +248,12 @@ void TFrmConfig::GravarRegistro(const QString& caminho) {
 }
 
 void TFrmConfig::BitNovoClick() {
+    // A failed save ends the command: the edits stay on screen, still unsaved.
     if (BitSalvar->isEnabled() &&
-        Plataforma::Atual().Pergunta(this, TituloErro, PerguntaSalvar) == Plataforma::Resposta::Sim)
-        BitSalvarClick();
+        Plataforma::Atual().Pergunta(this, TituloErro, PerguntaSalvar) ==
+            Plataforma::Resposta::Sim &&
+        BitSalvarClick() == ResultadoSalvar::Falhou)
+        return;
     NumLinhas = 1;
     NumGrupos = 1;
     DigitoVerificador = 0;

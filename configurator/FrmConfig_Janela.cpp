@@ -1,5 +1,5 @@
 // The window: its controls at their fixed places, start-up, showing the
-// focused group, "Fechar" and "Ajuda".
+// focused group and "Ajuda".
 
 #include "Cores.h"
 #include "Figuras.h"
@@ -105,6 +105,7 @@ TFrmConfig::TFrmConfig(QWidget* pai) : QWidget(pai) {
     criarControles();
     definirOrdemTabulacao();
     conectarEventos();
+    conectarFimDeSessao();
     FormCreate();
 }
 
@@ -300,6 +301,8 @@ void TFrmConfig::definirOrdemTabulacao() {
 
 void TFrmConfig::DefinirMarca(bool alterado) {
     BitSalvar->setEnabled(alterado);
+    if (alterado)
+        SairSemSalvar = false; // a new edit: the next close asks again
 }
 
 void TFrmConfig::FormCreate() {
@@ -369,15 +372,6 @@ void TFrmConfig::AtualizarRegistro() {
     const int n = std::clamp(NumGrupos, 1, MaxGrupos);
     Mascara.DefinirLinhas(std::int64_t{Grupos[n].LinhaFinal} + 1, MaxLinhasCartao, '0');
     Canvas();
-}
-
-void TFrmConfig::BitFecharClick() {
-    if (BitSalvar->isEnabled() &&
-        Plataforma::Atual().Pergunta(
-            this, TituloErro, QStringLiteral("O arquivo não foi salvo. Salvar antes de sair?")) ==
-            Plataforma::Resposta::Sim)
-        BitSalvarClick();
-    close();
 }
 
 void TFrmConfig::BitAjudaClick() {

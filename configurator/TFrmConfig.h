@@ -14,13 +14,15 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QCloseEvent;
 class QScrollArea;
 class QSpinBox;
 
 // The configurator's one window: the card layout model, the controls that edit
 // it and the card picture. The handlers keep the names of the events they
 // serve; the class is split over several files by concern:
-//   FrmConfig_Janela.cpp    controls, start-up, showing the focused group, close, help
+//   FrmConfig_Janela.cpp    controls, start-up, showing the focused group, help
+//   FrmConfig_Fechar.cpp    closing: "Fechar", the window system's close, the session's end
 //   FrmConfig_Cartao.cpp    the card picture and the group-type renderers
 //   FrmConfig_Edicao.cpp    the editing panel's handlers and their wiring
 //   FrmConfig_Arquivo.cpp   new, open, save and the last-file record
@@ -84,11 +86,13 @@ public:
     // The card picture.
     void Canvas();
 
-    // File commands.
+    // File commands. A failed save ends the command that asked for it; a
+    // cancelled save dialog does not.
+    enum class ResultadoSalvar { Salvo, Cancelado, Falhou };
     void AbrirUltimoArquivo();
     void BitNovoClick();
     void BitAbrirClick();
-    void BitSalvarClick();
+    ResultadoSalvar BitSalvarClick();
 
     // Editing panel.
     void SpeMaxGrupoChange();
@@ -107,6 +111,7 @@ public:
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
+    void closeEvent(QCloseEvent* evento) override; // every way of closing asks as "Fechar"
 
 private:
     friend struct AcessoFrmConfig; // tests read the model
@@ -122,6 +127,14 @@ private:
     void SincronizarJanela(); // brings the controls into line with a loaded model
     void AjustarSpeNumGrupo();
     void GravarRegistro(const QString& caminho);
+    QString EscolherArquivoSalvar(); // the save dialog, then our own overwrite question
+
+    // Closing with unsaved changes: true when the window may close (the
+    // operator answered No, or the layout was saved).
+    bool PodeFechar();
+    // The desktop session ends: true when it may end.
+    bool PodeEncerrarSessao(bool podeInteragir);
+    void conectarFimDeSessao();
 
     // Group-type renderers: each is one column table handed to DesenharGrupo.
     void Canvas_12(int F, int L);
@@ -138,6 +151,8 @@ private:
     bool LinhaFinalAtiva = false;
     bool AtualizandoHabilitado = false;
     bool ModoMascara = false;
+    bool PerguntandoAntesDeSair = false; // a second close request waits for the answer
+    bool SairSemSalvar = false;          // answered No as the session ended
     std::int32_t PortaSerial = 0;
     char FormaLeitura = '\0';
     std::int32_t NumLinhas = 0;

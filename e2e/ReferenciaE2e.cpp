@@ -10,6 +10,11 @@
 //       reopens it through the last-file record, and writes the visible part
 //       of its card picture to <folder>/quadrel.png. Prints "x y w h": where
 //       that part lies in the window (the picture's origin) and its size.
+//   referencia_e2e editar <file.cfg> <saved.cfg> <step>...
+//       Starts the configurator as it reopens <file.cfg> through the last-file
+//       record, performs the steps and saves the layout to <saved.cfg> with
+//       its save command: what closing with unsaved changes and answering Yes
+//       must save.
 //   referencia_e2e probel <folder> <deck>
 //       Draws every card of the deck, as the stand-in reader delivers them,
 //       with the test program's MostraCartao, counting the cards with error;
@@ -191,6 +196,28 @@ int quadrel(const QString& pasta, const QStringList& passos) {
     return 0;
 }
 
+int editar(const QString& arquivo, const QString& salvo, const QStringList& passos) {
+    QTemporaryDir trabalho;
+    if (!trabalho.isValid() || !QDir::setCurrent(trabalho.path()))
+        falhar(QStringLiteral("no working folder"));
+    QFile registro(QStringLiteral("Cfg.inf"));
+    if (!registro.open(QIODevice::WriteOnly) || registro.write(QFile::encodeName(arquivo)) < 0)
+        falhar(QStringLiteral("cannot write the last-file record"));
+    registro.close();
+    PlataformaRoteirizada plataforma;
+    QFile::remove(salvo);
+    TFrmConfig f;
+    if (f.EdtArquivo->text() != QFileInfo(arquivo).fileName())
+        falhar(QStringLiteral("%1 did not reopen").arg(arquivo));
+    f.show();
+    for (const QString& passo : passos)
+        aplicarPasso(f, passo);
+    plataforma.arquivosSalvar << salvo;
+    if (f.BitSalvarClick() != TFrmConfig::ResultadoSalvar::Salvo)
+        falhar(QStringLiteral("saving %1 failed").arg(salvo));
+    return 0;
+}
+
 int probel(const QString& pasta, const QString& baralho) {
     // The cards exactly as the stand-in reader reads them from the deck.
     const auto cartoes = Simulador::LerBaralho(baralho.toStdU16String());
@@ -264,6 +291,7 @@ int comparar(const QString& esperadoArquivo, const QString& telaArquivo, int x, 
 
 int uso() {
     std::fprintf(stderr, "usage: referencia_e2e quadrel <folder> <step>...\n"
+                         "       referencia_e2e editar <file.cfg> <saved.cfg> <step>...\n"
                          "       referencia_e2e probel <folder> <deck>\n"
                          "       referencia_e2e comparar <expected.png> <screenshot.png> <x> <y> "
                          "<diff.png>\n");
@@ -281,6 +309,9 @@ int main(int argc, char* argv[]) {
         const QString modo = a.value(1);
         if (modo == QLatin1String("quadrel") && a.size() >= 3)
             return quadrel(QFileInfo(a[2]).absoluteFilePath(), a.mid(3));
+        if (modo == QLatin1String("editar") && a.size() >= 4)
+            return editar(QFileInfo(a[2]).absoluteFilePath(), QFileInfo(a[3]).absoluteFilePath(),
+                          a.mid(4));
         if (modo == QLatin1String("probel") && a.size() == 4)
             return probel(QFileInfo(a[2]).absoluteFilePath(), a[3]);
         if (modo == QLatin1String("comparar") && a.size() == 7)

@@ -9,6 +9,10 @@
 #   closed and started again, which reopens the file. The saved bytes and the
 #   card picture on screen must equal what the configurator's own code makes
 #   of the same steps (build/bin/referencia_e2e, offscreen).
+#   Then closed twice the way a title bar's close button asks (a
+#   WM_DELETE_WINDOW message) with a change unsaved: answered No, it ends and
+#   the file stays as it was; answered Yes, the layout is saved through the
+#   save dialog, as the configurator's own code saves it, before it ends.
 #   Probel: the stand-in reader with a small deck; send, start, read the whole
 #   deck. The counters, copied out of the window through the clipboard, and the
 #   last card on screen must equal what MostraCartao makes of the deck.
@@ -60,6 +64,8 @@ CARTOES=(
 )
 
 instalar_dependencias xvfb xdotool xclip x11-utils x11-xserver-utils imagemagick
+# The window system's close request (quadrel_fechar_pela_janela below).
+instalar_pacotes python3-xlib
 compilar "$RAIZ/build"
 
 BIN=$RAIZ/build/bin
@@ -395,6 +401,72 @@ esperar_tela "$ARTEFATOS/quadrel.png" "$IX" "$IY" quadrel "the reopened card pic
 guardar_janela quadrel
 clicar_centro "${BIT_FECHAR[@]}"
 esperar_fim "$QUADREL_PID" Quadrel
+
+# --- Quadrel closed by the window system -------------------------------------
+
+# Xvfb has no window manager, so no title bar: the message its close button
+# would send, WM_DELETE_WINDOW, goes to the window straight from here (Debian
+# 12's xdotool can only destroy a window, and wmctrl needs a window manager).
+pedir_fechamento() { # window id
+  x /usr/bin/python3 - "$1" <<'PY'
+import sys
+from Xlib import X, display
+from Xlib.protocol import event
+
+tela = display.Display()
+janela = tela.create_resource_object("window", int(sys.argv[1]))
+protocolos = tela.intern_atom("WM_PROTOCOLS")
+apagar = tela.intern_atom("WM_DELETE_WINDOW")
+if apagar not in (janela.get_wm_protocols() or []):
+    sys.exit("the window takes no WM_DELETE_WINDOW")
+pedido = event.ClientMessage(window=janela, client_type=protocolos,
+                             data=(32, [apagar, X.CurrentTime, 0, 0, 0]))
+janela.send_event(pedido, event_mask=X.NoEventMask)
+tela.sync()
+PY
+}
+
+# Starts Quadrel (the last file reopens), adds a group, so that the layout has
+# unsaved changes, and asks the window to close: the question must come up.
+quadrel_pedir_fechamento() {
+  iniciar "$QUADREL" Quadrel
+  QUADREL_PID=$PID QUADREL_JANELA=$JANELA
+  setas "${SPE_MAX_GRUPO[@]}" 1
+  pedir_fechamento "$QUADREL_JANELA"
+  esperar 15 "question before leaving" achar_janela "$QUADREL_PID" '^Erro!$'
+  esperar 10 "keyboard focus in the question" tem_foco "$JANELA"
+}
+
+quadrel_fechar_pela_janela() {
+  passo "Quadrel: closed by the window system with a change, answered No"
+  quadrel_pedir_fechamento
+  teclas alt+n
+  esperar_fim "$QUADREL_PID" Quadrel
+  cmp -s "$SALVO" "$ARTEFATOS/quadrel.cfg" || falhar "answering No changed $SALVO"
+  [ "$(cat "$QUADREL/Cfg.inf")" = "$SALVO" ] || falhar "answering No changed the last-file record"
+
+  passo "Quadrel: closed by the window system with a change, answered Yes"
+  local fechado=$QUADREL/Config/fechado-e2e.cfg
+  timeout 120 "$BIN/referencia_e2e" editar "$SALVO" "$ARTEFATOS/quadrel-fechado.cfg" "grupos +1"
+  quadrel_pedir_fechamento
+  teclas Return # "Sim", the default button
+  esperar 15 "save dialog" achar_janela "$QUADREL_PID" '^Salvar Arquivo de Configura'
+  local dialogo=$JANELA
+  esperar 10 "keyboard focus in the save dialog" tem_foco "$dialogo"
+  digitar "${fechado%.cfg}"
+  teclas Return
+  esperar_fim "$QUADREL_PID" Quadrel
+  [ -s "$fechado" ] || falhar "closing with Yes saved no $fechado"
+  cp "$fechado" "$ARTEFATOS/quadrel-fechado-salvo.cfg"
+  cmp -s "$fechado" "$ARTEFATOS/quadrel-fechado.cfg" ||
+    falhar "the file saved on closing differs from the configurator's own:" \
+      "$(cmp "$fechado" "$ARTEFATOS/quadrel-fechado.cfg" 2>&1 | head -n1 || true)" \
+      "(build/e2e/quadrel-fechado-salvo.cfg against build/e2e/quadrel-fechado.cfg)"
+  [ "$(cat "$QUADREL/Cfg.inf")" = "$fechado" ] ||
+    falhar "the last-file record holds \"$(cat "$QUADREL/Cfg.inf")\", not $fechado"
+}
+
+quadrel_fechar_pela_janela
 
 # --- Probel ------------------------------------------------------------------
 

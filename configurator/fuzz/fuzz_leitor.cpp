@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
     const std::string_view bytes(reinterpret_cast<const char*>(dados), tamanho);
     const ResultadoLeitura lido = LerConfiguracao(bytes);
     if (!lido.layout) {
-        if (lido.linhaErro < 1)
+        if (lido.linhaErro < 1 || DescreverRecusa(lido).rfind("Linha ", 0) != 0)
             std::abort(); // a refusal always names the line
         return 0;
     }

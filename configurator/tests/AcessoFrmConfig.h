@@ -40,6 +40,11 @@ struct AcessoFrmConfig {
     // Clears the unsaved-changes mark as a save does, so a test can see an
     // action set it again.
     static void LimparMarca(TFrmConfig& f) { f.DefinirMarca(false); }
+    // What the end of the desktop session asks of the window (Qt's session
+    // manager cannot be made in a test).
+    static bool PodeEncerrarSessao(TFrmConfig& f, bool podeInteragir) {
+        return f.PodeEncerrarSessao(podeInteragir);
+    }
     // The whole model as the file commands see it, all ten group entries included.
     static LayoutArquivo Layout(const TFrmConfig& f) { return f.LayoutAtual(); }
     static void DesenharGrupo(TFrmConfig& f, int tipo, int F, int L) {

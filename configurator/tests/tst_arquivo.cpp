@@ -179,8 +179,8 @@ private slots:
                  (QStringList{QStringLiteral("salvar"), QStringLiteral("abrir")}));
     }
 
-    // The dialogs as the operator gets them; cancelling either changes nothing
-    // but "Abrir" still clears the mark.
+    // The dialogs as the operator gets them; cancelling either changes
+    // nothing, the unsaved-changes mark included.
     void dialogosCancelados() {
         PastaDeTrabalho pasta;
         PlataformaRoteirizada plataforma;
@@ -198,7 +198,8 @@ private slots:
         QCOMPARE(salvar.sufixoPadrao, QStringLiteral("cfg"));
         QCOMPARE(salvar.diretorioInicial, pastaDialogos);
         QCOMPARE(salvar.nomeArquivo, QStringLiteral("*.cfg"));
-        QVERIFY(salvar.perguntarSobrescrever);
+        // Overwriting is asked by the configurator itself once the name is final.
+        QVERIFY(!salvar.perguntarSobrescrever);
         QVERIFY(!salvar.redimensionavel);
         QVERIFY(f.BitSalvar->isEnabled());
         QVERIFY(f.EdtArquivo->text().isEmpty());
@@ -218,7 +219,7 @@ private slots:
         QCOMPARE(abrir.nomeArquivo, QStringLiteral("*.cfg"));
         QVERIFY(!abrir.perguntarSobrescrever);
         QVERIFY(abrir.redimensionavel);
-        QVERIFY(!f.BitSalvar->isEnabled());
+        QVERIFY(f.BitSalvar->isEnabled());
         QVERIFY(A::Layout(f) == antes);
         QCOMPARE(f.RdgLeitura->checkedId(), 0);
         QVERIFY(!QFileInfo::exists(pasta.Registro()));
@@ -227,54 +228,172 @@ private slots:
     }
 
     // "Novo" and "Abrir" with unsaved changes ask first; the command goes on
-    // whatever the answer and whether or not the file was saved.
+    // after No, a save, or a cancelled save dialog. A save that fails ends the
+    // command: the edited layout, its mark and the window stay.
     void perguntaAntesDeTrocar_data() {
         QTest::addColumn<bool>("novo");
-        QTest::addColumn<int>("resposta"); // 0 No, 1 Yes and cancel, 2 Yes and save
+        QTest::addColumn<int>("resposta"); // 0 No, 1 Yes and cancel, 2 Yes and save, 3 Yes and fail
         for (bool novo : {true, false}) {
             const char* c = novo ? "Novo" : "Abrir";
             QTest::addRow("%s, Não", c) << novo << 0;
             QTest::addRow("%s, Sim e cancela", c) << novo << 1;
             QTest::addRow("%s, Sim e salva", c) << novo << 2;
+            QTest::addRow("%s, Sim e falha", c) << novo << 3;
         }
     }
     void perguntaAntesDeTrocar() {
         QFETCH(bool, novo);
         QFETCH(int, resposta);
         PastaDeTrabalho pasta;
-        const QString destino = pasta.Caminho(QStringLiteral("salvo.cfg"));
+        QVERIFY(Gravar(pasta.Caminho(QStringLiteral("arquivo")), "x"));
+        const QString destino = pasta.Caminho(resposta == 3 ? QStringLiteral("arquivo/salvo.cfg")
+                                                            : QStringLiteral("salvo.cfg"));
+        const QString aberto = pasta.Caminho(QStringLiteral("tres.cfg"));
+        QVERIFY(Gravar(aberto, CfgTres()));
         PlataformaRoteirizada plataforma;
         TFrmConfig f;
         QVERIFY(Mostrar(f));
         Operador::Seta(f.SpeMaxGrupo, true);
+        Operador::Seta(f.SpeNumGrupo, true);
         Operador::ClicarRadio(f.RdgLeitura->button(0));
         const LayoutArquivo editado = A::Layout(f);
+        const QImage figura = f.ImgCartao->Imagem();
         plataforma.respostas << (resposta == 0 ? Resposta::Nao : Resposta::Sim);
-        plataforma.arquivosSalvar << (resposta == 2 ? destino : QString());
-        Operador::Clicar(novo ? f.BitNovo : f.BitAbrir); // the open dialog is cancelled
+        plataforma.arquivosSalvar << (resposta == 1 ? QString() : destino);
+        plataforma.arquivosAbrir << aberto;
+        Operador::Clicar(novo ? f.BitNovo : f.BitAbrir);
 
         QStringList esperado{QStringLiteral("pergunta")};
         if (resposta > 0)
             esperado << QStringLiteral("salvar");
-        if (!novo)
+        if (resposta == 3)
+            esperado << QStringLiteral("erro");
+        else if (!novo)
             esperado << QStringLiteral("abrir");
         QCOMPARE(plataforma.Tipos(), esperado);
         QCOMPARE(plataforma.caixas[0].titulo, QStringLiteral("Erro!"));
         QCOMPARE(plataforma.caixas[0].texto, PerguntaSalvar);
-        QVERIFY(!f.BitSalvar->isEnabled());
-        QCOMPARE(A::FormaLeitura(f), 'U');
-        QCOMPARE(f.RdgLeitura->checkedId(), 0);
-        QCOMPARE(A::NumGrupos(f), novo ? 1 : 2);
-        VERIFICAR_JANELA(f);
-        if (resposta == 2) {
-            VERIFICAR_CARTAO(editado, LayoutDe(Ler(destino)));
-            QCOMPARE(Ler(pasta.Registro()), QFile::encodeName(destino));
-            QCOMPARE(f.EdtArquivo->text(), novo ? QString() : QStringLiteral("salvo.cfg"));
-        } else {
-            QVERIFY(!QFileInfo::exists(destino));
-            QVERIFY(!QFileInfo::exists(pasta.Registro()));
+        QVERIFY(!QFileInfo::exists(destino) || resposta == 2);
+        if (resposta == 3) {
+            QVERIFY2(A::Layout(f) == editado, qPrintable(Diferenca(A::Layout(f), editado)));
+            QCOMPARE(f.ImgCartao->Imagem(), figura);
+            QVERIFY(f.BitSalvar->isEnabled());
+            QCOMPARE(f.SpeMaxGrupo->value(), 2);
+            QCOMPARE(f.SpeNumGrupo->value(), 2);
             QVERIFY(f.EdtArquivo->text().isEmpty());
+            QVERIFY(!QFileInfo::exists(pasta.Registro()));
+            return;
         }
+        QCOMPARE(A::FormaLeitura(f), 'U'); // edited so, and "tres.cfg" holds it too
+        QCOMPARE(A::NumGrupos(f), novo ? 1 : 3);
+        VERIFICAR_JANELA(f);
+        if (resposta == 2)
+            VERIFICAR_CARTAO(editado, LayoutDe(Ler(destino)));
+        QCOMPARE(f.EdtArquivo->text(), novo ? QString() : QStringLiteral("tres.cfg"));
+        QCOMPARE(Ler(pasta.Registro()), QFile::encodeName(!novo           ? aberto
+                                                          : resposta == 2 ? destino
+                                                                          : QString()));
+    }
+
+    // Nothing opened, nothing changed: after a cancelled open dialog the
+    // edited layout can still be saved, and closing still asks.
+    void abrirCanceladoMantemMarca_data() {
+        QTest::addColumn<bool>("sim"); // Yes to the question, then the save dialog cancelled
+        QTest::newRow("Não") << false;
+        QTest::newRow("Sim e cancela o salvamento") << true;
+    }
+    void abrirCanceladoMantemMarca() {
+        QFETCH(bool, sim);
+        PastaDeTrabalho pasta;
+        PlataformaRoteirizada plataforma;
+        TFrmConfig f;
+        QVERIFY(Mostrar(f));
+        Operador::Seta(f.SpeMaxGrupo, true);
+        const LayoutArquivo editado = A::Layout(f);
+        plataforma.respostas << (sim ? Resposta::Sim : Resposta::Nao);
+        Operador::Clicar(f.BitAbrir); // the save and open dialogs are cancelled
+        QStringList esperado{QStringLiteral("pergunta")};
+        if (sim)
+            esperado << QStringLiteral("salvar");
+        esperado << QStringLiteral("abrir");
+        QCOMPARE(plataforma.Tipos(), esperado);
+        QVERIFY(A::Layout(f) == editado);
+        QVERIFY(f.BitSalvar->isEnabled());
+
+        plataforma.caixas.clear();
+        plataforma.respostas << Resposta::Nao;
+        Operador::Clicar(f.BitFechar);
+        QCOMPARE(plataforma.Tipos(), QStringList{QStringLiteral("pergunta")});
+        QCOMPARE(plataforma.caixas[0].texto,
+                 QStringLiteral("O arquivo não foi salvo. Salvar antes de sair?"));
+        QVERIFY(!f.isVisible());
+    }
+
+    // The name typed without ".cfg": whether the dialog appended the suffix or
+    // not, an existing "nome.cfg" is replaced only after our own question.
+    void sobrescreverPergunta_data() {
+        QTest::addColumn<QString>("devolvido"); // what the dialog returns
+        QTest::addColumn<QString>("existente"); // a file already there, or ""
+        QTest::addColumn<int>("resposta");      // 0 No, 1 Yes, -1 not asked
+        QTest::addColumn<QString>("gravado");   // the file written, or "" when cancelled
+        QTest::newRow("sem sufixo, existe, Não") << "nome"
+                                                 << "nome.cfg" << 0 << "";
+        QTest::newRow("sem sufixo, existe, Sim") << "nome"
+                                                 << "nome.cfg" << 1 << "nome.cfg";
+        QTest::newRow("sufixo do diálogo, existe, Não") << "nome.cfg"
+                                                        << "nome.cfg" << 0 << "";
+        QTest::newRow("sufixo do diálogo, existe, Sim") << "nome.cfg"
+                                                        << "nome.cfg" << 1 << "nome.cfg";
+        QTest::newRow("sem sufixo, não existe") << "nome"
+                                                << "" << -1 << "nome.cfg";
+        QTest::newRow("sem sufixo, só existe sem sufixo") << "nome"
+                                                          << "nome" << -1 << "nome.cfg";
+        QTest::newRow("outra extensão, existe, Sim") << "nome.txt"
+                                                     << "nome.txt" << 1 << "nome.txt";
+    }
+    void sobrescreverPergunta() {
+        QFETCH(QString, devolvido);
+        QFETCH(QString, existente);
+        QFETCH(int, resposta);
+        QFETCH(QString, gravado);
+        PastaDeTrabalho pasta;
+        const QByteArray antigo = "antigo";
+        if (!existente.isEmpty())
+            QVERIFY(Gravar(pasta.Caminho(existente), antigo));
+        PlataformaRoteirizada plataforma;
+        TFrmConfig f;
+        QVERIFY(Mostrar(f));
+        Operador::ClicarRadio(f.RdgLeitura->button(0));
+        const LayoutArquivo editado = A::Layout(f);
+        plataforma.arquivosSalvar << pasta.Caminho(devolvido);
+        if (resposta >= 0)
+            plataforma.respostas << (resposta ? Resposta::Sim : Resposta::Nao);
+        Operador::Clicar(f.BitSalvar);
+
+        QStringList esperado{QStringLiteral("salvar")};
+        if (resposta >= 0)
+            esperado << QStringLiteral("pergunta");
+        QCOMPARE(plataforma.Tipos(), esperado);
+        if (resposta >= 0) {
+            QCOMPARE(plataforma.caixas[1].titulo,
+                     QStringLiteral("Salvar Arquivo de Configuração Como..."));
+            QCOMPARE(
+                plataforma.caixas[1].texto,
+                QStringLiteral("O arquivo \"%1\" já existe.\nDeseja substituí-lo?").arg(existente));
+        }
+        if (gravado.isEmpty()) {
+            QCOMPARE(Ler(pasta.Caminho(existente)), antigo);
+            QVERIFY(f.BitSalvar->isEnabled());
+            QVERIFY(f.EdtArquivo->text().isEmpty());
+            QVERIFY(!QFileInfo::exists(pasta.Registro()));
+        } else {
+            VERIFICAR_CARTAO(editado, LayoutDe(Ler(pasta.Caminho(gravado))));
+            QVERIFY(!f.BitSalvar->isEnabled());
+            QCOMPARE(f.EdtArquivo->text(), gravado);
+            QCOMPARE(Ler(pasta.Registro()), QFile::encodeName(pasta.Caminho(gravado)));
+        }
+        if (existente != gravado && !existente.isEmpty())
+            QCOMPARE(Ler(pasta.Caminho(existente)), antigo);
     }
 
     void novoAposTresGrupos() {
@@ -316,13 +435,14 @@ private slots:
         QCOMPARE(Ler(pasta.Registro()), QFile::encodeName(arquivo)); // untouched
     }
 
-    // A file that cannot be read leaves the open layout as it was: the
-    // message, the record naming the file, group 1 shown, no mark. The next
-    // start then gives the default card without a word.
+    // A file that cannot be read changes nothing: the message with the
+    // reason under it, and the layout, the group shown, the file name, the
+    // mark and the last-file record stay as they were, so the next start
+    // reopens the file that was on screen.
     void arquivoQuebrado_data() {
         QTest::addColumn<QString>("tipo"); // what lies at the chosen path
         QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<bool>("abre"); // the file opens, so its name is shown
+        QTest::addColumn<QString>("motivo"); // the line under the message; "" for the reader's
         const QByteArray zeros = MascaraZeros();
         const QByteArray tres = CfgTres();
         const auto linhas = [&tres](int n) {
@@ -339,43 +459,45 @@ private slots:
                 {{"a", 1, 10, 2, 1}, {"b", 11, 20, 4, 0}, {"c", 21, 30, 5, 1}, {"d", 31, 40, 6, 1}},
                 zeros)
                 .Bytes();
-        QTest::newRow("inexistente") << "inexistente" << QByteArray() << false;
-        QTest::newRow("pasta") << "pasta" << QByteArray() << false;
-        QTest::newRow("fifo") << "fifo" << QByteArray() << false;
-        QTest::newRow("o próprio registro") << "registro" << QByteArray() << true;
-        QTest::newRow("vazio") << "bytes" << QByteArray() << true;
-        QTest::newRow("truncado no cabeçalho") << "bytes" << linhas(3) << true;
+        QTest::newRow("inexistente") << "inexistente" << QByteArray() << "O arquivo não existe.";
+        QTest::newRow("pasta") << "pasta" << QByteArray() << "O nome escolhido é o de uma pasta.";
+        QTest::newRow("fifo") << "fifo" << QByteArray()
+                              << "O nome escolhido não é o de um arquivo comum.";
+        QTest::newRow("o próprio registro") << "registro" << QByteArray() << QString();
+        QTest::newRow("vazio") << "bytes" << QByteArray() << QString();
+        QTest::newRow("truncado no cabeçalho") << "bytes" << linhas(3) << QString();
         QTest::newRow("truncado num grupo")
-            << "bytes" << quatro.left(quatro.indexOf("c\r\n") + 6) << true;
+            << "bytes" << quatro.left(quatro.indexOf("c\r\n") + 6) << QString();
         QTest::newRow("linha não numérica")
-            << "bytes" << QByteArray(tres).replace("\r\n4\r\n", "\r\nquatro\r\n") << true;
+            << "bytes" << QByteArray(tres).replace("\r\n4\r\n", "\r\nquatro\r\n") << QString();
         for (const char* n : {"0", "11", "-1", "2147483647"})
             QTest::addRow("grupos %s", n)
                 << "bytes" << Cfg(1, "B", 1, QByteArray(n).toLongLong(), 0, {}, zeros).Bytes()
-                << true;
+                << QStringLiteral("Linha 4: o número de grupos (%1) deve estar entre 1 e 10.")
+                       .arg(QLatin1String(n));
         QTest::newRow("linhas além da 90")
             << "bytes"
             << Cfg(1, "B", 91, 2, 0, {{"", 1, 45, 0, 1}, {"", 46, 91, 0, 1}}, zeros).Bytes()
-            << true;
+            << QString();
         QTest::newRow("grupos sobrepostos")
             << "bytes" << Cfg(1, "B", 8, 2, 0, {{"", 1, 5, 0, 1}, {"", 4, 8, 0, 1}}, zeros).Bytes()
-            << true;
+            << QString();
         QTest::newRow("fins de linha só CR")
-            << "bytes" << QByteArray(tres).replace("\r\n", "\r") << true;
+            << "bytes" << QByteArray(tres).replace("\r\n", "\r") << QString();
         QByteArray lixo(2048, '\0');
         for (qsizetype i = 0; i < lixo.size(); ++i)
             lixo[i] = static_cast<char>((i * 7919 + 13) % 256);
-        QTest::newRow("lixo binário") << "bytes" << lixo << true;
+        QTest::newRow("lixo binário") << "bytes" << lixo << QString();
         QByteArray grande(5 * 1024 * 1024, '7');
         for (qsizetype i = 1000; i < grande.size(); i += 1000)
             grande[i] = '\n';
         grande[3] = 'x';
-        QTest::newRow("5 MB") << "bytes" << grande << true;
+        QTest::newRow("5 MB") << "bytes" << grande << QString();
     }
     void arquivoQuebrado() {
         QFETCH(QString, tipo);
         QFETCH(QByteArray, bytes);
-        QFETCH(bool, abre);
+        QFETCH(QString, motivo);
         PastaDeTrabalho pasta;
         const QString bom = pasta.Caminho(QStringLiteral("bom.cfg"));
         QVERIFY(Gravar(bom, CfgTres()));
@@ -404,6 +526,12 @@ private slots:
             const QImage figura = f.ImgCartao->Imagem();
             plataforma.caixas.clear();
 
+            if (motivo.isEmpty()) { // the reader's own words for the file's bytes
+                const QByteArray lido = Ler(quebrado);
+                motivo = QString::fromStdString(DescreverRecusa(LerConfiguracao(
+                    std::string_view(lido.constData(), static_cast<std::size_t>(lido.size())))));
+                QVERIFY(motivo.startsWith(QLatin1String("Linha ")));
+            }
             plataforma.respostas << Resposta::Nao;
             plataforma.arquivosAbrir << quebrado;
             Operador::Clicar(f.BitAbrir);
@@ -411,22 +539,22 @@ private slots:
                      (QStringList{QStringLiteral("pergunta"), QStringLiteral("abrir"),
                                   QStringLiteral("mensagem")}));
             QCOMPARE(plataforma.caixas[2].titulo, QStringLiteral("Erro!"));
-            QCOMPARE(plataforma.caixas[2].texto, ErroLeitura);
+            QCOMPARE(plataforma.caixas[2].texto, ErroLeitura + QLatin1Char('\n') + motivo);
             QVERIFY2(A::Layout(f) == antes, qPrintable(Diferenca(A::Layout(f), antes)));
             QCOMPARE(f.ImgCartao->Imagem(), figura);
-            VERIFICAR_JANELA(f);
-            QCOMPARE(f.EdtArquivo->text(),
-                     abre ? QFileInfo(quebrado).fileName() : QStringLiteral("bom.cfg"));
-            QCOMPARE(Ler(pasta.Registro()), QFile::encodeName(quebrado));
+            QCOMPARE(f.SpeNumGrupo->value(), 3);
+            QCOMPARE(f.SpeNumGrupo->maximum(), 3);
+            QVERIFY(f.BitSalvar->isEnabled());
+            QCOMPARE(f.EdtArquivo->text(), QStringLiteral("bom.cfg"));
+            QCOMPARE(Ler(pasta.Registro()), QFile::encodeName(bom));
         }
 
         plataforma.caixas.clear();
         TFrmConfig g;
         QVERIFY(plataforma.caixas.isEmpty());
-        VERIFICAR_CARTAO(A::Layout(g), LayoutPadrao());
+        VERIFICAR_CARTAO(A::Layout(g), LayoutDe(CfgTres()));
         VERIFICAR_JANELA(g);
-        QVERIFY(g.EdtArquivo->text().isEmpty());
-        QCOMPARE(Ler(pasta.Registro()), QFile::encodeName(quebrado));
+        QCOMPARE(g.EdtArquivo->text(), QStringLiteral("bom.cfg"));
     }
 
     // A record that names nothing gives the default card silently; one
@@ -629,6 +757,9 @@ private slots:
         QVERIFY(Mostrar(f));
         Operador::ClicarRadio(f.RdgLeitura->button(0));
         plataforma.arquivosSalvar << destino;
+        const bool substitui = falha != QLatin1String("arquivo"); // asked before replacing
+        if (substitui)
+            plataforma.respostas << Resposta::Sim;
         {
             std::optional<PastaSomenteLeitura> somenteLeitura;
             std::optional<LimiteDeTamanho> limite;
@@ -646,10 +777,13 @@ private slots:
             }
             Operador::Clicar(f.BitSalvar);
         }
-        QCOMPARE(plataforma.Tipos(),
-                 (QStringList{QStringLiteral("salvar"), QStringLiteral("erro")}));
-        QCOMPARE(plataforma.caixas[1].titulo, QStringLiteral("Quadrel"));
-        const QStringList texto = plataforma.caixas[1].texto.split(QLatin1Char('\n'));
+        QStringList caixas{QStringLiteral("salvar")};
+        if (substitui)
+            caixas << QStringLiteral("pergunta");
+        caixas << QStringLiteral("erro");
+        QCOMPARE(plataforma.Tipos(), caixas);
+        QCOMPARE(plataforma.caixas.constLast().titulo, QStringLiteral("Quadrel"));
+        const QStringList texto = plataforma.caixas.constLast().texto.split(QLatin1Char('\n'));
         QCOMPARE(texto.size(), 2);
         QCOMPARE(texto[0],
                  QStringLiteral("Não foi possível salvar o arquivo \"%1\".").arg(destino));

@@ -364,6 +364,83 @@ private slots:
         QCOMPARE(lido.linhaErro, linha);
     }
 
+    // What the operator reads under the refusal message: the line and the
+    // reason, with the values concerned, in Portuguese.
+    void descricaoDaRecusa_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("descricao");
+        const QByteArray zeros = MascaraZeros();
+        const LinhasCfg base = CfgTresGrupos();
+        const auto trocar = [&base](int linha, const QByteArray& texto) {
+            LinhasCfg l = base;
+            l.linhas[linha - 1] = texto;
+            return l.Bytes();
+        };
+        const auto primeiras = [&base](int n) {
+            LinhasCfg l = base;
+            l.linhas = l.linhas.mid(0, n);
+            return l.Bytes();
+        };
+        const auto grupos = [&zeros](std::int64_t n, const QList<GrupoCfg>& gs) {
+            return Cfg(1, "B", 1, n, 0, gs, zeros).Bytes();
+        };
+
+        QTest::newRow("grupos 11")
+            << grupos(11, {}) << "Linha 4: o número de grupos (11) deve estar entre 1 e 10.";
+        QTest::newRow("grupos 0") << grupos(0, {})
+                                  << "Linha 4: o número de grupos (0) deve estar entre 1 e 10.";
+        QTest::newRow("lacuna entre grupos")
+            << grupos(2, {{"", 1, 5, 0, 1}, {"", 7, 8, 0, 1}})
+            << "Linha 12: o grupo 2 começa na linha 7, mas deve começar na linha 6, logo após o "
+               "fim do grupo 1.";
+        QTest::newRow("primeiro grupo fora da linha 1")
+            << grupos(1, {{"", 2, 5, 0, 1}})
+            << "Linha 7: o grupo 1 começa na linha 2, mas deve começar na linha 1.";
+        QTest::newRow("grupo invertido")
+            << grupos(2, {{"", 1, 5, 0, 1}, {"", 6, 5, 0, 1}})
+            << "Linha 13: o grupo 2 termina na linha 5, antes da sua linha inicial (6).";
+        QTest::newRow("grupo além da 90")
+            << grupos(2, {{"", 1, 50, 0, 1}, {"", 51, 91, 0, 1}})
+            << "Linha 13: o grupo 2 termina na linha 91, além da última linha do cartão (90).";
+        QTest::newRow("porta não numérica")
+            << trocar(1, "COM1")
+            << "Linha 1: a porta serial deve ser um número inteiro, não \"COM1\".";
+        QTest::newRow("tipo com acento e controle")
+            << trocar(9, "\xC9\x01um")
+            << "Linha 9: o tipo do grupo 1 deve ser um número inteiro, não \"É?um\".";
+        QTest::newRow("texto longo cortado")
+            << trocar(7, QByteArray(30, 'x'))
+            << "Linha 7: a linha inicial do grupo 1 deve ser um número inteiro, não "
+               "\"xxxxxxxxxxxxxxxxxxxx...\".";
+        QTest::newRow("linha de linhas vazia")
+            << trocar(3, "")
+            << "Linha 3: o número de linhas está vazio; deve ser um número inteiro.";
+        QTest::newRow("habilitado em branco")
+            << trocar(15, "  ")
+            << "Linha 15: a habilitação do grupo 2 está vazia; deve ser um número inteiro.";
+        QTest::newRow("linha 2 vazia")
+            << trocar(2, "") << "Linha 2: a forma de leitura está vazia.";
+        QTest::newRow("vazio") << QByteArray()
+                               << "Linha 1: o arquivo termina antes da porta serial.";
+        QTest::newRow("truncado antes do primeiro nome")
+            << primeiras(5) << "Linha 6: o arquivo termina antes do nome do grupo 1.";
+        QTest::newRow("truncado num grupo")
+            << primeiras(12) << "Linha 13: o arquivo termina antes da linha final do grupo 2.";
+    }
+    void descricaoDaRecusa() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, descricao);
+        const ResultadoLeitura lido = LerConfiguracao(Visao(bytes));
+        QVERIFY(!lido.layout);
+        QCOMPARE(QString::fromStdString(DescreverRecusa(lido)), descricao);
+    }
+
+    void descricaoVaziaQuandoLido() {
+        const ResultadoLeitura lido = LerConfiguracao(Visao(CfgTresGrupos().Bytes()));
+        QVERIFY(lido.layout);
+        QVERIFY(DescreverRecusa(lido).empty());
+    }
+
     void lerInteiro_data() {
         QTest::addColumn<QByteArray>("linha");
         QTest::addColumn<bool>("valido");

@@ -1,4 +1,4 @@
-// Start-up, showing the focused group, "Fechar" and "Ajuda".
+// Start-up, showing the focused group, closing and "Ajuda".
 
 #include "AcessoFrmConfig.h"
 #include "JanelaAjuda.h"
@@ -6,6 +6,7 @@
 #include "PlataformaRoteirizada.h"
 #include "TextosQuadrel.h"
 
+#include <QCloseEvent>
 #include <QDir>
 #include <QFile>
 #include <QScrollArea>
@@ -192,30 +193,140 @@ private slots:
         QVERIFY(plataforma.caixas.isEmpty());
     }
 
-    void fecharComMarcaPergunta_data() {
-        QTest::addColumn<bool>("sim");
-        QTest::newRow("Não") << false;
-        QTest::newRow("Sim e cancela o salvamento") << true;
+    // Every way of closing asks as "Fechar" does when the layout has unsaved
+    // changes: the button, close() as the title bar and Alt+F4 reach it, and
+    // the close event the window system sends to the window. Yes keeps the
+    // window unless the layout is really saved.
+    void fecharPorQualquerCaminho_data() {
+        QTest::addColumn<QString>("caminho");
+        QTest::addColumn<QString>("resposta"); // "sem marca", "não", "cancela", "salva", "falha"
+        for (const char* caminho : {"Fechar", "close()", "QCloseEvent"})
+            for (const char* resposta : {"sem marca", "não", "cancela", "salva", "falha"})
+                QTest::addRow("%s, %s", caminho, resposta) << caminho << resposta;
     }
-    void fecharComMarcaPergunta() {
-        QFETCH(bool, sim);
+    void fecharPorQualquerCaminho() {
+        QFETCH(QString, caminho);
+        QFETCH(QString, resposta);
         PastaDeTrabalho pasta;
+        pasta.Criar(QStringLiteral("arquivo"));
+        const QString destino =
+            pasta.Caminho(resposta == QLatin1String("falha") ? QStringLiteral("arquivo/fim.cfg")
+                                                             : QStringLiteral("fim.cfg"));
         PlataformaRoteirizada plataforma;
-        plataforma.respostas << (sim ? Plataforma::Resposta::Sim : Plataforma::Resposta::Nao);
+        plataforma.respostas << (resposta == QStringLiteral("não") ? Plataforma::Resposta::Nao
+                                                                   : Plataforma::Resposta::Sim);
+        plataforma.arquivosSalvar << (resposta == QLatin1String("cancela") ? QString() : destino);
         TFrmConfig f;
         f.show();
-        Operador::ClicarRadio(f.RdgLeitura->button(0)); // an edit sets the mark
-        QVERIFY(f.BitSalvar->isEnabled());
-        Operador::Clicar(f.BitFechar);
-        QVERIFY(!f.isVisible());
-        QStringList esperado{QStringLiteral("pergunta")};
-        if (sim)
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        const bool marca = resposta != QLatin1String("sem marca");
+        if (marca)
+            Operador::ClicarRadio(f.RdgLeitura->button(0)); // an edit sets the mark
+        QCOMPARE(f.BitSalvar->isEnabled(), marca);
+
+        if (caminho == QLatin1String("Fechar")) {
+            Operador::Clicar(f.BitFechar);
+        } else if (caminho == QLatin1String("close()")) {
+            f.close();
+        } else {
+            QCloseEvent evento;
+            QApplication::sendEvent(f.windowHandle(), &evento);
+        }
+
+        QStringList esperado;
+        if (marca)
+            esperado << QStringLiteral("pergunta");
+        if (marca && resposta != QStringLiteral("não"))
             esperado << QStringLiteral("salvar");
+        if (resposta == QLatin1String("falha"))
+            esperado << QStringLiteral("erro");
+        QCOMPARE(plataforma.Tipos(), esperado); // asked once, also through "Fechar"
+        if (marca) {
+            QCOMPARE(plataforma.caixas[0].titulo, QStringLiteral("Erro!"));
+            QCOMPARE(plataforma.caixas[0].texto,
+                     QStringLiteral("O arquivo não foi salvo. Salvar antes de sair?"));
+        }
+        const bool fecha = resposta == QLatin1String("sem marca") ||
+                           resposta == QStringLiteral("não") || resposta == QLatin1String("salva");
+        QCOMPARE(f.isVisible(), !fecha);
+        QCOMPARE(f.BitSalvar->isEnabled(), marca && resposta != QLatin1String("salva"));
+        QCOMPARE(QFile::exists(destino), resposta == QLatin1String("salva"));
+        QCOMPARE(QFile::exists(pasta.Caminho(QStringLiteral("Cfg.inf"))),
+                 resposta == QLatin1String("salva"));
+    }
+
+    // The desktop session ends: the same question; the session may end only
+    // when the layout is saved or the operator answered No, and never when
+    // nobody can be asked.
+    void sessaoQueTermina_data() {
+        QTest::addColumn<bool>("marca");
+        QTest::addColumn<bool>("interage");
+        QTest::addColumn<QString>("resposta"); // "não", "cancela", "salva", "falha", ""
+        QTest::addColumn<bool>("termina");
+        QTest::newRow("sem marca") << false << true << QString() << true;
+        QTest::newRow("sem marca, sem interação") << false << false << QString() << true;
+        QTest::newRow("com marca, sem interação") << true << false << QString() << false;
+        QTest::newRow("Não") << true << true << "não" << true;
+        QTest::newRow("Sim e cancela") << true << true << "cancela" << false;
+        QTest::newRow("Sim e salva") << true << true << "salva" << true;
+        QTest::newRow("Sim e falha") << true << true << "falha" << false;
+    }
+    void sessaoQueTermina() {
+        QFETCH(bool, marca);
+        QFETCH(bool, interage);
+        QFETCH(QString, resposta);
+        QFETCH(bool, termina);
+        PastaDeTrabalho pasta;
+        pasta.Criar(QStringLiteral("arquivo"));
+        const QString destino =
+            pasta.Caminho(resposta == QLatin1String("falha") ? QStringLiteral("arquivo/fim.cfg")
+                                                             : QStringLiteral("fim.cfg"));
+        PlataformaRoteirizada plataforma;
+        if (!resposta.isEmpty())
+            plataforma.respostas << (resposta == QStringLiteral("não") ? Plataforma::Resposta::Nao
+                                                                       : Plataforma::Resposta::Sim);
+        plataforma.arquivosSalvar << (resposta == QLatin1String("cancela") ? QString() : destino);
+        TFrmConfig f;
+        f.show();
+        if (marca)
+            Operador::ClicarRadio(f.RdgLeitura->button(0));
+
+        QCOMPARE(A::PodeEncerrarSessao(f, interage), termina);
+        QStringList esperado;
+        if (!resposta.isEmpty())
+            esperado << QStringLiteral("pergunta");
+        if (!resposta.isEmpty() && resposta != QStringLiteral("não"))
+            esperado << QStringLiteral("salvar");
+        if (resposta == QLatin1String("falha"))
+            esperado << QStringLiteral("erro");
         QCOMPARE(plataforma.Tipos(), esperado);
-        QCOMPARE(plataforma.caixas[0].titulo, QStringLiteral("Erro!"));
-        QCOMPARE(plataforma.caixas[0].texto,
-                 QStringLiteral("O arquivo não foi salvo. Salvar antes de sair?"));
-        QVERIFY(!QFile::exists(pasta.Caminho(QStringLiteral("Cfg.inf"))));
+        QCOMPARE(QFile::exists(destino), resposta == QLatin1String("salva"));
+        QCOMPARE(f.BitSalvar->isEnabled(), marca && resposta != QLatin1String("salva"));
+
+        // The window's close as the session ends asks nothing more once the
+        // operator has answered; left open, it asks again.
+        plataforma.caixas.clear();
+        plataforma.respostas << Plataforma::Resposta::Nao;
+        f.close();
+        QVERIFY(!f.isVisible());
+        QCOMPARE(plataforma.caixas.size(), termina ? 0 : 1);
+    }
+
+    // Answered No as the session ended, then the session went on: a new edit
+    // makes the next close ask again.
+    void sessaoQueContinuaPerguntaAposNovaEdicao() {
+        PastaDeTrabalho pasta;
+        PlataformaRoteirizada plataforma;
+        TFrmConfig f;
+        f.show();
+        Operador::ClicarRadio(f.RdgLeitura->button(0));
+        plataforma.respostas << Plataforma::Resposta::Nao << Plataforma::Resposta::Nao;
+        QVERIFY(A::PodeEncerrarSessao(f, true));
+        Operador::ClicarRadio(f.RdgLeitura->button(1));
+        f.close();
+        QCOMPARE(plataforma.Tipos(),
+                 (QStringList{QStringLiteral("pergunta"), QStringLiteral("pergunta")}));
+        QVERIFY(!f.isVisible());
     }
 
     void ajuda_data() {

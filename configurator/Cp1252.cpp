@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace Cp1252 {
 
@@ -32,16 +33,25 @@ void acrescentarUtf8(std::string& saida, char32_t cp) {
     }
 }
 
-char paraByte(char32_t cp) {
+// The byte of a character of the code page; none for the others.
+std::optional<char> byteDe(char32_t cp) {
     if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF))
         return static_cast<char>(cp);
     for (std::size_t i = 0; i < Faixa80.size(); ++i)
         if (Faixa80[i] == cp)
             return static_cast<char>(0x80 + i);
-    return '?';
+    return std::nullopt;
+}
+
+char paraByte(char32_t cp) {
+    return byteDe(cp).value_or('?');
 }
 
 } // namespace
+
+bool Contem(char32_t cp) {
+    return byteDe(cp).has_value();
+}
 
 std::string ParaUtf8(std::string_view bytes) {
     std::string saida;

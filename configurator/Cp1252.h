@@ -9,6 +9,8 @@
 namespace Cp1252 {
 
 std::string ParaUtf8(std::string_view bytes);
+// Whether the code page holds the character (Unicode code point).
+bool Contem(char32_t cp);
 // Characters the code page cannot hold become '?', as Windows writes them.
 std::string DeUtf8(std::string_view utf8);
 

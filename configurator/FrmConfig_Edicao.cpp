@@ -6,6 +6,8 @@
 // that clamps the value) and vice versa; the wiring below makes every write
 // from code run exactly the handlers the editing rules expect.
 
+#include "Cp1252.h"
+#include "EscolhaDaLista.h"
 #include "TFrmConfig.h"
 
 #include <QButtonGroup>
@@ -18,6 +20,8 @@
 #include <QSpinBox>
 #include <QValidator>
 
+#include <algorithm>
+
 namespace {
 // Changes a spin box's upper bound without running its change handler, even
 // when the bound clamps the value shown.
@@ -26,16 +30,21 @@ void definirMaximo(QSpinBox* spin, int maximo) {
     spin->setMaximum(maximo);
 }
 
-// A name is one line of the configuration file: a line break that reaches the
-// name field (pasted, or read from a file) becomes a blank at once, so that
-// the field always shows the name that leaving it stores.
+// A name is one line of the configuration file, in Windows-1252: a line break
+// that reaches the name field (pasted, or read from a file) becomes a blank at
+// once, and a character the code page cannot hold is refused as it is typed or
+// pasted (the field keeps what it had), so that the field always shows the name
+// that leaving it stores and a save writes.
 class NomeNumaLinha final : public QValidator {
 public:
     using QValidator::QValidator;
     State validate(QString& texto, int&) const override {
         texto.replace(QLatin1Char('\r'), QLatin1Char(' '))
             .replace(QLatin1Char('\n'), QLatin1Char(' '));
-        return Acceptable;
+        const QList<uint> caracteres = texto.toUcs4();
+        const bool cabe = std::all_of(caracteres.begin(), caracteres.end(),
+                                      [](uint cp) { return Cp1252::Contem(char32_t{cp}); });
+        return cabe ? Acceptable : Invalid;
     }
 };
 } // namespace
@@ -44,11 +53,15 @@ void TFrmConfig::conectarEventos() {
     connect(SpeMaxGrupo, &QSpinBox::valueChanged, this, [this] { SpeMaxGrupoChange(); });
     connect(SpeNumGrupo, &QSpinBox::valueChanged, this, [this] { SpeNumGrupoChange(); });
     connect(SpeLinhaFinal, &QSpinBox::valueChanged, this, [this] { SpeLinhaFinalChange(); });
-    // Lists: only the operator's choice runs a handler, never a selection from code.
-    connect(CobDivisao, &QComboBox::activated, this, [this] { CobDivisaoChange(); });
-    connect(Cobdigito, &QComboBox::activated, this, [this] { CobdigitoChange(); });
+    // Lists: only an operator's choice that differs from the entry shown runs
+    // a handler, never a selection from code nor a re-pick of the same entry.
+    connect(new EscolhaDaLista(CobDivisao), &EscolhaDaLista::Alterada, this,
+            [this] { CobDivisaoChange(); });
+    connect(new EscolhaDaLista(Cobdigito), &EscolhaDaLista::Alterada, this,
+            [this] { CobdigitoChange(); });
     connect(Cobdigito->lineEdit(), &QLineEdit::textEdited, this, [this] { CobdigitoChange(); });
-    connect(CBSerial, &QComboBox::activated, this, [this] { CBSerialChange(); });
+    connect(new EscolhaDaLista(CBSerial), &EscolhaDaLista::Alterada, this,
+            [this] { CBSerialChange(); });
     // Radio groups: a change of position, by the operator or from code, runs the
     // handler; clicking the position already chosen does not.
     connect(RdgHabilitado, &QButtonGroup::idToggled, this, [this](int, bool marcado) {

@@ -2,6 +2,7 @@
 // focused group and "Ajuda".
 
 #include "Cores.h"
+#include "FacesWindows.h"
 #include "Figuras.h"
 #include "ImagemCartao.h"
 #include "JanelaAjuda.h"
@@ -28,13 +29,14 @@ namespace {
 QFont fonte(int altura = 13, bool negrito = false,
             const QString& familia = QStringLiteral("MS Sans Serif")) {
     QFont f(familia);
-    // The Windows faces are not on every machine; their metric twins keep the
-    // texts within their designed places.
-    f.setFamilies({familia, QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+    f.setFamilies(FacesWindows::ComGemea(familia));
     f.setPixelSize(altura);
     f.setBold(negrito);
     return f;
 }
+
+// The gap a label leaves before the control that follows it on its line.
+constexpr int FolgaRotulo = 4;
 
 template <typename W> W* colocar(W* w, int x, int y, int largura, int altura) {
     w->setGeometry(x, y, largura, altura);
@@ -47,6 +49,21 @@ QLabel* rotulo(QWidget* pai, const QString& texto, int x, int y) {
     l->move(x, y);
     l->adjustSize();
     return l;
+}
+
+// A label followed on its line by a control at x = limite: its text (a
+// dotted leader) is cut short of that control instead of running under it.
+QLabel* rotuloAte(QWidget* pai, const QString& texto, int x, int y, int limite) {
+    QLabel* l = rotulo(pai, texto, x, y);
+    l->resize(std::min(l->width(), limite - FolgaRotulo - x), l->height());
+    return l;
+}
+
+// A spin box in the plain face, also inside a box with a bold caption.
+QSpinBox* spin(QWidget* pai) {
+    auto* s = new SpinSemDigitacao(pai);
+    s->setFont(fonte());
+    return s;
 }
 
 QLabel* textoEstatico(QWidget* pai, const QString& texto, const QFont& f, const QColor& fundo) {
@@ -202,34 +219,34 @@ void TFrmConfig::criarControles() {
     CBSerial->setCurrentIndex(-1);
 
     // In GrbFormato.
-    LblNumGrupo =
-        rotulo(GrbFormato, QStringLiteral("Número de grupos do cartão............ "), 8, 26);
-    SpeMaxGrupo = colocar(new SpinSemDigitacao(GrbFormato), 220, 25, 37, 26);
+    LblNumGrupo = rotuloAte(GrbFormato, QStringLiteral("Número de grupos do cartão............ "),
+                            8, 26, 220);
+    SpeMaxGrupo = colocar(spin(GrbFormato), 220, 25, 37, 26);
     SpeMaxGrupo->setRange(1, 10);
     SpeMaxGrupo->setValue(1);
     SpeMaxGrupo->setToolTip(QStringLiteral("Número total de grupos do cartão"));
-    LblNumCartao =
-        rotulo(GrbFormato, QStringLiteral("Número de linhas do cartão.............. "), 8, 66);
+    LblNumCartao = rotuloAte(
+        GrbFormato, QStringLiteral("Número de linhas do cartão.............. "), 8, 66, 220);
     EdtNumLinha = colocar(visorSomenteLeitura(GrbFormato, QStringLiteral("1")), 220, 61, 21, 24);
     EdtNumLinha->setToolTip(QStringLiteral("Determina a linha inicial do grupo em foco"));
 
     // In GrbGrupo.
     LblNumero = rotulo(GrbGrupo, QStringLiteral("Número do grupo"), 6, 26);
-    SpeNumGrupo = colocar(new SpinSemDigitacao(GrbGrupo), 116, 25, 37, 26);
+    SpeNumGrupo = colocar(spin(GrbGrupo), 116, 25, 37, 26);
     SpeNumGrupo->setRange(1, 1);
     SpeNumGrupo->setValue(1);
     SpeNumGrupo->setToolTip(QStringLiteral("Número do grupo em foco"));
-    LblNumInicial =
-        rotulo(GrbGrupo,
-               QStringLiteral("Número da linha inicial do grupo................................."),
-               174, 18);
+    LblNumInicial = rotuloAte(
+        GrbGrupo,
+        QStringLiteral("Número da linha inicial do grupo................................."), 174,
+        18, 468);
     EdtLinhaInicial = colocar(visorSomenteLeitura(GrbGrupo, QStringLiteral("1")), 468, 13, 21, 24);
     EdtLinhaInicial->setToolTip(QStringLiteral("Determina a linha inicial do grupo em foco"));
-    LblNumFinal =
-        rotulo(GrbGrupo,
-               QStringLiteral("Número da linha final do grupo...................................."),
-               174, 42);
-    SpeLinhaFinal = colocar(new SpinSemDigitacao(GrbGrupo), 468, 41, 37, 26);
+    LblNumFinal = rotuloAte(
+        GrbGrupo,
+        QStringLiteral("Número da linha final do grupo...................................."), 174,
+        42, 468);
+    SpeLinhaFinal = colocar(spin(GrbGrupo), 468, 41, 37, 26);
     SpeLinhaFinal->setRange(1, 90);
     SpeLinhaFinal->setValue(1);
     SpeLinhaFinal->setToolTip(QStringLiteral("Determina a linha final do grupo em foco"));

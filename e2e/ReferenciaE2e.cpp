@@ -28,7 +28,8 @@
 // Steps, one argument each, as scripts/e2e.sh performs them with real input:
 //   grupos +N|-N          N clicks on an arrow of the group count
 //   linha-final G +N|-N   group G focused, N clicks on an arrow of its last line
-//   tipo G T              group G focused, entry T chosen in the type list
+//   tipo G T              group G focused, entry T chosen in the type list (also
+//                         the entry already shown: a re-pick)
 //   habilitado G sim|nao  group G focused, "Sim" or "Não" clicked
 //   nome G text           group G focused, the name typed, then the field left
 //   mascara R,C ...       mask mode on, a click on each cell, mask mode off
@@ -40,6 +41,7 @@
 #include "TFrmConfig.h"
 #include "TesteForm.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
@@ -87,6 +89,20 @@ void setas(QSpinBox* spin, int cliques) {
         spin->stepBy(cliques > 0 ? 1 : -1);
 }
 
+// Opens the list and clicks the entry in it, as a hand does: re-picking the
+// entry shown goes the same way as choosing another one.
+void escolherNaLista(QComboBox* lista, int entrada) {
+    lista->showPopup();
+    QAbstractItemView* vista = lista->view();
+    if (!QTest::qWaitFor([vista] { return vista->isVisible(); }))
+        falhar(QStringLiteral("the list did not open"));
+    const QModelIndex item = lista->model()->index(entrada, lista->modelColumn());
+    vista->scrollTo(item);
+    QTest::mouseClick(vista->viewport(), Qt::LeftButton, {}, vista->visualRect(item).center());
+    if (!QTest::qWaitFor([vista] { return !vista->isVisible(); }))
+        falhar(QStringLiteral("the list did not close"));
+}
+
 void focarGrupo(TFrmConfig& f, int grupo, const QString& passo) {
     if (grupo < 1 || grupo > f.SpeNumGrupo->maximum())
         falhar(QStringLiteral("no group %1 for step \"%2\"").arg(grupo).arg(passo));
@@ -113,9 +129,7 @@ void aplicarPasso(TFrmConfig& f, const QString& passo) {
         const int entrada = inteiro(p[2], passo);
         if (entrada < 0 || entrada >= f.CobDivisao->count())
             falhar(QStringLiteral("no type %1").arg(entrada));
-        // What choosing an entry of the list does: select it, then report it.
-        f.CobDivisao->setCurrentIndex(entrada);
-        emit f.CobDivisao->activated(entrada);
+        escolherNaLista(f.CobDivisao, entrada);
     } else if (tipo == QLatin1String("habilitado")) {
         exigir(3);
         focarGrupo(f, inteiro(p[1], passo), passo);

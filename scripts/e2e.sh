@@ -5,7 +5,8 @@
 #
 #   Quadrel: a three-group layout built with the group-count and last-line
 #   arrows, a type chosen from the list, a group disabled, a name typed and
-#   two cells masked in the mask mode; saved through the real save dialog;
+#   two cells masked in the mask mode, the type shown picked again (which
+#   must keep the cells masked); saved through the real save dialog;
 #   closed and started again, which reopens the file. The saved bytes and the
 #   card picture on screen must equal what the configurator's own code makes
 #   of the same steps (build/bin/referencia_e2e, offscreen).
@@ -51,6 +52,7 @@ PASSOS=(
   "habilitado 2 nao"
   "nome 3 $NOME"
   "mascara ${MASCARADAS[*]}"
+  "tipo 1 3" # the type group 1 already shows: a re-pick, which keeps its hand mask
 )
 TIPOS_NA_LISTA=11 # entries of the group-type list
 
@@ -382,6 +384,7 @@ mapfile -t LINHAS < <(tr -d '\r' <"$SALVO")
 [ "${LINHAS[10 + 4]}" = 0 ] || falhar "group 2 is not disabled in the file"
 [ "${LINHAS[15]}" = "$(printf '%s' "$NOME" | iconv -f UTF-8 -t CP1252)" ] ||
   falhar "group 3's name in the file is not \"$NOME\" in Windows-1252"
+# The cells masked by hand survive the re-pick of their group's type.
 for celula in "${MASCARADAS[@]}"; do
   IFS=, read -r r c <<<"$celula"
   [ "${LINHAS[5 + 15 + 12 * (r - 1) + c - 1]}" = 1 ] ||

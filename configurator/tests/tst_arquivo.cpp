@@ -520,7 +520,8 @@ private slots:
             QCOMPARE(A::NumGrupos(f), 3);
             Operador::Seta(f.SpeNumGrupo, true);
             Operador::Seta(f.SpeNumGrupo, true);
-            Operador::Escolher(f.CBSerial, 6); // the port it has: only the mark changes
+            Operador::Clicar(f.BitMascara); // the mask mode on and off: only the mark changes
+            Operador::Clicar(f.BitMascara);
             QVERIFY(f.BitSalvar->isEnabled());
             const LayoutArquivo antes = A::Layout(f);
             const QImage figura = f.ImgCartao->Imagem();

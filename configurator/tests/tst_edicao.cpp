@@ -2,11 +2,16 @@
 // last line, type, enabled flag, name, check digit, serial port and reading
 // direction, with the line rules that keep the groups contiguous.
 
+#include "ArquivoConfiguracao.h"
 #include "GeometriaCartao.h"
 #include "JanelaDeTeste.h"
 #include "TextosQuadrel.h"
 
 #include <QContextMenuEvent>
+#include <QFile>
+#include <QWheelEvent>
+
+#include <optional>
 
 using A = AcessoFrmConfig;
 using Operador::ClicarLista;
@@ -97,6 +102,27 @@ QPoint CentroDaCelula(int r, int c) {
 }
 
 const TGrupo GrupoRemovido{std::string(), 0, 0, 0, true};
+
+// One notch of the mouse wheel over a point of a control (its middle unless
+// given), delivered to the widget under the pointer (a spin box's text field,
+// say) as the platform does; what that widget ignores goes on to its parent.
+void Rodar(QWidget* controle, int angulo, Qt::KeyboardModifiers teclas = {},
+           std::optional<QPoint> ponto = std::nullopt) {
+    const QPoint onde = ponto.value_or(controle->rect().center());
+    QWidget* alvo = controle->childAt(onde);
+    if (!alvo)
+        alvo = controle;
+    const QPoint local = alvo->mapFrom(controle, onde);
+    QWheelEvent roda(local, alvo->mapToGlobal(local), QPoint(), QPoint(0, angulo), Qt::NoButton,
+                     teclas, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(alvo, &roda);
+}
+
+QSpinBox* SpinPorNome(TFrmConfig& f, const QString& nome) {
+    if (nome == QLatin1String("SpeMaxGrupo"))
+        return f.SpeMaxGrupo;
+    return nome == QLatin1String("SpeNumGrupo") ? f.SpeNumGrupo : f.SpeLinhaFinal;
+}
 
 } // namespace
 
@@ -192,15 +218,15 @@ private slots:
         QVERIFY(j.plataforma.caixas.isEmpty()); // no message
     }
 
-    // Qt's page keys step the count by ten at once: groups are added while
-    // lines are left, and the count shown stops at the groups that fit.
+    // A change of several steps at once never comes from the operator (see
+    // umPassoPorEvento); should code make one, groups are added while lines
+    // are left, and the count shown stops at the groups that fit.
     void variosGruposDeUmaVez() {
         JanelaDeTeste j;
         QVERIFY(j.Ativar());
         TFrmConfig& f = j.f;
         QVERIFY(Montar(f, {85}, 1));
-        f.SpeMaxGrupo->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(f.SpeMaxGrupo, Qt::Key_PageUp);
+        f.SpeMaxGrupo->setValue(10);
 
         QCOMPARE(Faixas(f), QStringLiteral("1-85 86-86 87-87 88-88 89-89 90-90"));
         QCOMPARE(f.SpeMaxGrupo->value(), 6);
@@ -210,7 +236,7 @@ private slots:
         for (int k = 7; k <= MaxGrupos; ++k)
             QCOMPARE(A::Grupos(f)[k], GrupoRemovido);
 
-        QTest::keyClick(f.SpeMaxGrupo, Qt::Key_PageDown);
+        f.SpeMaxGrupo->setValue(1);
         QCOMPARE(Faixas(f), QStringLiteral("1-85"));
         QVERIFY(!f.SpeNumGrupo->isEnabled());
     }
@@ -668,6 +694,52 @@ private slots:
         QCOMPARE(A::Grupos(f)[1].Nome, std::string("Física"));
     }
 
+    // The file holds names in Windows-1252: a character the code page cannot
+    // hold is refused as it is typed or pasted (the field keeps what it had),
+    // so the name saved is the name shown.
+    void nomeSoComCaracteresDoArquivo_data() {
+        QTest::addColumn<QString>("como");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QString>("nome");
+        const QString ana = QStringLiteral("Ana");
+        QTest::newRow("digitado: l com traco") << "digitar" << QStringLiteral("ł") << ana;
+        QTest::newRow("digitado: seta") << "digitar" << QStringLiteral("→") << ana;
+        QTest::newRow("digitado: emoji") << "digitar" << QStringLiteral("😀") << ana;
+        QTest::newRow("digitado: euro") << "digitar" << QStringLiteral("€") << "Ana€";
+        QTest::newRow("digitado: S com caron") << "digitar" << QStringLiteral("Š") << "AnaŠ";
+        QTest::newRow("digitado: c cedilha") << "digitar" << QStringLiteral("ç") << "Anaç";
+        QTest::newRow("colado com um de fora") << "colar" << QStringLiteral("Zoë – Łódź") << ana;
+        QTest::newRow("colado todo no arquivo")
+            << "colar" << QStringLiteral("Zoë – “1º”") << QStringLiteral("Zoë – “1º”");
+    }
+    void nomeSoComCaracteresDoArquivo() {
+        QFETCH(QString, como);
+        QFETCH(QString, texto);
+        QFETCH(QString, nome);
+        JanelaDeTeste j;
+        QVERIFY(j.Ativar());
+        TFrmConfig& f = j.f;
+        Operador::Digitar(f.EdtNome, QStringLiteral("Ana"));
+        if (como == QLatin1String("digitar"))
+            QTest::sendKeyEvent(QTest::Click, f.EdtNome, Qt::Key_unknown, texto, Qt::NoModifier);
+        else
+            Operador::Colar(f.EdtNome, texto);
+        QCOMPARE(f.EdtNome->text(), nome);
+        QTest::keyClick(f.EdtNome, Qt::Key_Tab);
+        QCOMPARE(QString::fromStdString(A::Grupos(f)[1].Nome), nome);
+
+        const QString arquivo = j.pasta.Caminho(QStringLiteral("nome.cfg"));
+        j.plataforma.arquivosSalvar << arquivo;
+        Operador::Clicar(f.BitSalvar);
+        QFile salvo(arquivo);
+        QVERIFY(salvo.open(QIODevice::ReadOnly));
+        const QByteArray bytes = salvo.readAll();
+        const ResultadoLeitura lido =
+            LerConfiguracao(std::string_view(bytes.constData(), bytes.size()));
+        QVERIFY(lido.layout);
+        QCOMPARE(QString::fromStdString(lido.layout->Grupos[1].Nome), nome);
+    }
+
     // A name is one line of the configuration file.
     void nomeNuncaTemQuebraDeLinha_data() {
         QTest::addColumn<QString>("colado");
@@ -701,6 +773,176 @@ private slots:
         Operador::Digitar(f.EdtNome, QString());
         QTest::keyClick(f.EdtNome, Qt::Key_Tab);
         QCOMPARE(A::Grupos(f)[2].Nome, std::string("x y"));
+    }
+
+    // --- the wheel and the page keys ----------------------------------------
+
+    // The operator moves a spin box only with its arrows and the Up and Down
+    // keys: the wheel (also with Ctrl) and the page keys change nothing,
+    // whether the box has the focus or not.
+    void spinIgnoraRodaEPaginas_data() {
+        QTest::addColumn<QString>("spin");
+        QTest::addColumn<QString>("evento");
+        QTest::addColumn<bool>("comFoco");
+        for (const char* spin : {"SpeMaxGrupo", "SpeNumGrupo", "SpeLinhaFinal"}) {
+            for (const char* evento : {"roda acima", "roda abaixo", "Ctrl+roda"})
+                for (const bool foco : {true, false})
+                    QTest::addRow("%s, %s%s", spin, evento, foco ? ", com foco" : "")
+                        << QString::fromLatin1(spin) << QString::fromLatin1(evento) << foco;
+            for (const char* tecla : {"PageUp", "PageDown"})
+                QTest::addRow("%s, %s", spin, tecla)
+                    << QString::fromLatin1(spin) << QString::fromLatin1(tecla) << true;
+        }
+    }
+    void spinIgnoraRodaEPaginas() {
+        QFETCH(QString, spin);
+        QFETCH(QString, evento);
+        QFETCH(bool, comFoco);
+        JanelaDeTeste j;
+        QVERIFY(j.Ativar());
+        TFrmConfig& f = j.f;
+        QVERIFY(Montar(f, {10, 20, 30}, 2));
+        QSpinBox* alvo = SpinPorNome(f, spin);
+        if (comFoco)
+            alvo->setFocus(Qt::TabFocusReason);
+        else
+            f.BitAjuda->setFocus(Qt::TabFocusReason);
+        const int valor = alvo->value();
+        const LayoutArquivo antes = A::Layout(f);
+        const QImage figura = f.ImgCartao->Imagem();
+
+        // Over the arrows and over the text: the wheel does nothing anywhere.
+        const QPoint seta(alvo->width() - 6, alvo->height() / 4);
+        if (evento == QLatin1String("roda acima")) {
+            Rodar(alvo, 120, {}, seta);
+            Rodar(alvo, 120);
+        } else if (evento == QLatin1String("roda abaixo")) {
+            Rodar(alvo, -120, {}, seta);
+            Rodar(alvo, -120);
+        } else if (evento == QLatin1String("Ctrl+roda")) {
+            Rodar(alvo, 120, Qt::ControlModifier, seta);
+            Rodar(alvo, 120, Qt::ControlModifier);
+        } else
+            QTest::keyClick(alvo,
+                            evento == QLatin1String("PageUp") ? Qt::Key_PageUp : Qt::Key_PageDown);
+
+        QCOMPARE(alvo->value(), valor);
+        QVERIFY(A::Layout(f) == antes);
+        QCOMPARE(f.ImgCartao->Imagem(), figura);
+        QVERIFY(!f.BitSalvar->isEnabled());
+        QCOMPARE(alvo->hasFocus(), comFoco); // the wheel takes no focus
+    }
+
+    // Ctrl makes Qt step a spin box by ten, with a key or an arrow click: here
+    // every event is one step.
+    void umPassoPorEvento_data() {
+        QTest::addColumn<QString>("spin");
+        QTest::addColumn<QString>("evento");
+        QTest::addColumn<int>("passo");
+        for (const char* spin : {"SpeMaxGrupo", "SpeNumGrupo", "SpeLinhaFinal"}) {
+            QTest::addRow("%s, Ctrl+acima", spin) << QString::fromLatin1(spin) << "tecla" << 1;
+            QTest::addRow("%s, Ctrl+abaixo", spin) << QString::fromLatin1(spin) << "tecla" << -1;
+            QTest::addRow("%s, Ctrl+clique acima", spin)
+                << QString::fromLatin1(spin) << "clique" << 1;
+            QTest::addRow("%s, Ctrl+clique abaixo", spin)
+                << QString::fromLatin1(spin) << "clique" << -1;
+        }
+    }
+    void umPassoPorEvento() {
+        QFETCH(QString, spin);
+        QFETCH(QString, evento);
+        QFETCH(int, passo);
+        JanelaDeTeste j;
+        QVERIFY(j.Ativar());
+        TFrmConfig& f = j.f;
+        // Ten steps would land elsewhere than one on each box, either way.
+        QVERIFY(Montar(f, {20, 40, 60, 70, 80}, 3));
+        QSpinBox* alvo = SpinPorNome(f, spin);
+        const int valor = alvo->value();
+        alvo->setFocus(Qt::TabFocusReason);
+
+        if (evento == QLatin1String("tecla")) {
+            QTest::keyClick(alvo, passo > 0 ? Qt::Key_Up : Qt::Key_Down, Qt::ControlModifier);
+        } else {
+            QStyleOptionSpinBox opcao;
+            opcao.initFrom(alvo);
+            opcao.subControls = QStyle::SC_All;
+            opcao.buttonSymbols = alvo->buttonSymbols();
+            opcao.frame = alvo->hasFrame();
+            const QRect seta = alvo->style()->subControlRect(
+                QStyle::CC_SpinBox, &opcao,
+                passo > 0 ? QStyle::SC_SpinBoxUp : QStyle::SC_SpinBoxDown, alvo);
+            QTest::mouseClick(alvo, Qt::LeftButton, Qt::ControlModifier, seta.center());
+        }
+
+        QCOMPARE(alvo->value(), valor + passo);
+        if (alvo == f.SpeMaxGrupo)
+            QCOMPARE(A::NumGrupos(f), valor + passo);
+        else if (alvo == f.SpeLinhaFinal)
+            QCOMPARE(A::Grupos(f)[3].LinhaFinal, valor + passo);
+        else
+            QVERIFY(MostraGrupo(f, valor + passo));
+    }
+
+    // A wheel turn over a list changes it only while the list has the
+    // keyboard focus (over the type list it would wipe the group's masks).
+    void listaSegueARodaSoComFoco_data() {
+        QTest::addColumn<QString>("lista");
+        QTest::addColumn<bool>("comFoco");
+        for (const char* lista : {"tipo", "digito", "porta"})
+            for (const bool foco : {false, true})
+                QTest::addRow("%s%s", lista, foco ? ", com foco" : ", sem foco")
+                    << QString::fromLatin1(lista) << foco;
+    }
+    void listaSegueARodaSoComFoco() {
+        QFETCH(QString, lista);
+        QFETCH(bool, comFoco);
+        JanelaDeTeste j;
+        QVERIFY(j.Ativar());
+        TFrmConfig& f = j.f;
+        QVERIFY(Montar(f, {3, 6}, 1));
+        ClicarLista(f.CobDivisao, 1);
+        ClicarLista(f.Cobdigito, 2);
+        ClicarLista(f.CBSerial, 4);
+        // A cell masked by hand, which a change of type would wipe.
+        Operador::Clicar(f.BitMascara);
+        Operador::ClicarCartao(f, CentroDaCelula(2, 5));
+        Operador::Clicar(f.BitMascara);
+        QCOMPARE(A::Mascara(f).Celula(2, 5), '1');
+        A::LimparMarca(f);
+
+        QComboBox* alvo = lista == QLatin1String("tipo")     ? f.CobDivisao
+                          : lista == QLatin1String("digito") ? f.Cobdigito
+                                                             : f.CBSerial;
+        if (comFoco)
+            alvo->setFocus(Qt::TabFocusReason);
+        else
+            f.BitAjuda->setFocus(Qt::TabFocusReason);
+        const int indice = alvo->currentIndex();
+        const LayoutArquivo antes = A::Layout(f);
+
+        // Towards the next entry, over the list's arrow: the part that takes
+        // the wheel in both kinds of list (over the text field of the
+        // editable one Qt leaves the entry alone).
+        Rodar(alvo, -120, {}, QPoint(alvo->width() - 6, alvo->height() / 2));
+
+        QCOMPARE(alvo->hasFocus(), comFoco);
+        if (!comFoco) {
+            QCOMPARE(alvo->currentIndex(), indice);
+            QVERIFY(A::Layout(f) == antes);
+            QVERIFY(!f.BitSalvar->isEnabled());
+            return;
+        }
+        QCOMPARE(alvo->currentIndex(), indice + 1);
+        QVERIFY(f.BitSalvar->isEnabled());
+        if (alvo == f.CobDivisao) {
+            QCOMPARE(A::Grupos(f)[1].Tipo, indice + 1);
+            QCOMPARE(A::Mascara(f).Celula(2, 5), '0');
+        } else if (alvo == f.Cobdigito) {
+            QCOMPARE(A::DigitoVerificador(f), indice + 1);
+        } else {
+            QCOMPARE(A::PortaSerial(f), indice + 2);
+        }
     }
 
     // --- check digit, serial port, reading direction ---------------------------
@@ -773,6 +1015,29 @@ private slots:
         QCOMPARE(f.Cobdigito->currentIndex(), valor);
         QCOMPARE(A::DigitoVerificador(f), valor);
         QVERIFY(!f.BitSalvar->isEnabled());
+    }
+
+    // Text typed over an entry, then that same entry picked from the list:
+    // what the field shows changes, so the entry is stored.
+    void entradaEscolhidaDepoisDeDigitar() {
+        JanelaDeTeste j;
+        QVERIFY(j.Ativar());
+        TFrmConfig& f = j.f;
+        QVERIFY(Montar(f, {1, 2}, 1));
+        ClicarLista(f.CobDivisao, 1);
+        ClicarLista(f.Cobdigito, 3);
+        QTest::mouseClick(f.Cobdigito, Qt::LeftButton);
+        f.Cobdigito->lineEdit()->selectAll();
+        Operador::Teclar(f.Cobdigito, QStringLiteral("abc"));
+        QCOMPARE(A::DigitoVerificador(f), -1);
+        QCOMPARE(f.Cobdigito->currentIndex(), 3);
+        A::LimparMarca(f);
+
+        ClicarLista(f.Cobdigito, 3);
+
+        QCOMPARE(f.Cobdigito->currentText(), QStringLiteral("11 - B"));
+        QCOMPARE(A::DigitoVerificador(f), 3);
+        QVERIFY(f.BitSalvar->isEnabled());
     }
 
     void portaSerial_data() {

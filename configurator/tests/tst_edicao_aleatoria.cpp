@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <exception>
 #include <optional>
+#include <utility>
 
 using A = AcessoFrmConfig;
 
@@ -322,12 +323,20 @@ private:
 
     QString Lista(QComboBox* lista) {
         const int indice = sorte_.bounded(lista->count());
+        reescolha_ =
+            indice == lista->currentIndex() && lista->currentText() == lista->itemText(indice);
         Operador::ClicarLista(lista, indice);
-        return QStringLiteral("entrada %1").arg(indice);
+        return QStringLiteral("entrada %1%2").arg(indice).arg(reescolha_ ? " (a mostrada)" : "");
     }
 
+public:
+    // Whether the last action picked the entry its list already showed.
+    bool Reescolha() { return std::exchange(reescolha_, false); }
+
+private:
     TFrmConfig& f_;
     QRandomGenerator& sorte_;
+    bool reescolha_ = false;
 };
 
 } // namespace
@@ -420,6 +429,13 @@ private slots:
                 ((acao == Acao::FocoSeta && saidaSemEfeito) || acao == Acao::Cartao) &&
                 f.BitSalvar->isEnabled() != marcaAntes)
                 erro = QStringLiteral("a marca de alteracao mudou");
+            // Re-picking the entry shown is no change at all.
+            const bool reescolha = operacao.Reescolha();
+            if (erro.isEmpty() && reescolha &&
+                (!(A::Mascara(f) == mascaraAntes) || !MesmaEstrutura(grupos, gruposAntes) ||
+                 A::ModoMascara(f) != modoAntes ||
+                 (saidaSemEfeito && f.BitSalvar->isEnabled() != marcaAntes)))
+                erro = QStringLiteral("escolher a entrada mostrada mudou algo");
             if (erro.isEmpty() && acao == Acao::BotaoMascara && !f.BitSalvar->isEnabled())
                 erro = QStringLiteral("o botao da mascara nao marcou alteracao");
             // The name is stored when, and only when, the focus leaves its

@@ -9,6 +9,10 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
 #include <QScrollArea>
 #include <QTemporaryDir>
 
@@ -16,6 +20,30 @@ using A = AcessoFrmConfig;
 
 namespace {
 using PastaDeTrabalho = PastaTemporaria;
+
+// The faces the set-up installs in place of the designed Windows faces: each
+// one's metric twin, so a text keeps the width it was placed for.
+QStringList FacesAceitas(const QString& desenhada) {
+    if (desenhada == QLatin1String("Times New Roman"))
+        return {desenhada, QStringLiteral("Liberation Serif")};
+    return {desenhada, QStringLiteral("Liberation Sans")};
+}
+
+// The nearest sibling control that starts to the right of the widget and
+// shares some of its height; null when there is none.
+QWidget* ProximoADireita(QWidget* w) {
+    QWidget* proximo = nullptr;
+    for (QWidget* outro : w->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const QRect a = w->geometry();
+        const QRect b = outro->geometry();
+        if (outro == w || outro->isWindow() || outro->isHidden() || b.left() <= a.left() ||
+            b.top() > a.bottom() || a.top() > b.bottom())
+            continue;
+        if (!proximo || b.left() < proximo->x())
+            proximo = outro;
+    }
+    return proximo;
+}
 } // namespace
 
 class TstJanela : public QObject {
@@ -93,6 +121,75 @@ private slots:
             {QStringLiteral("BitFechar"), static_cast<QWidget*>(f.BitFechar)},
         };
         QCOMPARE(controles.value(nome)->geometry(), lugar);
+    }
+
+    // Every static text and label shows its text whole in the face the set-up
+    // installs, and none reaches under the control that follows it on its
+    // line. A dotted leader may be cut short of that control, never its words.
+    void textosCabemNosLugares() {
+        PastaDeTrabalho pasta;
+        TFrmConfig f;
+        int textos = 0;
+        for (QLabel* l : f.findChildren<QLabel*>()) {
+            const QString texto = l->text();
+            if (texto.isEmpty())
+                continue; // the logo
+            ++textos;
+            const QString desenhada = l->font().families().value(0);
+            const QString usada = QFontInfo(l->font()).family();
+            QVERIFY2(
+                FacesAceitas(desenhada).contains(usada),
+                qPrintable(QStringLiteral("\"%1\": %2 em vez de %3").arg(texto, usada, desenhada)));
+            const QFontMetrics medida(l->font());
+            const QRect area = l->contentsRect();
+            QString palavras = texto;
+            while (palavras.endsWith(QLatin1Char('.')) || palavras.endsWith(QLatin1Char(' ')))
+                palavras.chop(1);
+            const bool guia = palavras.size() + 2 < texto.size();
+            const int largura = medida.horizontalAdvance(guia ? palavras : texto);
+            QVERIFY2(
+                largura <= area.width(),
+                qPrintable(
+                    QStringLiteral("\"%1\": %2 > %3").arg(texto).arg(largura).arg(area.width())));
+            QVERIFY2(medida.height() <= area.height(), qPrintable(texto));
+            if (QWidget* proximo = ProximoADireita(l)) {
+                const int fim =
+                    l->x() + area.left() + std::min(medida.horizontalAdvance(texto), area.width());
+                QVERIFY2(
+                    fim <= proximo->x() && l->geometry().right() < proximo->x(),
+                    qPrintable(QStringLiteral("\"%1\" vai até %2, %3 começa em %4")
+                                   .arg(texto)
+                                   .arg(fim)
+                                   .arg(QString::fromLatin1(proximo->metaObject()->className()))
+                                   .arg(proximo->x())));
+            }
+        }
+        QCOMPARE(textos, 12); // three static texts and nine labels
+    }
+
+    // Bold only where the window was drawn bold: the captions of the four main
+    // boxes, the buttons and the three static texts; the controls inside the
+    // boxes (the spin boxes too) keep the plain face.
+    void negritoSoNosTitulosEBotoes() {
+        PastaDeTrabalho pasta;
+        TFrmConfig f;
+        const QList<QWidget*> negritos = {f.GrbArquivo, f.GrbCartao, f.GrbGrupo,   f.GrbMascara,
+                                          f.StxConfig,  f.StxOrvale, f.StxPrograma};
+        for (QWidget* w : f.findChildren<QWidget*>()) {
+            if (w->window() != &f)
+                continue; // popups of the lists
+            const bool esperado = negritos.contains(w) || qobject_cast<QPushButton*>(w);
+            const QRect lugar = w->geometry();
+            QVERIFY2(QFontInfo(w->font()).bold() == esperado,
+                     qPrintable(QStringLiteral("%1 em (%2, %3) de %4")
+                                    .arg(QString::fromLatin1(w->metaObject()->className()))
+                                    .arg(lugar.x())
+                                    .arg(lugar.y())
+                                    .arg(QString::fromLatin1(
+                                        w->parentWidget()->metaObject()->className()))));
+        }
+        for (QSpinBox* spin : {f.SpeMaxGrupo, f.SpeNumGrupo, f.SpeLinhaFinal})
+            QVERIFY(!QFontInfo(spin->font()).bold());
     }
 
     void diretorioDoPrograma_data() {

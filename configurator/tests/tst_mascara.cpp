@@ -8,6 +8,7 @@
 #include "PlataformaRoteirizada.h"
 #include "TextosQuadrel.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QScrollArea>
@@ -225,6 +226,67 @@ private slots:
         QCOMPARE(A::ModoMascara(f), !encerra);
         QCOMPARE(f.BitMascara->text(), encerra ? TextosQuadrel::CaptionMascaraDesligado
                                                : TextosQuadrel::CaptionMascaraLigado);
+    }
+
+    // Re-picking the entry a list already shows is no change: cells masked by
+    // hand, the picture, the mask mode and the unsaved-changes mark all stay.
+    // The list is opened by a click on its arrow and, once more, from code.
+    void reescolherAEntradaMostradaNaoMudaNada_data() {
+        QTest::addColumn<QString>("lista");
+        QTest::addColumn<bool>("modoLigado");
+        for (const char* lista : {"tipo", "digito", "porta"})
+            for (const bool ligado : {true, false})
+                QTest::addRow("%s, modo %s", lista, ligado ? "ligado" : "desligado")
+                    << QString::fromLatin1(lista) << ligado;
+    }
+    void reescolherAEntradaMostradaNaoMudaNada() {
+        QFETCH(QString, lista);
+        QFETCH(bool, modoLigado);
+        PastaDeTrabalho pasta;
+        PlataformaRoteirizada plataforma;
+        TFrmConfig f;
+        f.show();
+        f.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        A::DigitoVerificador(f) = 2;
+        montar(f, {{1, 3, 1}, {4, 6, 0}});
+        A::PortaSerial(f) = 4;
+        f.CBSerial->setCurrentIndex(3); // from code: runs nothing
+        QVERIFY(!f.BitSalvar->isEnabled());
+        Operador::Clicar(f.BitMascara);
+        const QList<QPoint> celulas = {{2, 5}, {3, 9}, {5, 4}};
+        for (const QPoint rc : celulas) {
+            const Retangulo cel = RetanguloCelula(rc.x(), rc.y());
+            pressionar(f, cel.esquerda + 2, cel.topo + 2);
+            QCOMPARE(A::Mascara(f).Celula(rc.x(), rc.y()), '1');
+        }
+        if (!modoLigado)
+            Operador::Clicar(f.BitMascara);
+        A::LimparMarca(f);
+        const LayoutArquivo antes = A::Layout(f);
+        const QImage figura = f.ImgCartao->Imagem();
+
+        QComboBox* alvo = lista == QLatin1String("tipo")     ? f.CobDivisao
+                          : lista == QLatin1String("digito") ? f.Cobdigito
+                                                             : f.CBSerial;
+        const int indice = alvo->currentIndex();
+        const QString texto = alvo->currentText();
+        QVERIFY(indice >= 0);
+        Operador::ClicarLista(alvo, indice);
+        Operador::Escolher(alvo, indice);
+
+        QCOMPARE(alvo->currentIndex(), indice);
+        QCOMPARE(alvo->currentText(), texto);
+        QVERIFY(A::Layout(f) == antes);
+        for (const QPoint rc : celulas)
+            QCOMPARE(A::Mascara(f).Celula(rc.x(), rc.y()), '1');
+        QCOMPARE(f.ImgCartao->Imagem(), figura);
+        QCOMPARE(A::ModoMascara(f), modoLigado);
+        QVERIFY(!f.BitSalvar->isEnabled());
+
+        // Another entry is a change, and runs the handler as before.
+        Operador::ClicarLista(alvo, indice + 1);
+        QVERIFY(f.BitSalvar->isEnabled());
     }
 
     void celulaMascaradaVaiParaOArquivo() {

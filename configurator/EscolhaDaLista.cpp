@@ -1,0 +1,52 @@
+#include "EscolhaDaLista.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QEvent>
+#include <QLineEdit>
+
+EscolhaDaLista::EscolhaDaLista(QComboBox* lista) : QObject(lista), lista_(lista) {
+    // Without wheel focus a wheel turn neither focuses the list nor, through
+    // the filter below, changes it.
+    lista_->setFocusPolicy(Qt::StrongFocus);
+    // Every operator action that can end in `activated` starts with one of
+    // these: an input event on the list or its text field, or its popup
+    // showing (also when opened from code).
+    lista_->installEventFilter(this);
+    if (QLineEdit* texto = lista_->lineEdit())
+        texto->installEventFilter(this);
+    lista_->view()->installEventFilter(this);
+    connect(lista_, &QComboBox::activated, this, &EscolhaDaLista::Escolhida);
+    Lembrar();
+}
+
+bool EscolhaDaLista::eventFilter(QObject* objeto, QEvent* evento) {
+    const QEvent::Type tipo = evento->type();
+    if (objeto == lista_->view()) {
+        // Inside the open popup only its showing matters: the entry shown
+        // stays until the pick.
+        if (tipo == QEvent::Show)
+            Lembrar();
+    } else if (tipo == QEvent::Wheel && objeto == lista_ && !lista_->hasFocus()) {
+        return true;
+    } else if (tipo == QEvent::Wheel || tipo == QEvent::KeyPress ||
+               tipo == QEvent::MouseButtonPress || tipo == QEvent::MouseButtonDblClick ||
+               tipo == QEvent::FocusOut) {
+        Lembrar();
+    }
+    return QObject::eventFilter(objeto, evento);
+}
+
+void EscolhaDaLista::Lembrar() {
+    indiceMostrado_ = lista_->currentIndex();
+    textoMostrado_ = lista_->currentText();
+}
+
+void EscolhaDaLista::Escolhida(int indice) {
+    // An editable list may show typed text over an unchanged entry: picking
+    // that entry then changes what the operator sees.
+    const bool mudou = indice != indiceMostrado_ || lista_->currentText() != textoMostrado_;
+    Lembrar();
+    if (mudou)
+        emit Alterada();
+}

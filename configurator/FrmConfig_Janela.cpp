@@ -10,6 +10,7 @@
 #include "SpinSemDigitacao.h"
 #include "TFrmConfig.h"
 #include "TextosQuadrel.h"
+#include "TiposGrupo.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -276,7 +277,8 @@ void TFrmConfig::criarControles() {
     LblDivisao = rotulo(GrbGrupo, QStringLiteral("Tipo do grupo"), 6, 114);
     CobDivisao = colocar(new QComboBox(GrbGrupo), 100, 114, 389, 24);
     CobDivisao->setFont(fonte());
-    CobDivisao->addItems(TiposGrupo);
+    for (const TiposGrupo::Tipo& tipo : TiposGrupo::Tabela)
+        CobDivisao->addItem(QString::fromUtf8(tipo.texto.data(), qsizetype(tipo.texto.size())));
     CobDivisao->setToolTip(QStringLiteral("Determina o tipo do grupo em foco"));
 
     // In GrbMascara.
@@ -377,7 +379,7 @@ void TFrmConfig::AtualizarRegistro() {
     RdgHabilitado->button(g.Habilitado ? 0 : 1)->setChecked(true);
     AtualizandoHabilitado = false;
 
-    if (g.Tipo == 1 || g.Tipo == 7 || g.Tipo == 8) {
+    if (const TiposGrupo::Tipo* tipo = TiposGrupo::Buscar(g.Tipo); tipo && tipo->inscricao()) {
         Cobdigito->setEnabled(true);
         Cobdigito->setCurrentIndex(
             DigitoVerificador >= 0 && DigitoVerificador <= MaxDigitoVerificador ? DigitoVerificador

@@ -3,15 +3,18 @@
 // The card layout the configurator edits. Plain C++ (no Qt): the file format
 // code uses it too and is built where Qt is not available.
 
+#include "ConstantesCartao.h"
+#include "TiposGrupo.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
 
-inline constexpr int MaxGrupos = 10;
-inline constexpr int MaxLinhasCartao = 90;
-inline constexpr int ColunasCartao = 12;
-inline constexpr int TamanhoMascara = 1081; // 90 lines x 12 cells, plus one spare character
-inline constexpr int MaxTipo = 10;
+inline constexpr int MaxGrupos = ConstantesCartao::MaxGrupos;
+inline constexpr int MaxLinhasCartao = ConstantesCartao::MaxLinhas;
+inline constexpr int ColunasCartao = ConstantesCartao::Colunas;
+inline constexpr int TamanhoMascara = ConstantesCartao::TamanhoMascara;
+inline constexpr int MaxTipo = TiposGrupo::MaxTipo;
 inline constexpr int MaxDigitoVerificador = 4;
 
 struct TGrupo {
@@ -27,7 +30,7 @@ struct TGrupo {
 // Groups 1 to 10; entry 0 is never used, so that group k is vet[k].
 using vet = std::array<TGrupo, MaxGrupos + 1>;
 
-// The cell mask: '0' a cell that is read, '1' a masked cell. Indexed 1 to 1081
+// The cell mask: '0' a cell that is read, '1' a masked cell. Indexed 1 to TamanhoMascara
 // as the file stores it; card line r, column c is the one mapping below.
 class TMascara {
 public:

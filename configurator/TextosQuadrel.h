@@ -11,20 +11,6 @@ inline const QString CaptionMascaraDesligado =
 inline const QString CaptionMascaraLigado = QStringLiteral("Click Aqui Quando &Terminar a seleção");
 inline const QString TituloErro = QStringLiteral("Erro!");
 
-inline const QStringList TiposGrupo = {
-    QStringLiteral("Sem divisão com 12 quadrículas (Binário com 12 dígitos)"),
-    QStringLiteral("Uma divisão de 10 quadrículas (Inscrição de 0 a 9)"),
-    QStringLiteral("Uma divisão de 10 quadrículas (Numérico de 0 a 9)"),
-    QStringLiteral("Duas divisões de 5 quadrículas (A B C D E)"),
-    QStringLiteral("Três divisões de 3 quadrículas (A B C)"),
-    QStringLiteral("Quatro divisões de 2 quadrículas (A B)"),
-    QStringLiteral("Seis divisões de 1 quadrícula (Binário com 1 dígito)"),
-    QStringLiteral("Uma divisão de 10 quadrículas (Inscrição de 0 a 9) Desl. 1"),
-    QStringLiteral("Uma divisão de 10 quadrículas (Inscrição de 0 a 9) Desl. 2"),
-    QStringLiteral("Uma divisão de 10 quadrículas (Numérico de 0 a 9) Desl. 1"),
-    QStringLiteral("Uma divisão de 10 quadrículas (Numérico de 0 a 9) Desl. 2"),
-};
-
 inline const QStringList DigitosVerificadores = {
     QStringLiteral("Não usar"), QStringLiteral("10 - simp"), QStringLiteral("11 - A"),
     QStringLiteral("11 - B"),   QStringLiteral("11 - C"),

@@ -13,6 +13,7 @@
 #include "GeometriaCartao.h"
 #include "JanelaDeTeste.h"
 #include "TextosQuadrel.h"
+#include "TiposGrupo.h"
 
 #include <QElapsedTimer>
 #include <QRandomGenerator>
@@ -159,7 +160,8 @@ QString Verificar(TFrmConfig& f) {
         return QStringLiteral("o painel nao mostra o grupo %1").arg(foco);
     if (!f.EdtNome->hasFocus() && f.EdtNome->text() != QString::fromStdString(gf.Nome))
         return QStringLiteral("o campo do nome mostra \"%1\"").arg(f.EdtNome->text());
-    const bool inscricao = gf.Tipo == 1 || gf.Tipo == 7 || gf.Tipo == 8;
+    const TiposGrupo::Tipo* tipo = TiposGrupo::Buscar(gf.Tipo);
+    const bool inscricao = tipo && tipo->inscricao();
     if (f.Cobdigito->isEnabled() != inscricao)
         return QStringLiteral("lista do digito verificador habilitada fora de hora");
     if (f.Cobdigito->findText(f.Cobdigito->currentText(), Qt::MatchExactly) !=

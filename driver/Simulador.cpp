@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <string_view>
 
 #ifdef _WIN32
 #include <windows.h>
@@ -88,8 +89,19 @@ void Simulador::Configurar(ConfiguracaoSimulador configuracao) {
     aleatorio_.seed(cfg_.semente);
 }
 
+bool Simulador::RegistroUtilizavel(const std::filesystem::path& arquivo) {
+    if (arquivo.empty())
+        return true;
+    std::error_code erro;
+    const auto estado = std::filesystem::status(arquivo, erro);
+    // Opening a pipe for writing waits for a reader; a folder or a device is
+    // no record. A name that is not there yet is created.
+    return estado.type() == std::filesystem::file_type::not_found ||
+           (!erro && std::filesystem::is_regular_file(estado));
+}
+
 void Simulador::registrar(const std::string& linha) const {
-    if (cfg_.arquivoRegistro.empty())
+    if (cfg_.arquivoRegistro.empty() || !RegistroUtilizavel(cfg_.arquivoRegistro))
         return;
     // Opened per call so that the record is complete even if the program dies;
     // text mode, so that it reads as ordinary lines on Windows too.
@@ -101,21 +113,83 @@ bool Simulador::falha(const char* funcao) const {
     return cfg_.falhas.count(funcao) != 0;
 }
 
-std::optional<std::vector<std::string>>
-Simulador::LerBaralho(const std::filesystem::path& arquivo) {
+namespace {
+std::optional<std::string> lerArquivoComum(const std::filesystem::path& arquivo,
+                                           std::uintmax_t maximo, std::string& motivo) {
+    namespace fs = std::filesystem;
+    std::error_code erro;
+    const fs::file_status estado = fs::status(arquivo, erro);
+    if (estado.type() == fs::file_type::not_found) {
+        motivo = "não existe";
+        return std::nullopt;
+    }
+    if (erro) {
+        motivo = "não pode ser consultado (" + erro.message() + ")";
+        return std::nullopt;
+    }
+    // Checked before opening: a pipe or a terminal would block the opening
+    // or the reading, a folder cannot be read, a device may never end.
+    if (!fs::is_regular_file(estado)) {
+        motivo = "não é um arquivo comum";
+        return std::nullopt;
+    }
+    const std::uintmax_t tamanho = fs::file_size(arquivo, erro);
+    if (erro || tamanho > maximo) {
+        motivo = erro ? "não pode ser consultado (" + erro.message() + ")"
+                      : "passa de " + std::to_string(maximo) + " bytes";
+        return std::nullopt;
+    }
     std::ifstream f(arquivo, std::ios::binary);
-    if (!f)
+    if (!f) {
+        motivo = "não pode ser aberto";
         return std::nullopt;
-    const std::string tudo{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-    if (f.bad())
+    }
+    // Read in blocks up to the limit plus one byte: a file that grew since
+    // its size was taken is refused as well.
+    std::string tudo;
+    char bloco[65536];
+    while (tudo.size() <= maximo && f.read(bloco, sizeof bloco).gcount() > 0) {
+        tudo.append(bloco, static_cast<std::size_t>(f.gcount()));
+        if (!f)
+            break;
+    }
+    if (f.bad()) {
+        motivo = "não pode ser lido";
         return std::nullopt;
+    }
+    if (tudo.size() > maximo) {
+        motivo = "passa de " + std::to_string(maximo) + " bytes";
+        return std::nullopt;
+    }
+    return tudo;
+}
+} // namespace
+
+std::optional<std::vector<std::string>> Simulador::LerBaralho(const std::filesystem::path& arquivo,
+                                                              std::string* motivo) {
+    std::string porque;
+    std::optional<std::string> lido;
+    try {
+        lido = lerArquivoComum(arquivo, TamanhoMaximoBaralho, porque);
+    } catch (const std::exception& e) {
+        porque = std::string("não pode ser lido (") + e.what() + ")";
+    }
+    if (!lido) {
+        if (motivo)
+            *motivo = porque;
+        return std::nullopt;
+    }
+    std::string_view tudo = *lido;
+    // Some editors start a UTF-8 text with a byte-order mark; it is no card text.
+    if (tudo.substr(0, 3) == "\xEF\xBB\xBF")
+        tudo.remove_prefix(3);
     std::vector<std::string> cartoes;
     std::size_t inicio = 0;
     while (inicio < tudo.size()) { // the line end after the last card starts no card
         std::size_t fim = tudo.find('\n', inicio);
-        if (fim == std::string::npos)
+        if (fim == std::string_view::npos)
             fim = tudo.size();
-        std::string cartao = tudo.substr(inicio, fim - inicio);
+        std::string cartao(tudo.substr(inicio, fim - inicio));
         if (!cartao.empty() && cartao.back() == '\r')
             cartao.pop_back();
         if (cartao.size() > static_cast<std::size_t>(MaxCaracteres))
@@ -126,17 +200,30 @@ Simulador::LerBaralho(const std::filesystem::path& arquivo) {
     return cartoes;
 }
 
+namespace {
+// One line on standard error: the only way the simulator tells why it failed.
+void avisar(const char* oque, const std::filesystem::path& arquivo, const std::string& motivo) {
+    const std::u8string nome = arquivo.u8string();
+    std::fprintf(stderr, "Vexa800 (simulado): %s %s %s\n", oque,
+                 reinterpret_cast<const char*>(nome.c_str()), motivo.c_str());
+}
+} // namespace
+
 bool Simulador::Inicializa(int porta) {
+    // Checked before anything is recorded: appending to a pipe would block.
+    if (!RegistroUtilizavel(cfg_.arquivoRegistro)) {
+        avisar("o registro", cfg_.arquivoRegistro, "não é um arquivo comum");
+        return false;
+    }
     registrar("Inicializa " + std::to_string(porta));
     if (falha("Inicializa") || porta < 1 || porta > 9)
         return false;
     usarBaralho_ = !cfg_.arquivoCartoes.empty();
     if (usarBaralho_) {
-        auto baralho = LerBaralho(cfg_.arquivoCartoes);
+        std::string motivo;
+        auto baralho = LerBaralho(cfg_.arquivoCartoes, &motivo);
         if (!baralho) {
-            const std::u8string nome = cfg_.arquivoCartoes.u8string();
-            std::fprintf(stderr, "Vexa800 (simulated): cannot read the card deck %s\n",
-                         reinterpret_cast<const char*>(nome.c_str()));
+            avisar("o baralho de cartões", cfg_.arquivoCartoes, motivo);
             return false;
         }
         baralho_ = std::move(*baralho);

@@ -49,9 +49,21 @@ public:
     bool Esperando() const { return esperando_; }
     const std::vector<std::string>& Baralho() const { return baralho_; }
 
+    // A deck is refused above this size: room for about 7,700 cards of 90
+    // lines, and a wrong name (a disc image, a log) cannot fill the memory.
+    static constexpr std::uintmax_t TamanhoMaximoBaralho = 8u * 1024u * 1024u;
+
     // Reads a deck file: one card per line (LF or CR LF), each cut to 1080
-    // characters; the line end after the last card starts no card.
-    static std::optional<std::vector<std::string>> LerBaralho(const std::filesystem::path& arquivo);
+    // characters; the line end after the last card starts no card, and a
+    // UTF-8 byte-order mark at the start is skipped. Only a regular file of
+    // at most TamanhoMaximoBaralho bytes is read: a folder, a pipe or a
+    // device gives nothing, and motivo (when given) says why, in Portuguese.
+    static std::optional<std::vector<std::string>> LerBaralho(const std::filesystem::path& arquivo,
+                                                              std::string* motivo = nullptr);
+
+    // The record file can be appended to without blocking: none is set, or
+    // the name is free (the file is created), or it is a regular file.
+    static bool RegistroUtilizavel(const std::filesystem::path& arquivo);
 
 private:
     void registrar(const std::string& linha) const;

@@ -5,6 +5,20 @@ GrupoRadio::GrupoRadio(const QString& titulo, const QStringList& itens, QWidget*
     itens_->setExclusive(true);
     for (int i = 0; i < itens.size(); ++i)
         itens_->addButton(new QRadioButton(itens.at(i), this), i);
+    connect(itens_, &QButtonGroup::idToggled, this, &GrupoRadio::focoNoEscolhido);
+    focoNoEscolhido();
+}
+
+// Only the chosen item takes the focus from Tab, so that entering the group
+// lands on it and Space there changes nothing. The others still take a click,
+// and the arrows reach them regardless (exclusive buttons move by arrow
+// whatever their policy).
+void GrupoRadio::focoNoEscolhido() {
+    const int escolhido = itens_->checkedId();
+    for (QAbstractButton* b : itens_->buttons()) {
+        const bool parada = escolhido < 0 || itens_->id(b) == escolhido;
+        b->setFocusPolicy(parada ? Qt::StrongFocus : Qt::ClickFocus);
+    }
 }
 
 void GrupoRadio::DefinirItemIndex(int indice) {

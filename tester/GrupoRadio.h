@@ -5,8 +5,10 @@
 #include <QRadioButton>
 
 // A captioned group of exclusive radio items, addressed by position like the
-// classic radio group. Handlers connect to Itens()->idClicked (operator only):
-// DefinirItemIndex, used by code, emits no click.
+// classic radio group. Handlers connect to Itens()->idToggled and act on the
+// item that became checked: a change of choice, by the operator or by code,
+// runs them; a click on the item already chosen does not. Tab stops once per
+// group, on the chosen item; the arrows move the choice inside it.
 class GrupoRadio : public QGroupBox {
     Q_OBJECT
 public:
@@ -22,5 +24,6 @@ protected:
 
 private:
     void posicionarItens();
+    void focoNoEscolhido();
     QButtonGroup* itens_;
 };

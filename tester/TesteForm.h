@@ -59,6 +59,7 @@ public:
     // Program state, zero or false until FormCreate.
     bool PrimeiraVez = false;         // until the end of the first send attempt
     std::uint8_t PortaAtual = 0;      // port given to the latest Inicializa
+    bool InicializaFalhou = false;    // the latest Inicializa failed: the next send opens again
     std::uint8_t NumLinhasCartao = 0; // line count sent: 0 = free format
     std::array<char, TextoCartao::TamanhoDados> DadosCartao{}; // written by Recebe_Cartao
     bool CartaoComErro = false; // the card drawn has a cell read with error
@@ -91,6 +92,7 @@ private:
     void criarControles();
     void ligarEventos();
     void MostrarStatus(const QString& texto);
+    void Desabilitar(QPushButton* botao);
     bool LeituraEmAndamento() const;
 
     QLabel* painelStatus_ = nullptr; // the status bar's single panel

@@ -12,9 +12,9 @@
 #include <algorithm>
 
 void TTesteForm::BitBtn1Click() {
-    BitBtn1->setEnabled(false);
-    BitBtn3->setEnabled(false);
-    BitBtn5->setEnabled(false);
+    Desabilitar(BitBtn1);
+    Desabilitar(BitBtn3);
+    Desabilitar(BitBtn5);
 
     const int porta = std::clamp(CBSerial->currentIndex(), 0, 8) + 1;
     const char sentido = RdgLeitura->ItemIndex() == 0 ? 'U' : 'B';
@@ -27,11 +27,13 @@ void TTesteForm::BitBtn1Click() {
     // The driver writes the answer; until it does there is none.
     unsigned char resposta = 0;
     bool enviado = false;
-    if (PrimeiraVez) {
-        // Recorded before the call: after a failed opening the next send on
-        // the same port only tests and sends.
+    if (PrimeiraVez || InicializaFalhou) {
+        // A port that failed to open is opened again as at the first send
+        // (reader off, cable out): testing a port that was never opened would
+        // fail forever. Nothing is open, so nothing is closed first.
         PortaAtual = static_cast<std::uint8_t>(porta);
-        if (Inicializa(porta)) {
+        InicializaFalhou = !Inicializa(porta);
+        if (!InicializaFalhou) {
             Testa_Comunicacao(&resposta);
             if (resposta != 0)
                 enviado = Envia_Configuracao(NumLinhasCartao, sentido);
@@ -44,7 +46,8 @@ void TTesteForm::BitBtn1Click() {
         // A port that would not close stays recorded: the next send with the
         // new port tries to close it again.
         PortaAtual = static_cast<std::uint8_t>(porta);
-        if (Inicializa(porta)) {
+        InicializaFalhou = !Inicializa(porta);
+        if (!InicializaFalhou) {
             Testa_Comunicacao(&resposta);
             if (resposta == 1)
                 enviado = Envia_Configuracao(NumLinhasCartao, sentido);

@@ -100,8 +100,7 @@ void TTesteForm::criarControles() {
         fonte({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")}, 27, true));
     corDoTexto(StaticText1, Cores::clRed);
 
-    StaticText3 =
-        new QLabel(QStringLiteral("Orvale - 2006 - www.orvale.com.br"), this);
+    StaticText3 = new QLabel(QStringLiteral("Orvale - 2006 - www.orvale.com.br"), this);
     StaticText3->setGeometry(11, 85, 505, 26);
     StaticText2 = new QLabel(QStringLiteral("Programa de Teste da Vexa800® - Versão 1.0"), this);
     StaticText2->setGeometry(64, 112, 381, 26);
@@ -248,7 +247,11 @@ void TTesteForm::criarControles() {
 }
 
 void TTesteForm::ligarEventos() {
-    connect(RdgFormato->Itens(), &QButtonGroup::idClicked, this, &TTesteForm::RdgFormatoClick);
+    // A change of choice only: a click on the format already chosen does nothing.
+    connect(RdgFormato->Itens(), &QButtonGroup::idToggled, this, [this](int item, bool escolhido) {
+        if (escolhido)
+            RdgFormatoClick(item);
+    });
     connect(BitBtn1, &QPushButton::clicked, this, &TTesteForm::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TTesteForm::BitBtn2Click);
     connect(BitBtn3, &QPushButton::clicked, this, &TTesteForm::BitBtn3Click);
@@ -262,8 +265,8 @@ void TTesteForm::FormCreate() {
     Edit2->setText(QStringLiteral("0"));
     CartoesComErro = 0;
     Edit3->setText(QStringLiteral("0"));
-    BitBtn3->setEnabled(false);
-    BitBtn4->setEnabled(false);
+    Desabilitar(BitBtn3);
+    Desabilitar(BitBtn4);
     MostrarStatus(QStringLiteral("     Status : Aguardando Configuração do Cartão !"));
     SpeStrobe->setMaximum(90);
     CBSerial->setCurrentIndex(0);
@@ -309,7 +312,7 @@ void TTesteForm::FormClose(AcaoFechar& acao) {
         return; // nothing was ever opened
     MostrarStatus(QStringLiteral("     Status : Finalizando e Fechando a Porta Serial !"));
     StatusBar1->repaint(); // visible while the port closes
-    BitBtn5->setEnabled(false);
+    Desabilitar(BitBtn5);
     Finaliza(); // the program ends whatever the driver says
 }
 
@@ -336,6 +339,16 @@ void TTesteForm::keyPressEvent(QKeyEvent* evento) {
         return;
     }
     QWidget::keyPressEvent(evento);
+}
+
+// Qt would hand the focus of a disabled button to the next control of the tab
+// chain, where Enter or Space then clicks whatever that is ("&Sair" during
+// reading). The focus goes back to the window instead, so that Enter reaches
+// the default button, or nothing while that is off.
+void TTesteForm::Desabilitar(QPushButton* botao) {
+    if (focusWidget() == botao)
+        setFocus(Qt::OtherFocusReason);
+    botao->setEnabled(false);
 }
 
 void TTesteForm::MostrarStatus(const QString& texto) {

@@ -14,8 +14,8 @@ void TTesteForm::BitBtn3Click() {
     if (lacoDeLeitura_)
         return;
     lacoDeLeitura_ = true;
-    BitBtn1->setEnabled(false);
-    BitBtn3->setEnabled(false);
+    Desabilitar(BitBtn1);
+    Desabilitar(BitBtn3);
     BitBtn4->setEnabled(true);
     MostrarStatus(QStringLiteral("     Status : Lendo os Cartões !"));
 
@@ -51,9 +51,9 @@ void TTesteForm::BitBtn3Click() {
 }
 
 void TTesteForm::BitBtn4Click() {
-    BitBtn5->setEnabled(false);
+    Desabilitar(BitBtn5);
     Cancela_Leitura();
-    BitBtn4->setEnabled(false);
+    Desabilitar(BitBtn4);
     MostrarStatus(QStringLiteral("     Status : Aguardando Leitura ou Mudança na Configuração !"));
 }
 

@@ -3,6 +3,8 @@
 // calling convention, the environment and files as the platform hands them
 // over, and on Windows the wait that pumps the thread's messages. What the
 // simulated reader does is tested with Qt Test where Qt is.
+#include "SemExcecao.h"
+#include "Simulador.h"
 #include "Vexa800.h"
 
 #include <gtest/gtest.h>
@@ -12,15 +14,21 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <iterator>
 #include <set>
+#include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #ifdef _WIN32
 #include <windows.h>
 #else
+#include <csignal>
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -260,6 +268,206 @@ TEST_F(Vexa800, FalhasDoAmbiente) {
     EXPECT_TRUE(Envia_Configuracao(10, 'B'));
     EXPECT_TRUE(Finaliza());
 }
+
+// The lines the driver wrote on standard error while f ran.
+std::vector<std::string> linhasDeErro(const std::function<void()>& f) {
+    ::testing::internal::CaptureStderr();
+    try {
+        f();
+    } catch (...) {
+        ::testing::internal::GetCapturedStderr();
+        throw;
+    }
+    std::vector<std::string> linhas;
+    std::string texto = ::testing::internal::GetCapturedStderr();
+    for (std::size_t inicio = 0; inicio < texto.size();) {
+        std::size_t fim = texto.find('\n', inicio);
+        if (fim == std::string::npos)
+            fim = texto.size();
+        linhas.push_back(texto.substr(inicio, fim - inicio));
+        inicio = fim + 1;
+    }
+    return linhas;
+}
+
+void escrever(const fs::path& arquivo, const std::string& conteudo) {
+    std::ofstream(arquivo, std::ios::binary) << conteudo;
+}
+
+// After a refused opening the reader is closed: it answers 0, takes no
+// configuration and reads nothing; none of it throws.
+void leitoraFechada() {
+    unsigned char resposta = 7;
+    Testa_Comunicacao(&resposta);
+    EXPECT_EQ(resposta, 0);
+    EXPECT_FALSE(Envia_Configuracao(38, 'B'));
+    unsigned char lendo = 1;
+    Le_Cartao(&lendo);
+    EXPECT_EQ(lendo, 0);
+    char dados[VEXA800_TAMANHO_DADOS];
+    EXPECT_FALSE(Recebe_Cartao(dados));
+    Cancela_Leitura();
+}
+
+// Only a regular file is a deck, up to the size limit; anything else makes
+// the opening fail with one line on standard error naming the file.
+TEST_F(Vexa800, BaralhoQueNaoServeImpedeAAbertura) {
+    const fs::path grande = pasta_ / "grande.txt";
+    escrever(grande, std::string(Simulador::TamanhoMaximoBaralho + 1, '0'));
+    const std::vector<std::pair<fs::path, std::string>> casos = {
+        {pasta_, "não é um arquivo comum"}, // a folder once crossed the C functions as an exception
+        {pasta_ / "falta.txt", "não existe"},
+        {grande, "passa de 8388608 bytes"},
+    };
+    for (const auto& [baralho, motivo] : casos) {
+        SCOPED_TRACE(baralho.string());
+        definir("VEXA800_CARTOES", baralho);
+        bool abriu = true;
+        const auto erros = linhasDeErro([&] { abriu = Inicializa(1); });
+        EXPECT_FALSE(abriu);
+        ASSERT_EQ(erros.size(), 1u);
+        EXPECT_NE(erros[0].find(baralho.filename().string()), std::string::npos) << erros[0];
+        EXPECT_NE(erros[0].find(motivo), std::string::npos) << erros[0];
+        leitoraFechada();
+    }
+}
+
+TEST_F(Vexa800, BaralhoNoLimiteEhLido) {
+    const fs::path baralho = pasta_ / "limite.txt";
+    escrever(baralho, std::string(Simulador::TamanhoMaximoBaralho, '1'));
+    definir("VEXA800_CARTOES", baralho);
+    ASSERT_TRUE(Inicializa(1));
+    ASSERT_TRUE(Envia_Configuracao(0, 'U'));
+    unsigned char lendo = 1;
+    Le_Cartao(&lendo);
+    ASSERT_NE(lendo, 0);
+    char dados[VEXA800_TAMANHO_DADOS];
+    ASSERT_TRUE(Recebe_Cartao(dados));
+    EXPECT_EQ(std::string(dados), std::string(1080, '1'));
+}
+
+// A deck saved by an editor that starts UTF-8 texts with a byte-order mark:
+// the mark is no part of the first card; further on it is card text.
+TEST_F(Vexa800, MarcaDeOrdemDeBytesNoInicioEhPulada) {
+    const fs::path baralho = pasta_ / "bom.txt";
+    escrever(baralho, "\xEF\xBB\xBF"
+                      "010000000000\r\n\xEF\xBB\xBF"
+                      "1\r\n");
+    definir("VEXA800_CARTOES", baralho);
+    ASSERT_TRUE(Inicializa(1));
+    ASSERT_TRUE(Envia_Configuracao(1, 'U'));
+    std::vector<std::string> lidos;
+    for (unsigned char lendo = 1; lendo != 0;) {
+        Le_Cartao(&lendo);
+        char dados[VEXA800_TAMANHO_DADOS];
+        if (lendo != 0 && Recebe_Cartao(dados))
+            lidos.emplace_back(dados);
+    }
+    EXPECT_EQ(lidos, (std::vector<std::string>{"010000000000", "\xEF\xBB\xBF"
+                                                               "1"}));
+}
+
+// A record file that is not a regular file (here a folder) makes the opening
+// fail; no call writes to it, and none throws.
+TEST_F(Vexa800, RegistroQueNaoEhArquivoComumImpedeAAbertura) {
+    definir("VEXA800_REGISTRO", pasta_);
+    bool abriu = true;
+    const auto erros = linhasDeErro([&] { abriu = Inicializa(2); });
+    EXPECT_FALSE(abriu);
+    ASSERT_EQ(erros.size(), 1u);
+    EXPECT_NE(erros[0].find("registro"), std::string::npos) << erros[0];
+    EXPECT_NE(erros[0].find("não é um arquivo comum"), std::string::npos) << erros[0];
+    leitoraFechada();
+    Finaliza();
+    EXPECT_TRUE(fs::is_empty(pasta_)); // nothing was written into the folder
+    // A free name is created, as before.
+    definir("VEXA800_REGISTRO", pasta_ / "registro.txt");
+    EXPECT_TRUE(Inicializa(2));
+    EXPECT_EQ(lerLinhas(pasta_ / "registro.txt"), (std::vector<std::string>{"Inicializa 2"}));
+}
+
+// What the exported functions do with an exception from inside: the failure
+// answer, one line naming the function, nothing thrown to the caller.
+TEST(SemExcecao, ViraRespostaDeFalha) {
+    bool resultado = true;
+    const auto erros = linhasDeErro([&] {
+        resultado = SemExcecao(
+            "Inicializa", []() -> bool { throw std::runtime_error("falhou"); },
+            [] { return false; });
+    });
+    EXPECT_FALSE(resultado);
+    EXPECT_EQ(erros, (std::vector<std::string>{"Vexa800 (simulado): Inicializa: falhou"}));
+    unsigned char lendo = 1;
+    const auto outros = linhasDeErro([&] {
+        SemExcecao(
+            "Le_Cartao", [] { throw 42; }, [&] { lendo = 0; });
+    });
+    EXPECT_EQ(lendo, 0);
+    EXPECT_EQ(outros, (std::vector<std::string>{"Vexa800 (simulado): Le_Cartao: erro inesperado"}));
+    // Without a throw the body's answer passes unchanged.
+    EXPECT_TRUE(SemExcecao(
+        "Finaliza", [] { return true; }, [] { return false; }));
+}
+
+#ifndef _WIN32
+// Runs f on its own thread for a few seconds. Should it block on the pipe,
+// the pipe's other end is opened to release it, and the answer is false.
+bool terminaSemBloquear(const std::function<void()>& f, const fs::path& pipe, int outraPonta) {
+    std::packaged_task<void()> tarefa(f);
+    std::future<void> fim = tarefa.get_future();
+    std::thread linha(std::move(tarefa));
+    const bool terminou = fim.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+    int fd = -1;
+    if (!terminou)
+        fd = open(pipe.c_str(), outraPonta | O_NONBLOCK);
+    // A reader released by a writer that is gone reads the end of the file;
+    // a writer needs its reader for as long as it goes on writing.
+    if (fd >= 0 && outraPonta == O_WRONLY) {
+        close(fd);
+        fd = -1;
+    }
+    linha.join();
+    if (fd >= 0)
+        close(fd);
+    return terminou;
+}
+
+// Named pipes and devices are no deck and no record: opening a pipe waits
+// for its other end, and a device may never end.
+TEST_F(Vexa800, PipeEDispositivoNaoSaoBaralho) {
+    std::signal(SIGPIPE, SIG_IGN);
+    const fs::path pipe = pasta_ / "cartoes.fifo";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    for (const fs::path& baralho : {pipe, fs::path("/dev/null")}) {
+        SCOPED_TRACE(baralho.string());
+        definir("VEXA800_CARTOES", baralho);
+        bool abriu = true;
+        std::vector<std::string> erros;
+        EXPECT_TRUE(terminaSemBloquear(
+            [&] { erros = linhasDeErro([&] { abriu = Inicializa(3); }); }, pipe, O_WRONLY));
+        EXPECT_FALSE(abriu);
+        EXPECT_EQ(erros.size(), 1u);
+    }
+}
+
+TEST_F(Vexa800, PipeNaoEhRegistro) {
+    std::signal(SIGPIPE, SIG_IGN);
+    const fs::path pipe = pasta_ / "registro.fifo";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    definir("VEXA800_REGISTRO", pipe);
+    bool abriu = true;
+    EXPECT_TRUE(terminaSemBloquear(
+        [&] {
+            abriu = Inicializa(3);
+            Finaliza();
+        },
+        pipe, O_RDONLY));
+    EXPECT_FALSE(abriu);
+    // Settings are taken at the opening: without a record from here on.
+    limpar("VEXA800_REGISTRO");
+    EXPECT_TRUE(Inicializa(3));
+}
+#endif
 
 #ifdef _WIN32
 // The wait of Le_Cartao pumps the calling thread's messages, as a window

@@ -5,9 +5,11 @@
 
 #include "DubleVexa800.h"
 #include "GrupoRadio.h"
+#include "JanelaAjuda.h"
 #include "PlataformaRoteirizada.h"
 #include "TesteForm.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -31,6 +33,20 @@ inline void Clicar(QPushButton* botao) {
 inline void Enviar(TTesteForm& f, int porta) {
     f.CBSerial->setCurrentIndex(porta - 1);
     Clicar(f.BitBtn1);
+}
+
+// The help window, when one is showing.
+inline JanelaAjuda* AjudaAberta() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* a = qobject_cast<JanelaAjuda*>(w); a && a->isVisible())
+            return a;
+    return nullptr;
+}
+
+// A key pressed on the keyboard: through the window system to whatever has
+// the focus, shortcuts and propagation to the parents included.
+inline void Tecla(TTesteForm& f, Qt::Key tecla, Qt::KeyboardModifiers mod = Qt::NoModifier) {
+    QTest::keyClick(f.windowHandle(), tecla, mod);
 }
 
 // "E1 I0 P0 S1": enabled state of Enviar, Iniciar, Parar and Sair.

@@ -47,9 +47,20 @@ private slots:
         QTest::newRow("primeiro: configuração recusada")
             << N{1} << L{} << N{} << L{false} << L{} << QStringList{I(1), T, E()} << false
             << Inicial << 1;
+        // A port that failed to open is opened again at the next send, as at
+        // the first one: any non-zero answer, no Finaliza before it.
         QTest::newRow("Inicializa falha, de novo na mesma porta")
-            << N{4, 4} << L{false} << N{} << L{} << L{} << QStringList{I(4), T, E()} << true
+            << N{4, 4} << L{false} << N{} << L{} << L{} << QStringList{I(4), I(4), T, E()} << true
             << Pronto << 4;
+        QTest::newRow("Inicializa falha duas vezes, depois abre")
+            << N{4, 4, 4} << L{false, false} << N{} << L{} << L{}
+            << QStringList{I(4), I(4), I(4), T, E()} << true << Pronto << 4;
+        QTest::newRow("Inicializa falha, de novo: resposta 2 aceita")
+            << N{4, 4} << L{false} << N{2} << L{} << L{} << QStringList{I(4), I(4), T, E()} << true
+            << Pronto << 4;
+        QTest::newRow("Inicializa falha, depois envio seguinte na mesma porta")
+            << N{4, 4, 4} << L{false} << N{} << L{} << L{}
+            << QStringList{I(4), I(4), T, E(), T, E()} << true << Pronto << 4;
         QTest::newRow("mesma porta duas vezes")
             << N{1, 1} << L{} << N{} << L{} << L{} << QStringList{I(1), T, E(), T, E()} << true
             << Pronto << 1;
@@ -75,8 +86,11 @@ private slots:
             << N{1, 9} << L{} << N{1, 2} << L{} << L{} << QStringList{I(1), T, E(), F, I(9), T}
             << false << Pronto << 9;
         QTest::newRow("primeiro falha, depois outra porta")
-            << N{1, 2} << L{false, true} << N{} << L{} << L{} << QStringList{I(1), F, I(2), T, E()}
+            << N{1, 2} << L{false, true} << N{} << L{} << L{} << QStringList{I(1), I(2), T, E()}
             << true << Pronto << 2;
+        QTest::newRow("outra porta: Inicializa falha, de novo")
+            << N{1, 3, 3} << L{true, false} << N{} << L{} << L{}
+            << QStringList{I(1), T, E(), F, I(3), I(3), T, E()} << true << Pronto << 3;
     }
     void caminhos() {
         QFETCH(QList<int>, portas);

@@ -30,19 +30,13 @@ QString texto(QWidget* w) {
         return g->title();
     return {};
 }
-JanelaAjuda* ajudaAberta() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* a = qobject_cast<JanelaAjuda*>(w); a && a->isVisible())
-            return a;
-    return nullptr;
-}
 } // namespace
 
 class TstJanela : public QObject {
     Q_OBJECT
 private slots:
     void cleanup() {
-        if (JanelaAjuda* a = ajudaAberta())
+        if (JanelaAjuda* a = AjudaAberta())
             a->close();
     }
 
@@ -246,7 +240,7 @@ private slots:
     void ajudaAbreOArquivoDoPrograma() {
         Janela j;
         Clicar(j->BitBtn2);
-        JanelaAjuda* ajuda = ajudaAberta();
+        JanelaAjuda* ajuda = AjudaAberta();
         QVERIFY(ajuda);
         QCOMPARE(QFileInfo(ajuda->Arquivo()).fileName(), QStringLiteral("Probel.hlp"));
         QVERIFY(ajuda->Texto().contains(QStringLiteral("Iniciar Leitura")));
@@ -258,7 +252,7 @@ private slots:
         Janela j;
         j->BitBtn2->setFocus();
         QTest::keyClick(j->BitBtn2, Qt::Key_Return);
-        QVERIFY(ajudaAberta());
+        QVERIFY(AjudaAberta());
         QVERIFY(j.chamadas().isEmpty()); // not the default button
         j->CBSerial->setFocus();
         QTest::keyClick(j->CBSerial, Qt::Key_Return);

@@ -1,6 +1,7 @@
 // The window: its controls at their fixed places, start-up, showing the
 // focused group, "Fechar" and "Ajuda".
 
+#include "ArquivosDoPrograma.h"
 #include "Cores.h"
 #include "Figuras.h"
 #include "ImagemCartao.h"
@@ -381,5 +382,7 @@ void TFrmConfig::BitFecharClick() {
 }
 
 void TFrmConfig::BitAjudaClick() {
-    JanelaAjuda::MostrarConteudo(this, DirPrograma + QStringLiteral("Quadrel.hlp"));
+    JanelaAjuda::MostrarConteudo(
+        this,
+        ArquivosDoPrograma::ArquivoAjuda(QStringLiteral("Quadrel.hlp"), {DirPrograma, QString()}));
 }

@@ -271,6 +271,8 @@ limpar() {
   exit "$rc"
 }
 trap limpar EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
 if dpkg-query -W -f='${Status}' "$pacote" 2>/dev/null | grep -q 'ok installed'; then
   echo "$pacote was installed already: purging it first"
   "${root[@]}" dpkg --purge "$pacote" >/dev/null

@@ -1,6 +1,7 @@
 // The window: its controls at their fixed places, start-up, showing the
 // focused group and "Ajuda".
 
+#include "ArquivosDoPrograma.h"
 #include "Cores.h"
 #include "FacesWindows.h"
 #include "Figuras.h"
@@ -394,5 +395,7 @@ void TFrmConfig::AtualizarRegistro() {
 }
 
 void TFrmConfig::BitAjudaClick() {
-    JanelaAjuda::MostrarConteudo(this, DirPrograma + QStringLiteral("Quadrel.hlp"));
+    JanelaAjuda::MostrarConteudo(
+        this,
+        ArquivosDoPrograma::ArquivoAjuda(QStringLiteral("Quadrel.hlp"), {DirPrograma, QString()}));
 }

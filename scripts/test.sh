@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs every test; then tests the release
-# folders and runs both programs end to end in a real X window; then the unit
-# tests once more in a build with AddressSanitizer and UndefinedBehaviorSanitizer;
+# folders and the Debian package, and runs both programs end to end in a real
+# X window; then the unit tests once more in a build with AddressSanitizer and
+# UndefinedBehaviorSanitizer;
 # then a short fuzz run of the configuration-file reader; last, the parts
 # without widgets cross-compiled for Windows and tested under Wine.
 set -euo pipefail
@@ -28,6 +29,11 @@ tempo "tests"
 echo "== release folders"
 "$RAIZ/scripts/release.sh" "$RAIZ/build"
 tempo "release folders"
+
+echo "== Debian package"
+# Installs the package on this machine, runs it, and purges it again.
+"$RAIZ/scripts/pacotes.sh" "$RAIZ/build"
+tempo "Debian package"
 
 echo "== end to end, in a real X window"
 # Every wait inside has its own limit; this one bounds the whole run.

@@ -2,6 +2,7 @@
 // choice, help, the keyboard's default and cancel buttons, and closing.
 #include "TesteForm.h"
 
+#include "ArquivosDoPrograma.h"
 #include "Cores.h"
 #include "Figuras.h"
 #include "GrupoRadio.h"
@@ -285,15 +286,10 @@ void TTesteForm::RdgFormatoClick(int item) {
 
 void TTesteForm::BitBtn2Click() {
     // A bare name, as the platform's help viewer takes it: the current folder
-    // first, then the program's own folder, where the build puts the file.
-    const QString nome = QStringLiteral("Probel.hlp");
-    QString arquivo = nome;
-    if (!QFileInfo::exists(nome)) {
-        const QString aoLado = QDir(QCoreApplication::applicationDirPath()).filePath(nome);
-        if (QFileInfo::exists(aoLado))
-            arquivo = aoLado;
-    }
-    JanelaAjuda::MostrarConteudo(this, arquivo);
+    // first, then beside the program, then the installed package's data folder.
+    JanelaAjuda::MostrarConteudo(this, ArquivosDoPrograma::ArquivoAjuda(
+                                           QStringLiteral("Probel.hlp"),
+                                           {QString(), QCoreApplication::applicationDirPath()}));
 }
 
 bool TTesteForm::LeituraEmAndamento() const {

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 
 namespace Csv {
 
@@ -59,6 +60,38 @@ std::string Cabecalho(const std::vector<std::string>& colunas, char separador) {
 
 void AcrescentarLinha(std::string& saida, std::int64_t numero, const CartaoDecodificado& cartao,
                       char separador) {
+    // Almost always no field needs quotes: then the row is put together in
+    // one pass, without looking at each field.
+    const std::string_view valores = cartao.Valores();
+    const bool simples = !(separador >= '0' && separador <= '9') &&
+                         !std::memchr(valores.data(), separador, valores.size()) &&
+                         !std::memchr(valores.data(), '"', valores.size()) &&
+                         !std::memchr(valores.data(), '\r', valores.size()) &&
+                         !std::memchr(valores.data(), '\n', valores.size());
+    if (simples) {
+        const std::size_t antes = saida.size();
+        constexpr std::size_t Bloco = CartaoDecodificado::Folga;
+        saida.resize(antes + 2 * sizeof(Numero::texto) + valores.size() + cartao.Quantidade() + 2 +
+                     Bloco);
+        char* p = saida.data() + antes;
+        p = std::to_chars(p, p + sizeof(Numero::texto), numero).ptr;
+        *p++ = separador;
+        p = std::to_chars(p, p + sizeof(Numero::texto), cartao.Erros()).ptr;
+        std::uint32_t anterior = 0;
+        for (std::size_t i = 0; i < cartao.Quantidade(); ++i) {
+            *p++ = separador;
+            const std::uint32_t fim = cartao.Fim(i);
+            const std::size_t n = fim - anterior;
+            // A fixed block is one move; what lies past the value is overwritten next.
+            std::memcpy(p, valores.data() + anterior, n <= Bloco ? Bloco : n);
+            p += n;
+            anterior = fim;
+        }
+        *p++ = '\r';
+        *p++ = '\n';
+        saida.resize(static_cast<std::size_t>(p - saida.data()));
+        return;
+    }
     // A separator may be a digit: the numbers go through the quoting too.
     AcrescentarCampo(saida, Numero(numero).Texto(), separador);
     saida += separador;

@@ -4,14 +4,19 @@
 #include "TiposGrupo.h"
 
 #include <algorithm>
-#include <array>
+#include <bit>
 #include <cstring>
+
+#if defined(__SSE2__) || defined(_M_X64) || (defined(_M_IX86_FP) && _M_IX86_FP >= 2)
+#include <emmintrin.h>
+#define DECODIFICADOR_SSE2 1
+#endif
 
 namespace {
 
-constexpr int ColunasPorLinha = ConstantesCartao::Colunas;
 using ConstantesCartao::MaxCelulas;
 using ConstantesCartao::MaxLinhas;
+constexpr int ColunasPorLinha = ConstantesCartao::Colunas;
 
 bool ehBranco(char c) {
     return c == ' ' || c == '\t';
@@ -31,8 +36,29 @@ bool ehResposta(char papel) {
     return papel != TiposGrupo::Rotulo && papel != TiposGrupo::Forcada;
 }
 
-char textoDaResposta(char papel) {
-    return papel == TiposGrupo::SemTexto ? '\0' : papel;
+// The marked ('1') and erroneous ('X') cells of one card line, as bits.
+struct Linha {
+    std::uint16_t marcas;
+    std::uint16_t erros;
+};
+
+// A card line's 12 characters start at p; 16 may be read.
+Linha classificar(const char* p) {
+#ifdef DECODIFICADOR_SSE2
+    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const auto bits = [&x](char c) {
+        return static_cast<std::uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, _mm_set1_epi8(c))) &
+                                          0xFFF);
+    };
+    return {bits('1'), bits('X')};
+#else
+    Linha l{0, 0};
+    for (int c = 0; c < ColunasPorLinha; ++c) {
+        l.marcas |= static_cast<std::uint16_t>((p[c] == '1') << c);
+        l.erros |= static_cast<std::uint16_t>((p[c] == 'X') << c);
+    }
+    return l;
+#endif
 }
 
 } // namespace
@@ -45,10 +71,31 @@ std::string_view TextoDoCartao(std::string_view bruto) {
     return bruto;
 }
 
-void Decodificador::acrescentarItem(std::string coluna, Modo modo, std::uint8_t linhas) {
+// Every value a question with these options' texts can take, indexed by its
+// marked options as bits; made once per kind of division and shared.
+std::uint32_t Decodificador::tabelaDeRespostas(std::string_view textos, bool semTexto) {
+    for (const auto& [chave, inicio] : tabelas_)
+        if (chave == textos)
+            return inicio;
+    const auto inicio = static_cast<std::uint32_t>(respostas_.size());
+    tabelas_.emplace_back(std::string(textos), inicio);
+    for (unsigned marcas = 0; marcas < (1u << textos.size()); ++marcas) {
+        Resposta r{};
+        for (std::size_t o = 0; o < textos.size(); ++o)
+            if (marcas & (1u << o))
+                r.texto[r.tamanho++] = textos[o];
+        if (semTexto && marcas == 0)
+            r.texto[r.tamanho++] = '0';
+        respostas_.push_back(r);
+    }
+    return inicio;
+}
+
+void Decodificador::acrescentarItem(std::string coluna, Modo modo, int linha, int linhas) {
     colunas_.push_back(std::move(coluna));
-    const auto fim = static_cast<std::uint32_t>(celulas_.size());
-    itens_.push_back({modo, false, linhas, fim, fim});
+    itens_.push_back({modo, static_cast<std::uint8_t>(linha - 1), static_cast<std::uint8_t>(linhas),
+                      0, static_cast<std::uint32_t>(mascaras_.size()), 0});
+    linhasLidas_ = std::max(linhasLidas_, linha - 1 + linhas);
 }
 
 Decodificador::Decodificador(const LayoutArquivo& layout) {
@@ -66,41 +113,55 @@ Decodificador::Decodificador(const LayoutArquivo& layout) {
         const std::string nome = nomeDoGrupo(g, k);
         const auto numerada = [&](int numero) { return nome + ":" + std::to_string(numero); };
 
-        // Adds the answer cells of line r, columns de..ate, to the last item.
-        const auto celulas = [&](int r, int de, int ate) {
+        // The answer cells of line r, columns de..ate, that the mask leaves read.
+        const auto lidas = [&](int r, int de, int ate) {
+            std::uint16_t bits = 0;
+            for (int c = de; c <= ate; ++c)
+                if (ehResposta(tipo->papel(c)) && layout.Mascara.Celula(r, c) != '1')
+                    bits |= static_cast<std::uint16_t>(1u << (c - 1));
+            return bits;
+        };
+        // A question on columns de..ate: where its options start, and what
+        // each set of marks among them answers.
+        const auto opcoes = [&](int de, int ate) {
             Item& item = itens_.back();
-            bool algumaComTexto = false;
+            std::string textos;
+            bool semTexto = true;
+            int primeiraOpcao = 0;
             for (int c = de; c <= ate; ++c) {
                 const char papel = tipo->papel(c);
                 if (!ehResposta(papel))
                     continue;
-                const bool mascarada = layout.Mascara.Celula(r, c) == '1';
-                algumaComTexto = algumaComTexto || textoDaResposta(papel) != '\0';
-                celulas_.push_back({static_cast<std::uint16_t>(ColunasPorLinha * (r - 1) + (c - 1)),
-                                    textoDaResposta(papel), static_cast<std::uint8_t>(r - primeira),
-                                    mascarada});
+                if (textos.empty())
+                    primeiraOpcao = c;
+                // Options lie side by side; a gap would shift the bits.
+                textos.resize(static_cast<std::size_t>(c - primeiraOpcao), '\0');
+                textos += papel == TiposGrupo::SemTexto ? '1' : papel;
+                semTexto = semTexto && papel == TiposGrupo::SemTexto;
             }
-            item.semTexto = item.modo == Modo::Questao && !algumaComTexto;
-            item.fim = static_cast<std::uint32_t>(celulas_.size());
+            item.deslocamento = static_cast<std::uint8_t>(primeiraOpcao - 1);
+            item.respostas = tabelaDeRespostas(textos, semTexto);
         };
 
         switch (tipo->leitura) {
         case TiposGrupo::Leitura::Binario:
-            for (int i = 1; i <= n; ++i) {
-                acrescentarItem(numerada(i), Modo::Binario, 1);
-                celulas(primeira + i - 1, 1, ColunasPorLinha);
+            for (int i = 0; i < n; ++i) {
+                acrescentarItem(numerada(i + 1), Modo::Binario, primeira + i, 1);
+                mascaras_.push_back(lidas(primeira + i, 1, ColunasPorLinha));
             }
             break;
         case TiposGrupo::Leitura::Numerico:
-            for (int i = 1; i <= n; ++i) {
-                acrescentarItem(numerada(i), Modo::Questao, 1);
-                celulas(primeira + i - 1, 1, ColunasPorLinha);
+            for (int i = 0; i < n; ++i) {
+                acrescentarItem(numerada(i + 1), Modo::Questao, primeira + i, 1);
+                opcoes(1, ColunasPorLinha);
+                mascaras_.push_back(lidas(primeira + i, 1, ColunasPorLinha));
             }
             break;
         case TiposGrupo::Leitura::Inscricao:
-            acrescentarItem(nome, Modo::Inscricao, static_cast<std::uint8_t>(n));
-            for (int i = 1; i <= n; ++i)
-                celulas(primeira + i - 1, 1, ColunasPorLinha);
+            acrescentarItem(nome, Modo::Inscricao, primeira, n);
+            opcoes(1, ColunasPorLinha);
+            for (int i = 0; i < n; ++i)
+                mascaras_.push_back(lidas(primeira + i, 1, ColunasPorLinha));
             break;
         case TiposGrupo::Leitura::Questoes: {
             // Division d starts at its label column; its options run to the
@@ -110,87 +171,78 @@ Decodificador::Decodificador(const LayoutArquivo& layout) {
                 if (tipo->papel(c) == TiposGrupo::Rotulo)
                     rotulos.push_back(c);
             for (std::size_t d = 0; d < rotulos.size(); ++d) {
+                const int de = rotulos[d] + 1;
                 const int ate = d + 1 < rotulos.size() ? rotulos[d + 1] - 1 : ColunasPorLinha;
-                for (int i = 1; i <= n; ++i) {
-                    acrescentarItem(numerada(i + static_cast<int>(d) * n), Modo::Questao, 1);
-                    celulas(primeira + i - 1, rotulos[d] + 1, ate);
+                for (int i = 0; i < n; ++i) {
+                    acrescentarItem(numerada(i + 1 + static_cast<int>(d) * n), Modo::Questao,
+                                    primeira + i, 1);
+                    opcoes(de, ate);
+                    mascaras_.push_back(lidas(primeira + i, de, ate));
                 }
             }
             break;
         }
         }
     }
+    // A value is at most one character per column of its lines; a question's
+    // value is copied whole, over the room of the ones after it.
+    maiorCartao_ = mascaras_.size() * ColunasPorLinha + itens_.size() +
+                   std::max(sizeof(Resposta::texto), CartaoDecodificado::Folga);
 }
 
 void Decodificador::Decodificar(std::string_view texto, CartaoDecodificado& cartao) const {
     texto = TextoDoCartao(texto);
-    // The whole card, unmarked past the text's end: every cell is then one load.
-    std::array<char, MaxCelulas> t;
+    // The whole card, unmarked past the text's end, with room for the last
+    // line to be loaded 16 characters at a time.
+    std::array<char, MaxCelulas + 16> t;
     std::memcpy(t.data(), texto.data(), texto.size());
     std::memset(t.data() + texto.size(), '0', t.size() - texto.size());
+    std::array<Linha, MaxLinhas> linhas;
+    for (int r = 0; r < linhasLidas_; ++r)
+        linhas[static_cast<std::size_t>(r)] = classificar(t.data() + ColunasPorLinha * r);
 
+    if (cartao.valores_.size() < maiorCartao_)
+        cartao.valores_.resize(maiorCartao_);
+    cartao.fins_.resize(itens_.size());
+    char* const inicio = cartao.valores_.data();
+    char* v = inicio;
     int erros = 0;
-    std::string& v = cartao.valores_;
-    v.clear();
-    cartao.fins_.clear();
-    for (const Item& item : itens_) {
-        const Celula* c = celulas_.data() + item.primeira;
-        const Celula* const fim = celulas_.data() + item.fim;
-        switch (item.modo) {
-        case Modo::Binario:
-            for (; c < fim; ++c) {
-                const char x = c->mascarada ? '0' : t[c->posicao];
-                if (x == 'X')
-                    ++erros;
-                v += x == '1' ? '1' : (x == 'X' ? '?' : '0');
-            }
-            break;
-        case Modo::Questao: {
-            const std::size_t inicio = v.size();
-            bool erro = false;
-            bool marcada = false;
-            for (; c < fim; ++c) {
-                if (c->mascarada)
-                    continue;
-                const char x = t[c->posicao];
-                if (x == 'X') {
-                    erro = true;
-                    ++erros;
-                } else if (x == '1') {
-                    marcada = true;
-                    v += c->texto == '\0' ? '1' : c->texto;
+    for (std::size_t n = 0; n < itens_.size(); ++n) {
+        const Item& item = itens_[n];
+        const std::uint16_t* mascara = mascaras_.data() + item.mascaras;
+        for (int i = 0; i < item.linhas; ++i) {
+            const Linha& l = linhas[static_cast<std::size_t>(item.linha + i)];
+            const unsigned marcas = l.marcas & mascara[i];
+            const unsigned erradas = l.erros & mascara[i];
+            if (erradas) // rare; a plain x86-64 build has no popcount instruction
+                erros += std::popcount(erradas);
+            switch (item.modo) {
+            case Modo::Binario:
+                for (int c = 0; c < ColunasPorLinha; ++c)
+                    *v++ = static_cast<char>('0' + ((marcas >> c) & 1u) +
+                                             ((erradas >> c) & 1u) * ('?' - '0'));
+                break;
+            case Modo::Questao: {
+                // Marks fall at random: a table instead of branches.
+                const Resposta& r = respostas_[item.respostas + (marcas >> item.deslocamento)];
+                std::memcpy(v, r.texto, sizeof r.texto);
+                v += r.tamanho;
+                if (erradas) {
+                    v -= r.tamanho;
+                    *v++ = '?';
                 }
+                break;
             }
-            if (erro) {
-                v.resize(inicio);
-                v += '?';
-            } else if (!marcada && item.semTexto) {
-                v += '0';
+            case Modo::Inscricao: {
+                const Resposta& r = respostas_[item.respostas + (marcas >> item.deslocamento)];
+                const char digito = r.tamanho == 0 ? '-' : (r.tamanho == 1 ? r.texto[0] : '*');
+                *v++ = erradas ? '?' : digito;
+                break;
             }
-            break;
+            }
         }
-        case Modo::Inscricao:
-            for (int linha = 0; linha < item.linhas; ++linha) {
-                bool erro = false;
-                int marcas = 0;
-                char digito = '-';
-                for (; c < fim && c->linha == linha; ++c) {
-                    if (c->mascarada)
-                        continue;
-                    const char x = t[c->posicao];
-                    if (x == 'X') {
-                        erro = true;
-                        ++erros;
-                    } else if (x == '1') {
-                        ++marcas;
-                        digito = c->texto;
-                    }
-                }
-                v += erro ? '?' : (marcas > 1 ? '*' : digito);
-            }
-            break;
-        }
-        cartao.fins_.push_back(static_cast<std::uint32_t>(v.size()));
+        cartao.fins_[n] = static_cast<std::uint32_t>(v - inicio);
     }
+    cartao.tamanho_ = static_cast<std::size_t>(v - inicio);
     cartao.erros_ = erros;
 }

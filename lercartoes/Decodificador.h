@@ -6,9 +6,12 @@
 
 #include "ArquivoConfiguracao.h"
 
+#include "ConstantesCartao.h"
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // The card data text as the reader delivers it: the characters before the
@@ -24,13 +27,19 @@ public:
     std::size_t Quantidade() const { return fins_.size(); }
     std::string_view Valor(std::size_t i) const {
         const std::size_t inicio = i == 0 ? 0 : fins_[i - 1];
-        return std::string_view(valores_).substr(inicio, fins_[i] - inicio);
+        return std::string_view(valores_.data() + inicio, fins_[i] - inicio);
     }
+    // Every value run together, in column order, followed by at least Folga
+    // readable bytes (so that short values may be copied in fixed blocks).
+    std::string_view Valores() const { return std::string_view(valores_.data(), tamanho_); }
+    std::uint32_t Fim(std::size_t i) const { return fins_[i]; }
+    static constexpr std::size_t Folga = 16;
 
 private:
     friend class Decodificador;
     int erros_ = 0;
-    std::string valores_;             // every value, run together
+    std::vector<char> valores_; // room for the longest card; the first tamanho_ are used
+    std::size_t tamanho_ = 0;
     std::vector<std::uint32_t> fins_; // where each value ends in valores_
 };
 
@@ -53,23 +62,28 @@ private:
         Questao,   // the marked options' texts run together, "?" on error
         Inscricao, // one character per line: the digit, "-", "*" or "?"
     };
-    struct Celula {
-        std::uint16_t posicao; // offset in the card text
-        char texto;            // what the option answers; '\0' for a cell without text
-        std::uint8_t linha;    // line within the group (registration numbers)
-        bool mascarada;        // never marked, never an error
-    };
     struct Item {
         Modo modo;
-        bool semTexto;          // a question whose options carry no text: "1" or "0"
-        std::uint8_t linhas;    // lines of a registration number
-        std::uint32_t primeira; // its cells in celulas_
-        std::uint32_t fim;
+        std::uint8_t linha;        // first card line, from 0
+        std::uint8_t linhas;       // lines (more than one for a registration number)
+        std::uint8_t deslocamento; // a question's first option column, from 0
+        std::uint32_t mascaras;    // in mascaras_: per line, the cells read (bit c-1 for column c)
+        std::uint32_t respostas;   // in respostas_: a question's value for each set of marks
     };
+    // A question's value for one set of marked options, copied whole.
+    struct Resposta {
+        char texto[ConstantesCartao::Colunas];
+        std::uint8_t tamanho;
+    };
+    std::uint32_t tabelaDeRespostas(std::string_view textos, bool semTexto);
 
-    void acrescentarItem(std::string coluna, Modo modo, std::uint8_t linhas);
+    void acrescentarItem(std::string coluna, Modo modo, int linha, int linhas);
 
     std::vector<std::string> colunas_;
     std::vector<Item> itens_;
-    std::vector<Celula> celulas_;
+    std::vector<std::uint16_t> mascaras_;
+    std::vector<Resposta> respostas_;
+    std::vector<std::pair<std::string, std::uint32_t>> tabelas_; // options' texts -> respostas_
+    int linhasLidas_ = 0;         // card lines that hold a read group
+    std::size_t maiorCartao_ = 0; // characters of the longest possible values
 };

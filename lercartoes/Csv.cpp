@@ -83,7 +83,10 @@ void AcrescentarLinha(std::string& saida, std::int64_t numero, const CartaoDecod
             const std::uint32_t fim = cartao.Fim(i);
             const std::size_t n = fim - anterior;
             // A fixed block is one move; what lies past the value is overwritten next.
-            std::memcpy(p, valores.data() + anterior, n <= Bloco ? Bloco : n);
+            if (n <= Bloco)
+                std::memcpy(p, valores.data() + anterior, Bloco);
+            else
+                std::memcpy(p, valores.data() + anterior, n);
             p += n;
             anterior = fim;
         }

@@ -192,14 +192,21 @@ Decodificador::Decodificador(const LayoutArquivo& layout) {
 
 void Decodificador::Decodificar(std::string_view texto, CartaoDecodificado& cartao) const {
     texto = TextoDoCartao(texto);
-    // The whole card, unmarked past the text's end, with room for the last
-    // line to be loaded 16 characters at a time.
-    std::array<char, MaxCelulas + 16> t;
-    std::memcpy(t.data(), texto.data(), texto.size());
-    std::memset(t.data() + texto.size(), '0', t.size() - texto.size());
+    // Each line is looked at 16 characters at a time, straight in the text
+    // while it lasts, then in a copy padded with unmarked cells.
     std::array<Linha, MaxLinhas> linhas;
-    for (int r = 0; r < linhasLidas_; ++r)
-        linhas[static_cast<std::size_t>(r)] = classificar(t.data() + ColunasPorLinha * r);
+    for (int r = 0; r < linhasLidas_; ++r) {
+        const std::size_t inicio = static_cast<std::size_t>(ColunasPorLinha * r);
+        if (inicio + 16 <= texto.size()) {
+            linhas[static_cast<std::size_t>(r)] = classificar(texto.data() + inicio);
+        } else {
+            char resto[16];
+            std::memset(resto, '0', sizeof resto);
+            if (inicio < texto.size())
+                std::memcpy(resto, texto.data() + inicio, texto.size() - inicio);
+            linhas[static_cast<std::size_t>(r)] = classificar(resto);
+        }
+    }
 
     if (cartao.valores_.size() < maiorCartao_)
         cartao.valores_.resize(maiorCartao_);

@@ -22,7 +22,8 @@ Códigos de saída:
   0  sucesso
   1  falha da leitora, ou de leitura ou gravação durante o trabalho;
      em verificar, algum layout recusado
-  2  uso incorreto, layout recusado ou arquivo de saída recusado
+  2  uso incorreto, layout recusado, arquivo de cartões que não abre ou
+     arquivo de saída recusado
 
 Veja "lercartoes COMANDO --help" e a página de manual lercartoes(1).
 )";

@@ -14,7 +14,7 @@ namespace CodigoSaida {
 inline constexpr int Sucesso = 0;
 inline constexpr int Falha = 1;  // the reader failed, or reading or writing failed while working;
                                  // verificar: a layout was refused
-inline constexpr int Recusa = 2; // usage, a refused layout, a refused output file
+inline constexpr int Recusa = 2; // usage, a refused layout, card file or output file
 } // namespace CodigoSaida
 
 // The whole program after QCoreApplication: args without the program's name.

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Fuzzes the configuration-file reader with libFuzzer for a number of seconds
-# (30 by default): builds configurator/fuzz/fuzz_leitor.cpp with clang and the
-# address and undefined-behaviour sanitizers into build-fuzz/, then runs it on
-# build-fuzz/corpus, which starts as a copy of the committed seeds and keeps
-# what earlier runs found. A crash, a failed round trip or a hang stops the run
-# with an error and leaves the input in build-fuzz/.
+# Fuzzes with libFuzzer for a number of seconds in all (30 by default), shared
+# evenly by the targets: the configuration-file reader (fuzz_leitor) and
+# lercartoes' decoder, CSV rows and deck reader (fuzz_lercartoes). Builds them
+# with clang and the address and undefined-behaviour sanitizers (CMake option
+# QUADREL_FUZZ, the parts without widgets only) into build-fuzz/, then runs
+# each on build-fuzz/corpus-<target>, which starts as a copy of its committed
+# seeds and keeps what earlier runs found. A crash, a failed check or a hang
+# stops the run with an error and leaves the input in build-fuzz/.
 #   scripts/fuzz.sh [seconds]
 set -euo pipefail
 source "$(dirname "$0")/dependencias.sh"
@@ -16,25 +18,34 @@ esac
 
 instalar_dependencias clang libclang-rt-dev
 
-pasta="$RAIZ/build-fuzz"
-mkdir -p "$pasta/corpus"
-clang++ -std=c++20 -O1 -g -fno-omit-frame-pointer \
-  -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
-  -I"$RAIZ/configurator" \
-  "$RAIZ/configurator/fuzz/fuzz_leitor.cpp" \
-  "$RAIZ/configurator/ArquivoConfiguracao.cpp" \
-  "$RAIZ/configurator/Cp1252.cpp" \
-  -o "$pasta/fuzz_leitor"
-cp "$RAIZ"/configurator/fuzz/corpus/* "$pasta/corpus/"
+# Each target and the folder of its committed seeds.
+alvos=(fuzz_leitor fuzz_lercartoes)
+declare -A sementes=(
+  [fuzz_leitor]="$RAIZ/configurator/fuzz/corpus"
+  [fuzz_lercartoes]="$RAIZ/lercartoes/fuzz/corpus"
+)
 
-echo "== fuzz: ${segundos}s (log: build-fuzz/fuzz.log)"
-# -timeout: one input running longer than this is a hang.
-if "$pasta/fuzz_leitor" -max_total_time="$segundos" -timeout=10 -print_final_stats=1 \
-  -artifact_prefix="$pasta/" "$pasta/corpus" >"$pasta/fuzz.log" 2>&1; then
-  grep -E '^(Done|stat::number_of_executed_units|stat::new_units_added)' "$pasta/fuzz.log"
-  echo "corpus: $(find "$pasta/corpus" -type f | wc -l) entradas"
-else
-  tail -n 80 "$pasta/fuzz.log"
-  echo "fuzz: falhou; a entrada que falhou está em build-fuzz/" >&2
-  exit 1
-fi
+pasta="$RAIZ/build-fuzz"
+CC=clang CXX=clang++ cmake -S "$RAIZ" -B "$pasta" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DQUADREL_FUZZ=ON -DQUADREL_WIDGETS=OFF -DQUADREL_TESTES_PORTAVEIS=OFF >/dev/null
+cmake --build "$pasta" --parallel "$(nproc)" --target "${alvos[@]}"
+
+parte=$((segundos / ${#alvos[@]}))
+[ "$parte" -ge 1 ] || parte=1
+for alvo in "${alvos[@]}"; do
+  corpus="$pasta/corpus-$alvo"
+  mkdir -p "$corpus"
+  cp "${sementes[$alvo]}"/* "$corpus/"
+  log="$pasta/$alvo.log"
+  echo "== fuzz $alvo: ${parte}s (log: build-fuzz/$alvo.log)"
+  # -timeout: one input running longer than this is a hang.
+  if "$pasta/bin/$alvo" -max_total_time="$parte" -timeout=10 -print_final_stats=1 \
+    -artifact_prefix="$pasta/$alvo-" "$corpus" >"$log" 2>&1; then
+    grep -E '^(Done|stat::number_of_executed_units|stat::new_units_added)' "$log"
+    echo "corpus: $(find "$corpus" -type f | wc -l) entradas"
+  else
+    tail -n 80 "$log"
+    echo "fuzz: $alvo falhou; a entrada que falhou está em build-fuzz/" >&2
+    exit 1
+  fi
+done

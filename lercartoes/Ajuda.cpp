@@ -1,0 +1,101 @@
+#include "Ajuda.h"
+
+namespace {
+
+constexpr const char* Geral = R"(Uso: lercartoes COMANDO ARQUIVOS... [OPÇÕES]
+
+Transforma cartões lidos em dados: decodifica cada cartão pelo layout feito
+no Quadrel e grava uma linha CSV por cartão (uma coluna por questão).
+
+Comandos:
+  ler LAYOUT.cfg                  lê cartões pela leitora Vexa800
+  decodificar LAYOUT.cfg [CARTOES.txt | -]
+                                  decodifica um arquivo de textos de cartão
+  verificar LAYOUT.cfg...         confere arquivos de layout
+
+Opções:
+  -h, --help                      mostra esta ajuda; depois de um comando,
+                                  a ajuda do comando
+  --versao                        mostra a versão
+
+Códigos de saída:
+  0  sucesso
+  1  falha da leitora, ou de leitura ou gravação durante o trabalho;
+     em verificar, algum layout recusado
+  2  uso incorreto, layout recusado, arquivo de cartões que não abre ou
+     arquivo de saída recusado
+
+Veja "lercartoes COMANDO --help" e a página de manual lercartoes(1).
+)";
+
+constexpr const char* Ler =
+    R"(Uso: lercartoes ler LAYOUT.cfg [--saida RESULTADO.csv] [--anexar] [--porta N]
+                      [--limite N] [--separador C]
+
+Abre a leitora pela biblioteca Vexa800 na porta serial do layout, testa a
+comunicação, envia o número de linhas e a forma de leitura do layout e lê
+cartões até Ctrl-C, até o limite ou até a leitora encerrar a leitura. Cada
+cartão é decodificado e sua linha gravada no disco antes da leitura do
+próximo: nenhum cartão lido se perde.
+
+Opções:
+  --saida ARQUIVO   grava as linhas em ARQUIVO, que não pode existir; sem
+                    --saida, as linhas vão para a saída padrão
+  --anexar          continua o ARQUIVO existente, se o cabeçalho dele for o
+                    deste layout; a numeração segue a da última linha
+  --porta N         usa a porta COM N (1 a 9) em vez da porta do layout
+  --limite N        encerra depois de N cartões
+  --separador C     separador dos campos (padrão: vírgula)
+  -h, --help        mostra esta ajuda
+
+O progresso vai para a saída de erro: uma linha que se atualiza num terminal
+(cartões lidos, cartões com erro, cartões por minuto), uma linha por cartão
+nos demais casos. Ctrl-C encerra a espera, fecha a porta, mostra o resumo e
+sai com 0. Uma chamada da leitora que falha é informada pelo nome, a porta é
+fechada e o programa sai com 1; as linhas já gravadas ficam no arquivo.
+)";
+
+constexpr const char* Decodificar =
+    R"(Uso: lercartoes decodificar LAYOUT.cfg [CARTOES.txt | -] [--saida RESULTADO.csv]
+                              [--separador C]
+
+Decodifica, sem leitora, um arquivo de textos de cartão: um cartão por linha,
+12 caracteres por linha do cartão ('1' marcado, 'X' lido com erro, outro
+caractere sem marca), o mesmo formato do baralho da leitora simulada. Sem
+CARTOES.txt, ou com "-", lê a entrada padrão. O arquivo é lido aos poucos: a
+memória usada não cresce com o tamanho dele.
+
+Opções:
+  --saida ARQUIVO   grava as linhas em ARQUIVO, que não pode existir; sem
+                    --saida, as linhas vão para a saída padrão
+  --separador C     separador dos campos (padrão: vírgula)
+  -h, --help        mostra esta ajuda
+)";
+
+constexpr const char* Verificar = R"(Uso: lercartoes verificar LAYOUT.cfg...
+
+Confere cada arquivo de layout com o mesmo leitor do Quadrel e mostra, um por
+linha:
+  NOME: ok (G grupos, L linhas)
+  NOME: recusado: motivo
+Sai com 1 se algum foi recusado.
+
+Opções:
+  -h, --help        mostra esta ajuda
+)";
+
+} // namespace
+
+const char* TextoAjuda(Comando comando) {
+    switch (comando) {
+    case Comando::Ler:
+        return Ler;
+    case Comando::Decodificar:
+        return Decodificar;
+    case Comando::Verificar:
+        return Verificar;
+    case Comando::Nenhum:
+        break;
+    }
+    return Geral;
+}

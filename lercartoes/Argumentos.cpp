@@ -1,0 +1,182 @@
+#include "Argumentos.h"
+
+#include <charconv>
+#include <string_view>
+
+namespace {
+
+struct Opcao {
+    std::string_view nome;
+    bool valor;            // takes a value
+    bool ler, decodificar; // the commands that accept it
+};
+
+constexpr Opcao TabelaOpcoes[] = {
+    {"--saida", true, true, true},     {"--anexar", false, true, false},
+    {"--porta", true, true, false},    {"--limite", true, true, false},
+    {"--separador", true, true, true},
+};
+
+const Opcao* buscarOpcao(std::string_view nome) {
+    for (const Opcao& o : TabelaOpcoes)
+        if (o.nome == nome)
+            return &o;
+    return nullptr;
+}
+
+std::optional<std::int64_t> inteiro(std::string_view texto) {
+    std::int64_t n = 0;
+    const auto [fim, erro] = std::from_chars(texto.data(), texto.data() + texto.size(), n);
+    if (texto.empty() || erro != std::errc() || fim != texto.data() + texto.size())
+        return std::nullopt;
+    return n;
+}
+
+// Stores one option's value; the refusal's text, or empty.
+std::string aplicar(Opcoes& o, std::string_view nome, const std::string& valor) {
+    if (nome == "--saida") {
+        if (valor.empty())
+            return "a opção --saida precisa de um nome de arquivo";
+        o.saida = valor;
+    } else if (nome == "--anexar") {
+        o.anexar = true;
+    } else if (nome == "--porta") {
+        const auto n = inteiro(valor);
+        if (!n || *n < 1 || *n > 9)
+            return "a porta deve ser um número de 1 a 9: " + valor;
+        o.porta = static_cast<int>(*n);
+    } else if (nome == "--limite") {
+        const auto n = inteiro(valor);
+        if (!n || *n < 1)
+            return "o limite deve ser um número inteiro positivo: " + valor;
+        o.limite = *n;
+    } else if (nome == "--separador") {
+        if (valor.size() != 1 || valor[0] == '"' || valor[0] == '\r' || valor[0] == '\n' ||
+            static_cast<unsigned char>(valor[0]) >= 0x80 || valor[0] == '\0')
+            return "o separador deve ser um só caractere ASCII, sem ser aspas ou fim de linha";
+        o.separador = valor[0];
+    }
+    return {};
+}
+
+} // namespace
+
+const char* NomeDoComando(Comando comando) {
+    switch (comando) {
+    case Comando::Ler:
+        return "ler";
+    case Comando::Decodificar:
+        return "decodificar";
+    case Comando::Verificar:
+        return "verificar";
+    case Comando::Nenhum:
+        break;
+    }
+    return "";
+}
+
+Argumentos LerArgumentos(const std::vector<std::string>& args) {
+    Argumentos r;
+    Opcoes& o = r.opcoes;
+    if (args.empty()) {
+        r.erro = "falta o comando (ler, decodificar ou verificar)";
+        return r;
+    }
+    const std::string& primeiro = args.front();
+    if (primeiro == "--help" || primeiro == "-h" || primeiro == "ajuda") {
+        o.ajuda = true;
+        return r;
+    }
+    if (primeiro == "--versao") {
+        o.versao = true;
+        return r;
+    }
+    if (primeiro == "ler")
+        o.comando = Comando::Ler;
+    else if (primeiro == "decodificar")
+        o.comando = Comando::Decodificar;
+    else if (primeiro == "verificar")
+        o.comando = Comando::Verificar;
+    else {
+        r.erro = "comando desconhecido: " + primeiro;
+        return r;
+    }
+
+    std::vector<std::string_view> vistas;
+    bool soArquivos = false; // after "--"
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (soArquivos || a == "-" || a.empty() || a[0] != '-') {
+            o.arquivos.push_back(a);
+            continue;
+        }
+        if (a == "--") {
+            soArquivos = true;
+            continue;
+        }
+        if (a == "--help" || a == "-h") {
+            o.ajuda = true;
+            return r;
+        }
+        const std::size_t igual = a.find('=');
+        const std::string_view nome = std::string_view(a).substr(0, igual);
+        const Opcao* opcao = buscarOpcao(nome);
+        const bool aceita = opcao && (o.comando == Comando::Ler           ? opcao->ler
+                                      : o.comando == Comando::Decodificar ? opcao->decodificar
+                                                                          : false);
+        if (!aceita) {
+            r.erro = std::string(opcao ? "o comando " + std::string(NomeDoComando(o.comando)) +
+                                             " não aceita a opção "
+                                       : std::string("opção desconhecida: ")) +
+                     std::string(nome);
+            return r;
+        }
+        for (const std::string_view v : vistas)
+            if (v == opcao->nome) {
+                r.erro = "opção repetida: " + std::string(nome);
+                return r;
+            }
+        vistas.push_back(opcao->nome);
+        std::string valor;
+        if (igual != std::string::npos) {
+            if (!opcao->valor) {
+                r.erro = "a opção " + std::string(nome) + " não leva valor";
+                return r;
+            }
+            valor = a.substr(igual + 1);
+        } else if (opcao->valor) {
+            if (i + 1 >= args.size()) {
+                r.erro = "a opção " + std::string(nome) + " precisa de um valor";
+                return r;
+            }
+            valor = args[++i];
+        }
+        if (std::string erro = aplicar(o, nome, valor); !erro.empty()) {
+            r.erro = std::move(erro);
+            return r;
+        }
+    }
+
+    const std::size_t n = o.arquivos.size();
+    switch (o.comando) {
+    case Comando::Ler:
+        if (n != 1)
+            r.erro = n == 0 ? "falta o arquivo de layout" : "ler recebe um só arquivo de layout";
+        break;
+    case Comando::Decodificar:
+        if (n == 0)
+            r.erro = "falta o arquivo de layout";
+        else if (n > 2)
+            r.erro = "decodificar recebe o layout e no máximo um arquivo de cartões";
+        break;
+    case Comando::Verificar:
+        if (n == 0)
+            r.erro = "falta o arquivo de layout";
+        break;
+    case Comando::Nenhum:
+        break;
+    }
+    if (r.erro.empty() && o.anexar && !o.saida)
+        r.erro = "--anexar precisa de --saida";
+    return r;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+// The command line: a command, its files and its options, or why it is
+// refused. Plain C++, so that its rules are tested on their own.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+enum class Comando { Nenhum, Ler, Decodificar, Verificar };
+
+struct Opcoes {
+    Comando comando = Comando::Nenhum;
+    bool ajuda = false; // --help: the program's, or the command's when one is given
+    bool versao = false;
+    std::vector<std::string> arquivos; // the layout(s), then the card file of decodificar
+    std::optional<std::string> saida;
+    bool anexar = false;
+    std::optional<int> porta;
+    std::optional<std::int64_t> limite;
+    char separador = ',';
+};
+
+struct Argumentos {
+    Opcoes opcoes;
+    std::string erro; // Portuguese, without the program's name; empty when accepted
+};
+
+// args: the arguments after the program's name, UTF-8.
+Argumentos LerArgumentos(const std::vector<std::string>& args);
+
+const char* NomeDoComando(Comando comando);

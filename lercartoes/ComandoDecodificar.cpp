@@ -1,0 +1,90 @@
+// decodificar: card texts from a file or standard input, streamed through the
+// decoder into buffered CSV rows.
+#include "Comandos.h"
+
+#include "Csv.h"
+#include "Decodificador.h"
+#include "LeitorBaralho.h"
+#include "SaidaCsv.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <cstdio>
+
+namespace {
+// Rows are written in batches of about this size: one write per row would
+// cost more than the decoding.
+constexpr std::size_t Lote = 64 * 1024;
+} // namespace
+
+int ComandoDecodificar(const Opcoes& o) {
+    const std::optional<LayoutArquivo> layout = CarregarOuAvisar(o.arquivos.front());
+    if (!layout)
+        return CodigoSaida::Recusa;
+    const Decodificador decodificador(*layout);
+    const std::string cabecalho = Csv::Cabecalho(decodificador.Colunas(), o.separador);
+
+    QFile entrada;
+    const bool daEntradaPadrao = o.arquivos.size() < 2 || o.arquivos[1] == "-";
+    if (daEntradaPadrao) {
+        entrada.open(0 /* standard input */, QIODevice::ReadOnly | QIODevice::Unbuffered,
+                     QFileDevice::DontCloseHandle);
+    } else {
+        const QString nome = QString::fromStdString(o.arquivos[1]);
+        if (QFileInfo(nome).isDir()) {
+            Avisar("o arquivo de cartões " + o.arquivos[1] + " é uma pasta");
+            return CodigoSaida::Recusa;
+        }
+        entrada.setFileName(nome);
+        if (!entrada.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+            Avisar("não foi possível abrir o arquivo de cartões " + o.arquivos[1] + ": " +
+                   entrada.errorString().toStdString());
+            return CodigoSaida::Recusa;
+        }
+    }
+
+    SaidaCsv saida;
+    if (const std::string recusa = saida.Abrir(o.saida, false, cabecalho, o.separador);
+        !recusa.empty()) {
+        Avisar(recusa);
+        return CodigoSaida::Recusa;
+    }
+
+    LeitorBaralho baralho([&entrada](char* destino, std::size_t maximo) -> std::ptrdiff_t {
+        return static_cast<std::ptrdiff_t>(entrada.read(destino, static_cast<qint64>(maximo)));
+    });
+    CartaoDecodificado cartao;
+    std::string linhas;
+    linhas.reserve(Lote + 16 * 1024);
+    std::int64_t numero = saida.ProximoNumero();
+    std::int64_t comErro = 0;
+    const std::int64_t primeiro = numero;
+    while (const auto texto = baralho.Proximo()) {
+        decodificador.Decodificar(*texto, cartao);
+        Csv::AcrescentarLinha(linhas, numero++, cartao, o.separador);
+        if (cartao.Erros() > 0)
+            ++comErro;
+        if (linhas.size() >= Lote) {
+            if (!saida.Gravar(linhas, false)) {
+                Avisar("não foi possível gravar " + saida.Descricao() + ": " + saida.Erro());
+                return CodigoSaida::Falha;
+            }
+            linhas.clear();
+        }
+    }
+    if (!saida.Gravar(linhas, true)) {
+        Avisar("não foi possível gravar " + saida.Descricao() + ": " + saida.Erro());
+        return CodigoSaida::Falha;
+    }
+    const std::int64_t decodificados = numero - primeiro;
+    if (baralho.Falhou()) {
+        Avisar("erro de leitura do arquivo de cartões (" + entrada.errorString().toStdString() +
+               "); " + std::to_string(decodificados) + " cartões decodificados até ali");
+        return CodigoSaida::Falha;
+    }
+    std::fprintf(stderr, "%lld cartões decodificados (%lld com erro), gravados %s.\n",
+                 static_cast<long long>(decodificados), static_cast<long long>(comErro),
+                 saida.Descricao().c_str());
+    return CodigoSaida::Sucesso;
+}

@@ -1,0 +1,178 @@
+// ler: cards from the reader through the driver library, each decoded and its
+// row on the disk before the next card is read.
+#include "Comandos.h"
+
+#include "Csv.h"
+#include "Decodificador.h"
+#include "Progresso.h"
+#include "SaidaCsv.h"
+#include "Sistema.h"
+#include "Vexa800.h"
+
+#include <cstdio>
+
+namespace {
+
+enum class Fim { Leitora, Limite, Interrompida };
+
+const char* descrever(Fim fim) {
+    switch (fim) {
+    case Fim::Leitora:
+        return "a leitora encerrou a leitura";
+    case Fim::Limite:
+        return "limite de cartões atingido";
+    case Fim::Interrompida:
+        return "interrompida pelo operador";
+    }
+    return "";
+}
+
+class Leitura {
+public:
+    Leitura(const Opcoes& o, const LayoutArquivo& layout, const Decodificador& decodificador,
+            SaidaCsv& saida)
+        : o_(o), layout_(layout), decodificador_(decodificador), saida_(saida),
+          progresso_(Sistema::EhTerminal(2)) {}
+
+    int Executar(int porta);
+
+private:
+    // A driver call failed: say which, close the port, keep what was written.
+    int falhar(const std::string& chamada, const std::string& detalhe) {
+        progresso_.Encerrar();
+        Avisar("falha da leitora em " + chamada + ": " + detalhe + ".");
+        fechar();
+        resumir("interrompida por falha");
+        return CodigoSaida::Falha;
+    }
+
+    bool fechar() {
+        if (!Finaliza()) {
+            Avisar("falha da leitora em Finaliza: a porta COM " + std::to_string(porta_) +
+                   " pode ter ficado aberta.");
+            return false;
+        }
+        return true;
+    }
+
+    void cancelar() {
+        if (!cancelada_) {
+            cancelada_ = true;
+            Cancela_Leitura();
+        }
+    }
+
+    void resumir(const char* como) {
+        std::fprintf(stderr, "Leitura encerrada (%s): %lld %s, %lld com erro, gravados %s.\n", como,
+                     static_cast<long long>(progresso_.Lidos()),
+                     progresso_.Lidos() == 1 ? "cartão lido" : "cartões lidos",
+                     static_cast<long long>(progresso_.ComErro()), saida_.Descricao().c_str());
+        std::fflush(stderr);
+    }
+
+    const Opcoes& o_;
+    const LayoutArquivo& layout_;
+    const Decodificador& decodificador_;
+    SaidaCsv& saida_;
+    Progresso progresso_;
+    int porta_ = 0;
+    bool emEspera_ = false;
+    bool cancelada_ = false;
+};
+
+int Leitura::Executar(int porta) {
+    porta_ = porta;
+    // Ctrl-C lands here while Le_Cartao waits, handled inside its event loop.
+    Sistema::InstalarInterrupcao([this] {
+        if (emEspera_)
+            cancelar();
+    });
+
+    if (!Inicializa(porta))
+        return falhar("Inicializa", "não foi possível abrir a porta COM " + std::to_string(porta));
+    unsigned char resposta = 0;
+    Testa_Comunicacao(&resposta);
+    if (resposta != 1)
+        return falhar("Testa_Comunicacao",
+                      "a leitora não respondeu na porta COM " + std::to_string(porta));
+    const auto linhas = static_cast<unsigned char>(layout_.NumLinhas);
+    if (!Envia_Configuracao(linhas, layout_.FormaLeitura))
+        return falhar("Envia_Configuracao", "a leitora recusou a configuração (" +
+                                                std::to_string(linhas) + " linhas, forma " +
+                                                std::string(1, layout_.FormaLeitura) + ")");
+
+    progresso_.Iniciar("Leitora pronta na porta COM " + std::to_string(porta) +
+                       "; aguardando cartões (Ctrl-C encerra).");
+    CartaoDecodificado cartao;
+    std::string linha;
+    std::int64_t numero = saida_.ProximoNumero();
+    Fim fim = Fim::Leitora;
+    for (;;) {
+        if (o_.limite && progresso_.Lidos() >= *o_.limite) {
+            fim = Fim::Limite;
+            break;
+        }
+        if (Sistema::Interrompido()) {
+            cancelar();
+            fim = Fim::Interrompida;
+            break;
+        }
+        unsigned char lendo = 1;
+        emEspera_ = true;
+        Le_Cartao(&lendo);
+        emEspera_ = false;
+        if (lendo == 0) {
+            fim = Sistema::Interrompido() ? Fim::Interrompida : Fim::Leitora;
+            break;
+        }
+        char dados[VEXA800_TAMANHO_DADOS] = {};
+        if (!Recebe_Cartao(dados))
+            return falhar("Recebe_Cartao",
+                          "os dados do cartão " + std::to_string(numero) + " não chegaram");
+        decodificador_.Decodificar(std::string_view(dados, sizeof dados), cartao);
+        linha.clear();
+        Csv::AcrescentarLinha(linha, numero, cartao, o_.separador);
+        if (!saida_.Gravar(linha, true)) {
+            progresso_.Encerrar();
+            Avisar("não foi possível gravar o cartão " + std::to_string(numero) + " " +
+                   saida_.Descricao() + ": " + saida_.Erro() + ".");
+            fechar();
+            resumir("interrompida por falha de gravação");
+            return CodigoSaida::Falha;
+        }
+        progresso_.Cartao(numero, cartao.Erros());
+        ++numero;
+    }
+    progresso_.Encerrar();
+    const bool fechada = fechar();
+    resumir(descrever(fim));
+    return fechada ? CodigoSaida::Sucesso : CodigoSaida::Falha;
+}
+
+} // namespace
+
+int ComandoLer(const Opcoes& o) {
+    const std::optional<LayoutArquivo> layout = CarregarOuAvisar(o.arquivos.front());
+    if (!layout)
+        return CodigoSaida::Recusa;
+    const int porta = o.porta.value_or(layout->PortaSerial);
+    if (porta < 1 || porta > 9) {
+        Avisar("a porta serial do layout (" + std::to_string(porta) +
+               ") está fora de 1 a 9; indique a porta com --porta");
+        return CodigoSaida::Recusa;
+    }
+    if (layout->FormaLeitura != 'U' && layout->FormaLeitura != 'B') {
+        Avisar("a forma de leitura do layout não é U nem B; corrija o layout no Quadrel");
+        return CodigoSaida::Recusa;
+    }
+    const Decodificador decodificador(*layout);
+    SaidaCsv saida;
+    if (const std::string recusa = saida.Abrir(
+            o.saida, o.anexar, Csv::Cabecalho(decodificador.Colunas(), o.separador), o.separador);
+        !recusa.empty()) {
+        Avisar(recusa);
+        return CodigoSaida::Recusa;
+    }
+    Leitura leitura(o, *layout, decodificador, saida);
+    return leitura.Executar(porta);
+}

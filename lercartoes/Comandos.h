@@ -1,0 +1,32 @@
+#pragma once
+
+// The three commands, each from its parsed options to the exit code.
+
+#include "Argumentos.h"
+#include "ArquivoConfiguracao.h"
+
+#include <optional>
+
+#include <string>
+#include <vector>
+
+namespace CodigoSaida {
+inline constexpr int Sucesso = 0;
+inline constexpr int Falha = 1;  // the reader failed, or reading or writing failed while working;
+                                 // verificar: a layout was refused
+inline constexpr int Recusa = 2; // usage, a refused layout, card file or output file
+} // namespace CodigoSaida
+
+// The whole program after QCoreApplication: args without the program's name.
+int Executar(const std::vector<std::string>& args);
+
+int ComandoLer(const Opcoes& opcoes);
+int ComandoDecodificar(const Opcoes& opcoes);
+int ComandoVerificar(const Opcoes& opcoes);
+
+// Messages on standard error, "lercartoes: " first.
+void Avisar(const std::string& mensagem);
+
+// The layout named, or nothing after "NOME: recusado: motivo" on standard
+// error: every command refuses a layout as verificar reports it.
+std::optional<LayoutArquivo> CarregarOuAvisar(const std::string& nome);

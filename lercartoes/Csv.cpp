@@ -1,0 +1,150 @@
+#include "Csv.h"
+
+#include <charconv>
+#include <cstdint>
+#include <cstring>
+
+namespace Csv {
+
+namespace {
+
+struct Numero {
+    char texto[24];
+    std::size_t tamanho;
+    explicit Numero(std::int64_t n)
+        : tamanho(static_cast<std::size_t>(std::to_chars(texto, texto + sizeof texto, n).ptr -
+                                           texto)) {}
+    std::string_view Texto() const { return {texto, tamanho}; }
+};
+
+bool precisaAspas(std::string_view campo, char separador) {
+    for (const char c : campo)
+        if (c == separador || c == '"' || c == '\r' || c == '\n')
+            return true;
+    return false;
+}
+
+} // namespace
+
+bool SeparadorValido(char separador) {
+    const auto c = static_cast<unsigned char>(separador);
+    return c != 0 && c < 0x80 && separador != '"' && separador != '\r' && separador != '\n';
+}
+
+void AcrescentarCampo(std::string& saida, std::string_view campo, char separador) {
+    if (!precisaAspas(campo, separador)) {
+        saida += campo;
+        return;
+    }
+    saida += '"';
+    for (const char c : campo) {
+        if (c == '"')
+            saida += '"';
+        saida += c;
+    }
+    saida += '"';
+}
+
+std::string Cabecalho(const std::vector<std::string>& colunas, char separador) {
+    std::string linha;
+    AcrescentarCampo(linha, "cartao", separador);
+    linha += separador;
+    AcrescentarCampo(linha, "erros", separador);
+    for (const std::string& coluna : colunas) {
+        linha += separador;
+        AcrescentarCampo(linha, coluna, separador);
+    }
+    linha += FimDeLinha;
+    return linha;
+}
+
+void AcrescentarLinha(std::string& saida, std::int64_t numero, const CartaoDecodificado& cartao,
+                      char separador) {
+    // Almost always no field needs quotes: then the row is put together in
+    // one pass, without looking at each field.
+    const std::string_view valores = cartao.Valores();
+    const bool simples = !(separador >= '0' && separador <= '9') &&
+                         !std::memchr(valores.data(), separador, valores.size()) &&
+                         !std::memchr(valores.data(), '"', valores.size()) &&
+                         !std::memchr(valores.data(), '\r', valores.size()) &&
+                         !std::memchr(valores.data(), '\n', valores.size());
+    if (simples) {
+        const std::size_t antes = saida.size();
+        constexpr std::size_t Bloco = CartaoDecodificado::Folga;
+        saida.resize(antes + 2 * sizeof(Numero::texto) + valores.size() + cartao.Quantidade() + 2 +
+                     Bloco);
+        char* p = saida.data() + antes;
+        p = std::to_chars(p, p + sizeof(Numero::texto), numero).ptr;
+        *p++ = separador;
+        p = std::to_chars(p, p + sizeof(Numero::texto), cartao.Erros()).ptr;
+        std::uint32_t anterior = 0;
+        for (std::size_t i = 0; i < cartao.Quantidade(); ++i) {
+            *p++ = separador;
+            const std::uint32_t fim = cartao.Fim(i);
+            const std::size_t n = fim - anterior;
+            // A fixed block is one move; what lies past the value is overwritten next.
+            if (n <= Bloco)
+                std::memcpy(p, valores.data() + anterior, Bloco);
+            else
+                std::memcpy(p, valores.data() + anterior, n);
+            p += n;
+            anterior = fim;
+        }
+        *p++ = '\r';
+        *p++ = '\n';
+        saida.resize(static_cast<std::size_t>(p - saida.data()));
+        return;
+    }
+    // A separator may be a digit: the numbers go through the quoting too.
+    AcrescentarCampo(saida, Numero(numero).Texto(), separador);
+    saida += separador;
+    AcrescentarCampo(saida, Numero(cartao.Erros()).Texto(), separador);
+    for (std::size_t i = 0; i < cartao.Quantidade(); ++i) {
+        saida += separador;
+        AcrescentarCampo(saida, cartao.Valor(i), separador);
+    }
+    saida += FimDeLinha;
+}
+
+Anexo ConferirAnexo(std::string_view cabecalho, char separador, std::uint64_t tamanho,
+                    std::string_view inicio, std::string_view fim) {
+    Anexo a;
+    if (tamanho == 0) {
+        a.aceito = true;
+        a.escreverCabecalho = true;
+        return a;
+    }
+    if (inicio.substr(0, cabecalho.size()) != cabecalho) {
+        a.motivo = "o cabeçalho do arquivo não é o deste layout (com este separador)";
+        return a;
+    }
+    if (fim.size() < FimDeLinha.size() ||
+        fim.substr(fim.size() - FimDeLinha.size()) != FimDeLinha) {
+        a.motivo = "a última linha do arquivo está incompleta";
+        return a;
+    }
+    if (tamanho == cabecalho.size()) {
+        a.aceito = true;
+        return a;
+    }
+    const std::string_view corpo = fim.substr(0, fim.size() - FimDeLinha.size());
+    const std::size_t antes = corpo.rfind(FimDeLinha);
+    if (antes == std::string_view::npos) {
+        a.motivo = "a última linha do arquivo é longa demais";
+        return a;
+    }
+    const std::string_view ultima = corpo.substr(antes + FimDeLinha.size());
+    const std::string_view campo = ultima.substr(0, ultima.find(separador));
+    std::int64_t numero = 0;
+    const auto [ptr, erro] = std::from_chars(campo.data(), campo.data() + campo.size(), numero);
+    if (campo.empty() || erro != std::errc() || ptr != campo.data() + campo.size() || numero < 1 ||
+        campo.front() == '-' || numero == INT64_MAX) {
+        a.motivo = "a última linha do arquivo não começa com o número de um cartão";
+        return a;
+    }
+    a.aceito = true;
+    a.proximoNumero = numero + 1;
+    return a;
+}
+
+} // namespace Csv

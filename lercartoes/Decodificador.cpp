@@ -1,0 +1,255 @@
+#include "Decodificador.h"
+
+#include "ConstantesCartao.h"
+#include "TiposGrupo.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+
+#if defined(__SSE2__) || defined(_M_X64) || (defined(_M_IX86_FP) && _M_IX86_FP >= 2)
+#include <emmintrin.h>
+#define DECODIFICADOR_SSE2 1
+#endif
+
+namespace {
+
+using ConstantesCartao::MaxCelulas;
+using ConstantesCartao::MaxLinhas;
+constexpr int ColunasPorLinha = ConstantesCartao::Colunas;
+
+bool ehBranco(char c) {
+    return c == ' ' || c == '\t';
+}
+
+// The group's name as a column name: blanks trimmed, "Grupo k" when empty.
+std::string nomeDoGrupo(const TGrupo& g, int k) {
+    std::string_view nome = g.Nome;
+    while (!nome.empty() && ehBranco(nome.front()))
+        nome.remove_prefix(1);
+    while (!nome.empty() && ehBranco(nome.back()))
+        nome.remove_suffix(1);
+    return nome.empty() ? "Grupo " + std::to_string(k) : std::string(nome);
+}
+
+bool ehResposta(char papel) {
+    return papel != TiposGrupo::Rotulo && papel != TiposGrupo::Forcada;
+}
+
+// The marked ('1') and erroneous ('X') cells of one card line, as bits.
+struct Linha {
+    std::uint16_t marcas;
+    std::uint16_t erros;
+};
+
+// A card line's 12 characters start at p; 16 may be read.
+Linha classificar(const char* p) {
+#ifdef DECODIFICADOR_SSE2
+    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const auto bits = [&x](char c) {
+        return static_cast<std::uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, _mm_set1_epi8(c))) &
+                                          0xFFF);
+    };
+    return {bits('1'), bits('X')};
+#else
+    Linha l{0, 0};
+    for (int c = 0; c < ColunasPorLinha; ++c) {
+        l.marcas |= static_cast<std::uint16_t>((p[c] == '1') << c);
+        l.erros |= static_cast<std::uint16_t>((p[c] == 'X') << c);
+    }
+    return l;
+#endif
+}
+
+} // namespace
+
+std::string_view TextoDoCartao(std::string_view bruto) {
+    bruto = bruto.substr(0, MaxCelulas);
+    if (const void* zero = std::memchr(bruto.data(), '\0', bruto.size()))
+        bruto = bruto.substr(
+            0, static_cast<std::size_t>(static_cast<const char*>(zero) - bruto.data()));
+    return bruto;
+}
+
+// Every value a question with these options' texts can take, indexed by its
+// marked options as bits; made once per kind of division and shared.
+std::uint32_t Decodificador::tabelaDeRespostas(std::string_view textos, bool semTexto) {
+    for (const auto& [chave, inicio] : tabelas_)
+        if (chave == textos)
+            return inicio;
+    const auto inicio = static_cast<std::uint32_t>(respostas_.size());
+    tabelas_.emplace_back(std::string(textos), inicio);
+    for (unsigned marcas = 0; marcas < (1u << textos.size()); ++marcas) {
+        Resposta r{};
+        for (std::size_t o = 0; o < textos.size(); ++o)
+            if (marcas & (1u << o))
+                r.texto[r.tamanho++] = textos[o];
+        if (semTexto && marcas == 0)
+            r.texto[r.tamanho++] = '0';
+        respostas_.push_back(r);
+    }
+    return inicio;
+}
+
+void Decodificador::acrescentarItem(std::string coluna, Modo modo, int linha, int linhas) {
+    colunas_.push_back(std::move(coluna));
+    itens_.push_back({modo, static_cast<std::uint8_t>(linha - 1), static_cast<std::uint8_t>(linhas),
+                      0, static_cast<std::uint32_t>(mascaras_.size()), 0});
+    linhasLidas_ = std::max(linhasLidas_, linha - 1 + linhas);
+}
+
+Decodificador::Decodificador(const LayoutArquivo& layout) {
+    const int numGrupos = std::clamp(layout.NumGrupos, 0, ConstantesCartao::MaxGrupos);
+    for (int k = 1; k <= numGrupos; ++k) {
+        const TGrupo& g = layout.Grupos[static_cast<std::size_t>(k)];
+        const TiposGrupo::Tipo* tipo = TiposGrupo::Buscar(g.Tipo);
+        // The reader accepts only groups within the card; a layout built
+        // otherwise still never indexes outside it.
+        if (!g.Habilitado || !tipo || g.LinhaInicial < 1 || g.LinhaFinal > MaxLinhas ||
+            g.LinhaFinal < g.LinhaInicial)
+            continue;
+        const int primeira = g.LinhaInicial;
+        const int n = g.LinhaFinal - g.LinhaInicial + 1;
+        const std::string nome = nomeDoGrupo(g, k);
+        const auto numerada = [&](int numero) { return nome + ":" + std::to_string(numero); };
+
+        // The answer cells of line r, columns de..ate, that the mask leaves read.
+        const auto lidas = [&](int r, int de, int ate) {
+            std::uint16_t bits = 0;
+            for (int c = de; c <= ate; ++c)
+                if (ehResposta(tipo->papel(c)) && layout.Mascara.Celula(r, c) != '1')
+                    bits |= static_cast<std::uint16_t>(1u << (c - 1));
+            return bits;
+        };
+        // A question on columns de..ate: where its options start, and what
+        // each set of marks among them answers.
+        const auto opcoes = [&](int de, int ate) {
+            Item& item = itens_.back();
+            std::string textos;
+            bool semTexto = true;
+            int primeiraOpcao = 0;
+            for (int c = de; c <= ate; ++c) {
+                const char papel = tipo->papel(c);
+                if (!ehResposta(papel))
+                    continue;
+                if (textos.empty())
+                    primeiraOpcao = c;
+                // Options lie side by side; a gap would shift the bits.
+                textos.resize(static_cast<std::size_t>(c - primeiraOpcao), '\0');
+                textos += papel == TiposGrupo::SemTexto ? '1' : papel;
+                semTexto = semTexto && papel == TiposGrupo::SemTexto;
+            }
+            item.deslocamento = static_cast<std::uint8_t>(primeiraOpcao - 1);
+            item.respostas = tabelaDeRespostas(textos, semTexto);
+        };
+
+        switch (tipo->leitura) {
+        case TiposGrupo::Leitura::Binario:
+            for (int i = 0; i < n; ++i) {
+                acrescentarItem(numerada(i + 1), Modo::Binario, primeira + i, 1);
+                mascaras_.push_back(lidas(primeira + i, 1, ColunasPorLinha));
+            }
+            break;
+        case TiposGrupo::Leitura::Numerico:
+            for (int i = 0; i < n; ++i) {
+                acrescentarItem(numerada(i + 1), Modo::Questao, primeira + i, 1);
+                opcoes(1, ColunasPorLinha);
+                mascaras_.push_back(lidas(primeira + i, 1, ColunasPorLinha));
+            }
+            break;
+        case TiposGrupo::Leitura::Inscricao:
+            acrescentarItem(nome, Modo::Inscricao, primeira, n);
+            opcoes(1, ColunasPorLinha);
+            for (int i = 0; i < n; ++i)
+                mascaras_.push_back(lidas(primeira + i, 1, ColunasPorLinha));
+            break;
+        case TiposGrupo::Leitura::Questoes: {
+            // Division d starts at its label column; its options run to the
+            // next label column. Numbers run down division 0, then 1, ...
+            std::vector<int> rotulos;
+            for (int c = 1; c <= ColunasPorLinha; ++c)
+                if (tipo->papel(c) == TiposGrupo::Rotulo)
+                    rotulos.push_back(c);
+            for (std::size_t d = 0; d < rotulos.size(); ++d) {
+                const int de = rotulos[d] + 1;
+                const int ate = d + 1 < rotulos.size() ? rotulos[d + 1] - 1 : ColunasPorLinha;
+                for (int i = 0; i < n; ++i) {
+                    acrescentarItem(numerada(i + 1 + static_cast<int>(d) * n), Modo::Questao,
+                                    primeira + i, 1);
+                    opcoes(de, ate);
+                    mascaras_.push_back(lidas(primeira + i, de, ate));
+                }
+            }
+            break;
+        }
+        }
+    }
+    // A value is at most one character per column of its lines; a question's
+    // value is copied whole, over the room of the ones after it.
+    maiorCartao_ = mascaras_.size() * ColunasPorLinha + itens_.size() +
+                   std::max(sizeof(Resposta::texto), CartaoDecodificado::Folga);
+}
+
+void Decodificador::Decodificar(std::string_view texto, CartaoDecodificado& cartao) const {
+    texto = TextoDoCartao(texto);
+    // Each line is looked at 16 characters at a time, straight in the text
+    // while it lasts, then in a copy padded with unmarked cells.
+    std::array<Linha, MaxLinhas> linhas;
+    for (int r = 0; r < linhasLidas_; ++r) {
+        const std::size_t inicio = static_cast<std::size_t>(ColunasPorLinha * r);
+        if (inicio + 16 <= texto.size()) {
+            linhas[static_cast<std::size_t>(r)] = classificar(texto.data() + inicio);
+        } else {
+            char resto[16];
+            std::memset(resto, '0', sizeof resto);
+            if (inicio < texto.size())
+                std::memcpy(resto, texto.data() + inicio, texto.size() - inicio);
+            linhas[static_cast<std::size_t>(r)] = classificar(resto);
+        }
+    }
+
+    if (cartao.valores_.size() < maiorCartao_)
+        cartao.valores_.resize(maiorCartao_);
+    cartao.fins_.resize(itens_.size());
+    char* const inicio = cartao.valores_.data();
+    char* v = inicio;
+    int erros = 0;
+    for (std::size_t n = 0; n < itens_.size(); ++n) {
+        const Item& item = itens_[n];
+        const std::uint16_t* mascara = mascaras_.data() + item.mascaras;
+        for (int i = 0; i < item.linhas; ++i) {
+            const Linha& l = linhas[static_cast<std::size_t>(item.linha + i)];
+            const unsigned marcas = l.marcas & mascara[i];
+            const unsigned erradas = l.erros & mascara[i];
+            if (erradas) // rare; a plain x86-64 build has no popcount instruction
+                erros += std::popcount(erradas);
+            switch (item.modo) {
+            case Modo::Binario:
+                for (int c = 0; c < ColunasPorLinha; ++c)
+                    *v++ = static_cast<char>('0' + ((marcas >> c) & 1u) +
+                                             ((erradas >> c) & 1u) * ('?' - '0'));
+                break;
+            case Modo::Questao: {
+                // Marks fall at random: a table instead of branches.
+                const Resposta& r = respostas_[item.respostas + (marcas >> item.deslocamento)];
+                std::memcpy(v, r.texto, sizeof r.texto);
+                v += r.tamanho;
+                if (erradas) {
+                    v -= r.tamanho;
+                    *v++ = '?';
+                }
+                break;
+            }
+            case Modo::Inscricao: {
+                const Resposta& r = respostas_[item.respostas + (marcas >> item.deslocamento)];
+                const char digito = r.tamanho == 0 ? '-' : (r.tamanho == 1 ? r.texto[0] : '*');
+                *v++ = erradas ? '?' : digito;
+                break;
+            }
+            }
+        }
+        cartao.fins_[n] = static_cast<std::uint32_t>(v - inicio);
+    }
+    cartao.tamanho_ = static_cast<std::size_t>(v - inicio);
+    cartao.erros_ = erros;
+}

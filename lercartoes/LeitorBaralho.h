@@ -1,0 +1,40 @@
+#pragma once
+
+// Reads a deck of card texts as a stream: one card per line, LF or CR LF, the
+// line end after the last card starting no card, an empty line an empty card,
+// a line cut to the 1080 characters of a full card. The same cards, in the
+// same order, as the stand-in reader deals from the same file. Memory stays
+// at one buffer whatever the deck's size. Plain C++.
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class LeitorBaralho {
+public:
+    // Fills destino with up to maximo bytes: the count, 0 at the end of the
+    // input, or a negative number on a read error.
+    using Fonte = std::function<std::ptrdiff_t(char* destino, std::size_t maximo)>;
+
+    explicit LeitorBaralho(Fonte fonte, std::size_t tamanhoBuffer = 256 * 1024);
+
+    // The next card's text, valid until the next call; nothing at the end of
+    // the deck or after a read error.
+    std::optional<std::string_view> Proximo();
+
+    bool Falhou() const { return falhou_; }
+
+private:
+    void guardar(const char* inicio, std::size_t tamanho);
+
+    Fonte fonte_;
+    std::vector<char> buffer_;
+    std::size_t inicio_ = 0;
+    std::size_t fim_ = 0;
+    bool acabou_ = false;
+    bool falhou_ = false;
+    std::string longa_; // a line that spans buffer fills, kept up to what decides its text
+};

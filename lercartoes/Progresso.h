@@ -1,0 +1,33 @@
+#pragma once
+
+// Progress of a reading on standard error: on a terminal one line that is
+// rewritten after every card (cards read, cards with error, cards per
+// minute); otherwise one line per card, for a log.
+
+#include <QElapsedTimer>
+
+#include <cstdint>
+#include <string>
+
+class Progresso {
+public:
+    explicit Progresso(bool terminal);
+
+    // Reading starts now: the pace counts from here.
+    void Iniciar(const std::string& aviso);
+    void Cartao(std::int64_t numero, int erros);
+    // Ends the live line, so that what follows starts on a line of its own.
+    void Encerrar();
+
+    std::int64_t Lidos() const { return lidos_; }
+    std::int64_t ComErro() const { return comErro_; }
+
+private:
+    void mostrarLinha();
+
+    bool terminal_;
+    QElapsedTimer relogio_;
+    std::int64_t lidos_ = 0;
+    std::int64_t comErro_ = 0;
+    std::size_t largura_ = 0;
+};

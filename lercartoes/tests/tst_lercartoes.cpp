@@ -1,0 +1,422 @@
+// lercartoes end to end: the built program run as an operator runs it, with
+// the stand-in reader library beside it, configured through its environment
+// (deck file, pace, injected failures, record of every call).
+#include "ArquivoConfiguracao.h"
+#include "LayoutTeste.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#ifdef Q_OS_UNIX
+#include <csignal>
+#endif
+
+using LayoutTeste::Layout;
+
+namespace {
+
+struct Execucao {
+    int codigo = -1;
+    QByteArray saida;
+    QByteArray erros;
+};
+
+// Three groups on seven lines: a registration number, questions A to E over
+// two divisions, and a binary line; port 2, read unidirectionally.
+LayoutArquivo layoutProva() {
+    LayoutArquivo l = Layout({{"Inscrição", 3, 1}, {"Questões", 3, 3}, {"Binário", 1, 0}});
+    l.PortaSerial = 2;
+    l.FormaLeitura = 'U';
+    return l;
+}
+
+const QByteArray CabecalhoProva = "cartao,erros,Inscrição,Questões:1,Questões:2,Questões:3,"
+                                  "Questões:4,Questões:5,Questões:6,Binário:1\r\n";
+
+// Card 1 worked out by hand: digits 0, 9, 2; A and E on line 4; an error on line 5.
+const QByteArray Cartao1 =
+    LayoutTeste::Cartao({"001000000000", "000000000001", "000010000000", "010000000001",
+                         "0X0000000000", "000000000000", "110000000000"});
+const QByteArray Linha1 = "1,1,092,A,?,,E,,,110000000000\r\n";
+const QByteArray CartaoVazioLinha = ",0,---,,,,,,,000000000000\r\n";
+
+const QList<QByteArray> Baralho = {
+    Cartao1,
+    "",
+    LayoutTeste::Cartao({"000100000000", "000100000000", "0001"}),
+    LayoutTeste::Cartao({"XXXXXXXXXXXX", "111111111111", "000000000000", "001000001000",
+                         "000000000000", "000001000000", "1X1X1X1X1X1X"}),
+    QByteArray(1200, '1'),
+};
+
+QList<QByteArray> linhas(const QByteArray& csv) {
+    QList<QByteArray> l = csv.split('\n');
+    if (!l.isEmpty() && l.last().isEmpty())
+        l.removeLast();
+    return l;
+}
+
+} // namespace
+
+class TstLercartoes : public QObject {
+    Q_OBJECT
+    QTemporaryDir dir_;
+    QString layout_;
+    QString baralho_;
+    QString registro_;
+
+    QString caminho(const QString& nome) const { return dir_.filePath(nome); }
+
+    void escrever(const QString& nome, const QByteArray& bytes) {
+        QFile f(nome);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(f.write(bytes), bytes.size());
+    }
+
+    void escreverLayout(const QString& nome, const LayoutArquivo& l) {
+        const std::string bytes = EscreverConfiguracao(l);
+        escrever(nome, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    }
+
+    void escreverBaralho(const QList<QByteArray>& cartoes) {
+        QByteArray bytes;
+        for (const QByteArray& c : cartoes)
+            bytes += c + "\r\n";
+        escrever(baralho_, bytes);
+    }
+
+    static QByteArray ler(const QString& nome) {
+        QFile f(nome);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    QStringList registro() const {
+        return QString::fromUtf8(ler(registro_)).split('\n', Qt::SkipEmptyParts);
+    }
+
+    QProcessEnvironment ambiente(const QString& falha = {}, int intervaloMs = 0) const {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("VEXA800_CARTOES"), baralho_);
+        env.insert(QStringLiteral("VEXA800_REGISTRO"), registro_);
+        env.insert(QStringLiteral("VEXA800_INTERVALO_MS"), QString::number(intervaloMs));
+        env.insert(QStringLiteral("VEXA800_FALHA"), falha);
+        return env;
+    }
+
+    Execucao executar(const QStringList& args, const QProcessEnvironment& env = {},
+                      const QByteArray& entrada = {}) {
+        QProcess p;
+        p.setProgram(QStringLiteral(LERCARTOES_EXE));
+        p.setArguments(args);
+        p.setProcessEnvironment(env.isEmpty() ? ambiente() : env);
+        p.start();
+        Execucao e;
+        if (!p.waitForStarted(10000))
+            return e;
+        p.write(entrada);
+        p.closeWriteChannel();
+        if (!p.waitForFinished(60000)) {
+            p.kill();
+            p.waitForFinished();
+            return e;
+        }
+        e.codigo = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
+        e.saida = p.readAllStandardOutput();
+        e.erros = p.readAllStandardError();
+        return e;
+    }
+
+private slots:
+    void init() {
+        const QString nome = QString::fromLatin1(QTest::currentTestFunction());
+        QString linha = QString::fromLatin1(QTest::currentDataTag());
+        linha.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]")), QStringLiteral("_"));
+        layout_ = caminho(nome + linha + QStringLiteral(".cfg"));
+        baralho_ = caminho(nome + linha + QStringLiteral(".cartoes"));
+        registro_ = caminho(nome + linha + QStringLiteral(".registro"));
+        escreverLayout(layout_, layoutProva());
+        escreverBaralho(Baralho);
+    }
+
+    // The rows of a reading are exactly what decodificar makes of the deck.
+    void lerIgualADecodificar() {
+        const QString offline = caminho(QStringLiteral("offline.csv"));
+        const QString lido = caminho(QStringLiteral("lido.csv"));
+        const Execucao d = executar(
+            {QStringLiteral("decodificar"), layout_, baralho_, QStringLiteral("--saida"), offline});
+        QCOMPARE(d.codigo, 0);
+        const Execucao l =
+            executar({QStringLiteral("ler"), layout_, QStringLiteral("--saida"), lido});
+        QVERIFY2(l.codigo == 0, l.erros.constData());
+        const QByteArray csv = ler(offline);
+        QCOMPARE(ler(lido), csv);
+        const QList<QByteArray> rows = linhas(csv);
+        QCOMPARE(rows.size(), Baralho.size() + 1);
+        QCOMPARE(rows[0] + '\n', CabecalhoProva);
+        QCOMPARE(rows[1] + '\n', Linha1);
+        QCOMPARE(rows[2] + '\n', "2" + CartaoVazioLinha);
+        QVERIFY(l.erros.contains("a leitora encerrou a leitura"));
+        // The reader was configured from the layout.
+        const QStringList r = registro();
+        QVERIFY(r.contains(QStringLiteral("Inicializa 2")));
+        QVERIFY(r.contains(QStringLiteral("Envia_Configuracao 7 U")));
+        QCOMPARE(r.last(), QStringLiteral("Finaliza"));
+        QCOMPARE(r.count(QStringLiteral("Recebe_Cartao")), Baralho.size());
+        // Not a terminal: one progress line per card.
+        QCOMPARE(l.erros.count("cartão "), Baralho.size());
+
+        // The same from standard input to standard output, and ler to standard output.
+        QByteArray deck = ler(baralho_);
+        const Execucao e =
+            executar({QStringLiteral("decodificar"), layout_, QStringLiteral("-")}, {}, deck);
+        QCOMPARE(e.codigo, 0);
+        QCOMPARE(e.saida, csv);
+        const Execucao s = executar({QStringLiteral("ler"), layout_});
+        QCOMPARE(s.codigo, 0);
+        QCOMPARE(s.saida, csv);
+    }
+
+    // --porta overrides the layout's port.
+    void porta() {
+        const Execucao l = executar({QStringLiteral("ler"), layout_, QStringLiteral("--porta"),
+                                     QStringLiteral("7"), QStringLiteral("--limite=1")});
+        QCOMPARE(l.codigo, 0);
+        QCOMPARE(registro().first(), QStringLiteral("Inicializa 7"));
+    }
+
+    // Ctrl-C while the reader waits for a card: the wait ends through
+    // Cancela_Leitura, the port is closed, every card read is in the file.
+    void ctrlCDuranteAEspera() {
+#ifndef Q_OS_UNIX
+        QSKIP("a real SIGINT is a POSIX signal");
+#else
+        const QString saida = caminho(QStringLiteral("ctrlc.csv"));
+        QProcess p;
+        p.setProgram(QStringLiteral(LERCARTOES_EXE));
+        p.setArguments({QStringLiteral("ler"), layout_, QStringLiteral("--saida"), saida});
+        p.setProcessEnvironment(ambiente({}, 1500));
+        p.start();
+        QVERIFY(p.waitForStarted(10000));
+        // The first card arrives after 1.5 s; then the reader waits 1.5 s for the second.
+        QTRY_VERIFY_WITH_TIMEOUT(linhas(ler(saida)).size() == 2, 20000);
+        QTest::qWait(300);
+        QCOMPARE(p.state(), QProcess::Running);
+        ::kill(static_cast<pid_t>(p.processId()), SIGINT);
+        QVERIFY(p.waitForFinished(10000));
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        const QByteArray erros = p.readAllStandardError();
+        QVERIFY2(p.exitCode() == 0, erros.constData());
+        QVERIFY(erros.contains("interrompida pelo operador"));
+        const QStringList r = registro();
+        const QList<QByteArray> rows = linhas(ler(saida));
+        // No card lost: every card received has its row.
+        QCOMPARE(rows.size() - 1, r.count(QStringLiteral("Recebe_Cartao")));
+        QVERIFY(rows.size() - 1 < Baralho.size());
+        QCOMPARE(rows[1] + '\n', Linha1);
+        // The wait was cancelled, then the port closed.
+        QCOMPARE(r.mid(r.size() - 3),
+                 (QStringList{QStringLiteral("Le_Cartao"), QStringLiteral("Cancela_Leitura"),
+                              QStringLiteral("Finaliza")}));
+#endif
+    }
+
+    void limite() {
+        const QString saida = caminho(QStringLiteral("limite.csv"));
+        const Execucao l = executar({QStringLiteral("ler"), layout_, QStringLiteral("--limite"),
+                                     QStringLiteral("2"), QStringLiteral("--saida"), saida});
+        QCOMPARE(l.codigo, 0);
+        QCOMPARE(linhas(ler(saida)).size(), 3);
+        const QStringList r = registro();
+        QCOMPARE(r.count(QStringLiteral("Le_Cartao")), 2);
+        QCOMPARE(r.last(), QStringLiteral("Finaliza"));
+        QVERIFY(l.erros.contains("limite"));
+    }
+
+    void anexarContinuaANumeracao() {
+        const QString saida = caminho(QStringLiteral("anexo.csv"));
+        QCOMPARE(executar({QStringLiteral("ler"), layout_, QStringLiteral("--limite=2"),
+                           QStringLiteral("--saida"), saida})
+                     .codigo,
+                 0);
+        const Execucao l = executar({QStringLiteral("ler"), layout_, QStringLiteral("--anexar"),
+                                     QStringLiteral("--saida"), saida});
+        QVERIFY2(l.codigo == 0, l.erros.constData());
+        const QList<QByteArray> rows = linhas(ler(saida));
+        QCOMPARE(rows.size(), 1 + 2 + Baralho.size());
+        QCOMPARE(rows[0] + '\n', CabecalhoProva);
+        for (int i = 1; i < rows.size(); ++i)
+            QCOMPARE(rows[i].left(rows[i].indexOf(',')), QByteArray::number(i));
+        QCOMPARE(rows[3] + '\n', "3" + Linha1.mid(1)); // the deck starts again with card 1
+    }
+
+    // Refused before the reader is touched, and the file is left as it was.
+    void saidaRecusada_data() {
+        QTest::addColumn<QStringList>("opcoes");
+        QTest::addColumn<QByteArray>("existente");
+        QTest::addColumn<bool>("outroLayout");
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("existe, sem --anexar")
+            << QStringList{} << CabecalhoProva + Linha1 << false << QStringLiteral("já existe");
+        QTest::newRow("--anexar, outro layout")
+            << QStringList{QStringLiteral("--anexar")} << CabecalhoProva + Linha1 << true
+            << QStringLiteral("cabeçalho");
+        QTest::newRow("--anexar, outro separador")
+            << QStringList{QStringLiteral("--anexar"), QStringLiteral("--separador=;")}
+            << CabecalhoProva + Linha1 << false << QStringLiteral("cabeçalho");
+        QTest::newRow("--anexar, linha incompleta")
+            << QStringList{QStringLiteral("--anexar")} << CabecalhoProva + "1,0,09" << false
+            << QStringLiteral("incompleta");
+    }
+
+    void saidaRecusada() {
+        QFETCH(QStringList, opcoes);
+        QFETCH(QByteArray, existente);
+        QFETCH(bool, outroLayout);
+        QFETCH(QString, mensagem);
+        const QString saida = caminho(QStringLiteral("recusada.csv"));
+        escrever(saida, existente);
+        if (outroLayout)
+            escreverLayout(layout_,
+                           Layout({{"Inscrição", 3, 1}, {"Questões", 3, 4}, {"Binário", 1, 0}}));
+        const Execucao l = executar(
+            QStringList{QStringLiteral("ler"), layout_, QStringLiteral("--saida"), saida} + opcoes);
+        QCOMPARE(l.codigo, 2);
+        QVERIFY2(QString::fromUtf8(l.erros).contains(mensagem), l.erros.constData());
+        QCOMPARE(ler(saida), existente);
+        QVERIFY(registro().isEmpty());
+        const Execucao d = executar(
+            {QStringLiteral("decodificar"), layout_, baralho_, QStringLiteral("--saida"), saida});
+        QCOMPARE(d.codigo, 2);
+        QCOMPARE(ler(saida), existente);
+    }
+
+    // A folder that cannot take the file (here: a path under a regular file,
+    // which no user, root included, can create).
+    void pastaSemEscrita() {
+        const QString arquivo = caminho(QStringLiteral("um-arquivo"));
+        escrever(arquivo, "x");
+        const QString saida = arquivo + QStringLiteral("/resultado.csv");
+        const Execucao l =
+            executar({QStringLiteral("ler"), layout_, QStringLiteral("--saida"), saida});
+        QCOMPARE(l.codigo, 2);
+        QVERIFY2(l.erros.contains("não foi possível criar o arquivo de saída"),
+                 l.erros.constData());
+        QVERIFY(registro().isEmpty());
+    }
+
+    // A driver call that fails: named, the port closed, exit 1, the rows kept.
+    void falhaDaLeitora_data() {
+        QTest::addColumn<QString>("chamada");
+        QTest::addColumn<int>("linhasGravadas");
+        QTest::newRow("Inicializa") << QStringLiteral("Inicializa") << 0;
+        QTest::newRow("Testa_Comunicacao") << QStringLiteral("Testa_Comunicacao") << 0;
+        QTest::newRow("Envia_Configuracao") << QStringLiteral("Envia_Configuracao") << 0;
+        QTest::newRow("Recebe_Cartao") << QStringLiteral("Recebe_Cartao") << 0;
+        QTest::newRow("Finaliza") << QStringLiteral("Finaliza") << int(Baralho.size());
+    }
+
+    void falhaDaLeitora() {
+        QFETCH(QString, chamada);
+        QFETCH(int, linhasGravadas);
+        const QString saida = caminho(QStringLiteral("falha-%1.csv").arg(chamada));
+        // Two rows from an earlier reading are there before.
+        escrever(saida, CabecalhoProva + Linha1 + "2" + CartaoVazioLinha);
+        const Execucao l = executar({QStringLiteral("ler"), layout_, QStringLiteral("--anexar"),
+                                     QStringLiteral("--saida"), saida},
+                                    ambiente(chamada));
+        QCOMPARE(l.codigo, 1);
+        QVERIFY2(l.erros.contains("falha da leitora em " + chamada.toUtf8()), l.erros.constData());
+        QCOMPARE(registro().last(), QStringLiteral("Finaliza"));
+        const QList<QByteArray> rows = linhas(ler(saida));
+        QCOMPARE(rows.size(), 3 + linhasGravadas);
+        QCOMPARE(rows[1] + '\n', Linha1);
+    }
+
+    void layoutRecusado() {
+        LayoutArquivo l = layoutProva();
+        l.Grupos[2].LinhaInicial = 5; // a gap after group 1, in the file's line 12
+        escreverLayout(layout_, l);
+        for (const QString& comando : {QStringLiteral("ler"), QStringLiteral("decodificar")}) {
+            const Execucao e = executar({comando, layout_});
+            QCOMPARE(e.codigo, 2);
+            QVERIFY2(e.erros.contains(": recusado: Linha 12: "), e.erros.constData());
+            QVERIFY(e.saida.isEmpty());
+        }
+        QVERIFY(registro().isEmpty());
+    }
+
+    void verificar_data() {
+        QTest::addColumn<QStringList>("arquivos");
+        QTest::addColumn<QStringList>("esperado");
+        QTest::addColumn<int>("codigo");
+        QTest::newRow("ok") << QStringList{QStringLiteral("prova.cfg"), QStringLiteral("um.cfg")}
+                            << QStringList{QStringLiteral("prova.cfg: ok (3 grupos, 7 linhas)"),
+                                           QStringLiteral("um.cfg: ok (1 grupo, 1 linha)")}
+                            << 0;
+        QTest::newRow("recusados")
+            << QStringList{QStringLiteral("prova.cfg"), QStringLiteral("onze.cfg"),
+                           QStringLiteral("falta.cfg"), QStringLiteral("pasta")}
+            << QStringList{QStringLiteral("prova.cfg: ok (3 grupos, 7 linhas)"),
+                           QStringLiteral(
+                               "onze.cfg: recusado: Linha 4: número de grupos fora de 1 a 10."),
+                           QStringLiteral("falta.cfg: recusado: arquivo não encontrado."),
+                           QStringLiteral("pasta: recusado: não é um arquivo comum.")}
+            << 1;
+    }
+
+    void verificar() {
+        QFETCH(QStringList, arquivos);
+        QFETCH(QStringList, esperado);
+        QFETCH(int, codigo);
+        QTemporaryDir pasta;
+        escreverLayout(pasta.filePath(QStringLiteral("prova.cfg")), layoutProva());
+        escreverLayout(pasta.filePath(QStringLiteral("um.cfg")), Layout({{"", 1, 0}}));
+        LayoutArquivo onze = layoutProva();
+        onze.NumGrupos = 11;
+        escreverLayout(pasta.filePath(QStringLiteral("onze.cfg")), onze);
+        QVERIFY(QDir(pasta.path()).mkdir(QStringLiteral("pasta")));
+        QProcess p;
+        p.setWorkingDirectory(pasta.path());
+        p.start(QStringLiteral(LERCARTOES_EXE),
+                QStringList{QStringLiteral("verificar")} + arquivos);
+        QVERIFY(p.waitForFinished(30000));
+        QCOMPARE(QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts),
+                 esperado);
+        QCOMPARE(p.exitCode(), codigo);
+    }
+
+    void usoEAjuda_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("codigo");
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("sem comando") << QStringList{} << 2 << QStringLiteral("falta o comando");
+        QTest::newRow("opção errada") << QStringList{QStringLiteral("ler"), QStringLiteral("x.cfg"),
+                                                     QStringLiteral("--porta=12")}
+                                      << 2 << QStringLiteral("lercartoes ler --help");
+        QTest::newRow("ajuda") << QStringList{QStringLiteral("--help")} << 0
+                               << QStringLiteral("Uso: lercartoes COMANDO");
+        QTest::newRow("ajuda de ler")
+            << QStringList{QStringLiteral("ler"), QStringLiteral("--help")} << 0
+            << QStringLiteral("--anexar");
+        QTest::newRow("ajuda de verificar")
+            << QStringList{QStringLiteral("verificar"), QStringLiteral("-h")} << 0
+            << QStringLiteral("NOME: ok (G grupos, L linhas)");
+    }
+
+    void usoEAjuda() {
+        QFETCH(QStringList, args);
+        QFETCH(int, codigo);
+        QFETCH(QString, texto);
+        const Execucao e = executar(args);
+        QCOMPARE(e.codigo, codigo);
+        QVERIFY2(QString::fromUtf8(e.saida + e.erros).contains(texto),
+                 (e.saida + e.erros).constData());
+    }
+};
+
+QTEST_GUILESS_MAIN(TstLercartoes)
+#include "tst_lercartoes.moc"

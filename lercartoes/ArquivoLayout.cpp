@@ -7,10 +7,6 @@ namespace {
 constexpr qint64 LeituraMaxima = 16 * 1024 * 1024;
 }
 
-std::string descreverRecusaProvisoria(const ResultadoLeitura& r) {
-    return "Linha " + std::to_string(r.linhaErro) + ": " + r.motivo + ".";
-}
-
 LayoutCarregado CarregarLayout(const QString& caminho) {
     const QFileInfo info(caminho);
     if (!info.exists())
@@ -28,6 +24,6 @@ LayoutCarregado CarregarLayout(const QString& caminho) {
     ResultadoLeitura r = LerConfiguracao(
         std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     if (!r.layout)
-        return {std::nullopt, descreverRecusaProvisoria(r)};
+        return {std::nullopt, DescreverRecusa(r)};
     return {std::move(r.layout), {}};
 }

@@ -10,10 +10,6 @@
 #include <optional>
 #include <string>
 
-// "Linha N: motivo." for a layout the reader refused.
-// TODO: the format's own DescreverRecusa replaces this once it is in.
-std::string descreverRecusaProvisoria(const ResultadoLeitura& r);
-
 struct LayoutCarregado {
     std::optional<LayoutArquivo> layout;
     std::string motivo; // Portuguese, when refused

@@ -362,7 +362,7 @@ private slots:
                            QStringLiteral("falta.cfg"), QStringLiteral("pasta")}
             << QStringList{QStringLiteral("prova.cfg: ok (3 grupos, 7 linhas)"),
                            QStringLiteral(
-                               "onze.cfg: recusado: Linha 4: número de grupos fora de 1 a 10."),
+                               "onze.cfg: recusado: Linha 4: o número de grupos (11) deve estar entre 1 e 10."),
                            QStringLiteral("falta.cfg: recusado: arquivo não encontrado."),
                            QStringLiteral("pasta: recusado: não é um arquivo comum.")}
             << 1;

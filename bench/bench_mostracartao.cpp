@@ -1,5 +1,6 @@
 // How many 90-line cards MostraCartao draws per second. A reader feeds a few
 // cards per second; the display must never be what holds it back.
+#include "ConstantesCartao.h"
 #include "TesteForm.h"
 
 #include <QApplication>
@@ -13,9 +14,9 @@ int main(int argc, char* argv[]) {
 
     // A full card: marks, blanks and a few cells read with error.
     const char padrao[] = "0110X0010100";
-    for (int i = 0; i < 1080; ++i)
-        form.DadosCartao[static_cast<std::size_t>(i)] = padrao[i % 12];
-    form.DadosCartao[1080] = '\0';
+    for (int i = 0; i < ConstantesCartao::MaxCelulas; ++i)
+        form.DadosCartao[static_cast<std::size_t>(i)] = padrao[i % ConstantesCartao::Colunas];
+    form.DadosCartao[ConstantesCartao::MaxCelulas] = '\0';
 
     for (int i = 0; i < 50; ++i) // warm up
         form.MostraCartao();

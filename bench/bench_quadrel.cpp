@@ -3,6 +3,7 @@
 // Prints the median of repeated runs; run it with scripts/bench.sh.
 
 #include "AcessoFrmConfig.h"
+#include "ConstantesCartao.h"
 
 #include <QApplication>
 #include <QDir>
@@ -33,11 +34,11 @@ double medianaMicros(int repeticoes, const std::function<void()>& passo) {
 
 void montar(TFrmConfig& f, int grupos, int tipo) {
     A::NumGrupos(f) = grupos;
-    const int porGrupo = 90 / grupos;
+    const int porGrupo = ConstantesCartao::MaxLinhas / grupos;
     for (int k = 1; k <= grupos; ++k)
         A::Grupos(f)[k] = TGrupo{std::string(), (k - 1) * porGrupo + 1, k * porGrupo, tipo, true};
     A::Mascara(f).Preencher('0');
-    f.EdtNumLinha->setText(QStringLiteral("90"));
+    f.EdtNumLinha->setText(QString::number(ConstantesCartao::MaxLinhas));
 }
 
 } // namespace

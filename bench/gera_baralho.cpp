@@ -6,6 +6,7 @@
 //   gera_baralho layout ARQUIVO.cfg
 //   gera_baralho cartoes N > CARTOES.txt
 #include "ArquivoConfiguracao.h"
+#include "ConstantesCartao.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -24,7 +25,7 @@ int layout(const char* caminho) {
     for (int k = 1; k <= 10; ++k)
         l.Grupos[static_cast<std::size_t>(k)] = {"Grupo " + std::to_string(k), 9 * k - 8, 9 * k,
                                                  tipos[k - 1], true};
-    l.NumLinhas = 90;
+    l.NumLinhas = ConstantesCartao::MaxLinhas;
     const std::string bytes = EscreverConfiguracao(l);
     std::FILE* f = std::fopen(caminho, "wb");
     if (!f || std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size() || std::fclose(f) != 0)
@@ -39,7 +40,7 @@ int cartoes(long long n) {
     std::mt19937 aleatorio(2024);
     std::string pool;
     for (int i = 0; i < Distintos; ++i) {
-        for (int c = 0; c < 1080; ++c) {
+        for (int c = 0; c < ConstantesCartao::MaxCelulas; ++c) {
             const auto x = aleatorio() % 1000;
             pool += x < 2 ? 'X' : (x < 250 ? '1' : '0');
         }

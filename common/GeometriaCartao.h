@@ -5,6 +5,8 @@
 // Rectangles are (esquerda, topo, direita, base) with right and bottom exclusive.
 // Plain integers only: this header is used by code that has no Qt.
 
+#include "ConstantesCartao.h"
+
 namespace GeometriaCartao {
 
 struct Retangulo {
@@ -20,8 +22,8 @@ struct Retangulo {
 
 inline constexpr int LarguraImagem = 240;
 inline constexpr int AlturaImagem = 850;
-inline constexpr int MaxLinhas = 90;
-inline constexpr int Colunas = 12;
+inline constexpr int MaxLinhas = ConstantesCartao::MaxLinhas;
+inline constexpr int Colunas = ConstantesCartao::Colunas;
 
 // Card line r (1..90), card column c (1..12).
 constexpr Retangulo RetanguloCelula(int r, int c) {

@@ -246,7 +246,7 @@ bool Simulador::Envia_Configuracao(unsigned char linhas, char sentido) {
     const unsigned char s = static_cast<unsigned char>(sentido);
     const std::string letra = (s > 32 && s < 127) ? std::string(1, sentido) : std::to_string(s);
     registrar("Envia_Configuracao " + std::to_string(linhas) + " " + letra);
-    if (falha("Envia_Configuracao") || !PortaAberta() || linhas > 90 ||
+    if (falha("Envia_Configuracao") || !PortaAberta() || linhas > ConstantesCartao::MaxLinhas ||
         (sentido != 'U' && sentido != 'B'))
         return false;
     configurado_ = true;
@@ -294,7 +294,7 @@ void Simulador::Le_Cartao(unsigned char* lendo) {
 
 std::string Simulador::cartaoAleatorio() {
     const int linhas = linhas_ > 0 ? linhas_ : LinhasFormatoLivre;
-    std::string texto(static_cast<std::size_t>(linhas) * 12, '0');
+    std::string texto(static_cast<std::size_t>(linhas) * ConstantesCartao::Colunas, '0');
     std::uniform_int_distribution<int> quarto(0, 3);
     for (char& c : texto)
         c = quarto(aleatorio_) == 0 ? '1' : '0';

@@ -2,6 +2,8 @@
 
 #include "Espera.h"
 
+#include "ConstantesCartao.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -28,7 +30,7 @@ struct ConfiguracaoSimulador {
 // made up at random. Plain C++: only the wait (Espera.h) knows the platform.
 class Simulador {
 public:
-    static constexpr int TamanhoDados = 1081;
+    static constexpr int TamanhoDados = ConstantesCartao::TamanhoDados;
     static constexpr int MaxCaracteres = TamanhoDados - 1;
     static constexpr int LinhasFormatoLivre = 30;
 

@@ -6,6 +6,9 @@
 #include "SemExcecao.h"
 #include "Simulador.h"
 
+// The header is C and spells the size out; it must be the card's.
+static_assert(VEXA800_TAMANHO_DADOS == ConstantesCartao::TamanhoDados);
+
 namespace {
 Simulador& leitora() {
     static Simulador instancia(ConfiguracaoSimulador::DoAmbiente());

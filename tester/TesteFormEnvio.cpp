@@ -21,7 +21,8 @@ void TTesteForm::BitBtn1Click() {
     if (RdgFormato->ItemIndex() == 1) {
         // The spin box's value, never its text: a text being edited (empty,
         // a lone sign, out of range) would send a half-converted number.
-        NumLinhasCartao = static_cast<std::uint8_t>(std::clamp(SpeStrobe->value(), 1, 90));
+        NumLinhasCartao = static_cast<std::uint8_t>(
+            std::clamp(SpeStrobe->value(), 1, ConstantesCartao::MaxLinhas));
     }
 
     // The driver writes the answer; until it does there is none.

@@ -3,6 +3,9 @@
 
 #include "Vexa800.h"
 
+// Recebe_Cartao fills DadosCartao up to the driver's size.
+static_assert(VEXA800_TAMANHO_DADOS == TextoCartao::TamanhoDados);
+
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>

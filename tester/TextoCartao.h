@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ConstantesCartao.h"
+
 #include <span>
 
 // The card data text the reader delivers: 12 characters per card line, '0'
@@ -7,9 +9,9 @@
 // buffer of 1081 bytes. No widgets here: the counting is tested on its own.
 namespace TextoCartao {
 
-inline constexpr int TamanhoDados = 1081;
-inline constexpr int CaracteresPorLinha = 12;
-inline constexpr int MaxLinhas = 90;
+inline constexpr int TamanhoDados = ConstantesCartao::TamanhoDados;
+inline constexpr int CaracteresPorLinha = ConstantesCartao::Colunas;
+inline constexpr int MaxLinhas = ConstantesCartao::MaxLinhas;
 
 struct Contagem {
     int caracteres = 0; // before the first zero byte, or the whole buffer without one

@@ -7,6 +7,7 @@
 // number, its error count and its values.
 
 #include "ArquivoConfiguracao.h"
+#include "ConstantesCartao.h"
 #include "Csv.h"
 #include "Decodificador.h"
 #include "LeitorBaralho.h"
@@ -98,7 +99,7 @@ std::vector<std::string> cartoesDeUmaVez(std::string_view tudo) {
         std::string c(tudo.substr(inicio, fim - inicio));
         if (!c.empty() && c.back() == '\r')
             c.pop_back();
-        c.resize(std::min<std::size_t>(c.size(), 1080));
+        c.resize(std::min<std::size_t>(c.size(), ConstantesCartao::MaxCelulas));
         cartoes.push_back(std::move(c));
         inicio = fim + 1;
     }
@@ -115,7 +116,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
     const int grupos = 1 + b.Proximo() % 10;
     int linha = 1;
     l.NumGrupos = 0;
-    for (int k = 1; k <= grupos && linha <= 90; ++k) {
+    for (int k = 1; k <= grupos && linha <= ConstantesCartao::MaxLinhas; ++k) {
         TGrupo& g = l.Grupos[static_cast<std::size_t>(k)];
         const int linhas = std::min(1 + b.Proximo() % 16, 91 - linha);
         g.LinhaInicial = linha;
@@ -129,8 +130,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
     }
     l.NumLinhas = linha - 1;
     for (int n = b.Proximo() % 48; n > 0; --n) {
-        const int r = 1 + b.Proximo() % 90;
-        const int c = 1 + b.Proximo() % 12;
+        const int r = 1 + b.Proximo() % ConstantesCartao::MaxLinhas;
+        const int c = 1 + b.Proximo() % ConstantesCartao::Colunas;
         l.Mascara.Celula(r, c) = '1';
     }
     static constexpr char Separadores[] = {',', ';', '\t', '1', 'A', '?', '-', ':', ' ', '0'};

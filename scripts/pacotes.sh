@@ -36,7 +36,7 @@ if [ "${1:-}" = --programas ]; then
   tmp=$2
   shift 2
   for pasta in "$@"; do
-    [ -z "$(ls -A "$pasta")" ] && ok "$pasta hidden" || falha "$pasta still visible"
+    if [ -z "$(ls -A "$pasta")" ]; then ok "$pasta hidden"; else falha "$pasta still visible"; fi
   done
 
   casa=$tmp/casa
@@ -76,7 +76,7 @@ if [ "${1:-}" = --programas ]; then
     return 1
   }
   vivo() { [ -r "/proc/$1/stat" ] && [ "$(cut -d' ' -f3 "/proc/$1/stat")" != Z ]; }
-  terminar() { kill "$1" 2>/dev/null && wait "$1" 2>/dev/null || true; }
+  terminar() { if kill "$1" 2>/dev/null; then wait "$1" 2>/dev/null || true; fi; }
 
   # Starts a program from /usr/bin, checks its window, that it keeps running
   # and that its help key opens the installed help file.
@@ -91,7 +91,11 @@ if [ "${1:-}" = --programas ]; then
       return
     fi
     sleep 2
-    vivo "$pid" && ok "$comando keeps running" || falha "$comando ended: $(cat "$tmp/$comando.log")"
+    if vivo "$pid"; then
+      ok "$comando keeps running"
+    else
+      falha "$comando ended: $(cat "$tmp/$comando.log")"
+    fi
     x xdotool windowactivate --sync "$(janela "^$titulo\$")" 2>/dev/null || true
     x xdotool key "$tecla" || falha "$comando: xdotool key $tecla"
     if esperar_janela "^$ajuda\$"; then ok "$comando: help window \"$ajuda\""; else
@@ -133,11 +137,14 @@ if [ "${1:-}" = --programas ]; then
       [ -s "$salvo" ] && break
       sleep 0.2
     done
-    [ -s "$salvo" ] && ok "quadrel: saved $salvo" || falha "quadrel: nothing saved"
+    if [ -s "$salvo" ]; then ok "quadrel: saved $salvo"; else falha "quadrel: nothing saved"; fi
     [ -z "$(janela '^Erro!$')" ] || falha "quadrel: an error box on saving"
     registro=$(grep -rlF "$salvo" "$casa/.config" 2>/dev/null | head -n1 || true)
-    [ -n "$registro" ] && ok "quadrel: the record $registro" ||
+    if [ -n "$registro" ]; then
+      ok "quadrel: the record $registro"
+    else
       falha "quadrel: no record naming $salvo under ~/.config"
+    fi
     [ ! -e "$casa/Cfg.inf" ] || falha "quadrel: a Cfg.inf in the working directory"
     terminar "$pid"
     # Started again: the record and the file it names are read.
@@ -148,8 +155,11 @@ if [ "${1:-}" = --programas ]; then
     esperar_janela '^Quadrel - Orvale$' || falha "quadrel (reopen): no window"
     sleep 1
     # relatime updates the access time of a file read since its last change.
-    [ "$(stat -c %X "$salvo")" != "$antes" ] && ok "quadrel: reopened $salvo" ||
+    if [ "$(stat -c %X "$salvo")" != "$antes" ]; then
+      ok "quadrel: reopened $salvo"
+    else
       falha "quadrel: the saved file was not read at the restart"
+    fi
     [ -z "$(janela '^Erro!$')" ] || falha "quadrel: an error box on reopening"
     terminar "$pid"
   fi
@@ -167,18 +177,22 @@ if [ "${1:-}" = --programas ]; then
       >"$tmp/decodificar.log" 2>&1; then
       linhas=0
       [ ! -f "$casa/decodificado.csv" ] || linhas=$(wc -l <"$casa/decodificado.csv")
-      [ "$linhas" -eq $((cartoes + 1)) ] && [[ $(head -n1 "$casa/decodificado.csv") == cartao,erros,* ]] &&
-        ok "lercartoes decodificar: a header and $cartoes rows" ||
+      if [ "$linhas" -eq $((cartoes + 1)) ] && [[ $(head -n1 "$casa/decodificado.csv") == cartao,erros,* ]]; then
+        ok "lercartoes decodificar: a header and $cartoes rows"
+      else
         falha "lercartoes decodificar: $linhas lines: $(head -n3 "$casa/decodificado.csv" 2>/dev/null || true)"
+      fi
     else
       falha "lercartoes decodificar: $(cat "$tmp/decodificar.log")"
     fi
     # The stand-in reader reads the deck once and ends reading by itself.
     if como_usuario VEXA800_CARTOES="$casa/cartoes.txt" VEXA800_INTERVALO_MS=0 \
       timeout 60 lercartoes ler layout.cfg --saida lido.csv >"$tmp/ler.log" 2>&1; then
-      [ -s "$casa/lido.csv" ] && cmp -s "$casa/lido.csv" "$casa/decodificado.csv" &&
-        ok "lercartoes ler with the stand-in reader: the rows of decodificar" ||
+      if [ -s "$casa/lido.csv" ] && cmp -s "$casa/lido.csv" "$casa/decodificado.csv"; then
+        ok "lercartoes ler with the stand-in reader: the rows of decodificar"
+      else
         falha "lercartoes ler: its rows differ from decodificar's"
+      fi
     else
       falha "lercartoes ler: $(cat "$tmp/ler.log")"
     fi
@@ -244,12 +258,15 @@ if [ -d "$RAIZ/lercartoes" ]; then
 fi
 conteudo=$(dpkg-deb -c "$deb" | awk '{ print $6 }' | sed 's|^\.||; s|/$||')
 for f in "${esperados[@]}"; do
-  grep -qxF "$f" <<<"$conteudo" && ok "$f" || falha "$f not in the package"
+  if grep -qxF "$f" <<<"$conteudo"; then ok "$f"; else falha "$f not in the package"; fi
 done
 # Depends: the run-time list of the set-up, in its order.
 lista=$(grep -v '^#' "$RAIZ/packaging/pacotes-debian.txt" | sed '/^\s*$/d' | paste -sd, | sed 's/,/, /g')
-[ "$(dpkg-deb -f "$deb" Depends)" = "$lista" ] && ok "Depends: $lista" ||
+if [ "$(dpkg-deb -f "$deb" Depends)" = "$lista" ]; then
+  ok "Depends: $lista"
+else
   falha "Depends is \"$(dpkg-deb -f "$deb" Depends)\", not the list \"$lista\""
+fi
 
 echo "== packages: lintian"
 if lintian -I --fail-on error "$deb"; then ok "lintian: no error"; else falha "lintian reports errors"; fi
@@ -287,8 +304,11 @@ if ! "${root[@]}" dpkg -i "$deb"; then
   echo "dpkg -i left dependencies missing: apt-get -f install"
   "${root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -f install -y -q --no-install-recommends
 fi
-dpkg-query -W -f='${Status}' "$pacote" | grep -q 'install ok installed' && ok "$pacote installed" ||
+if dpkg-query -W -f='${Status}' "$pacote" | grep -q 'install ok installed'; then
+  ok "$pacote installed"
+else
   falha "$pacote not installed"
+fi
 dpkg -L "$pacote" >"$temporaria/arquivos"
 
 tempo "install"
@@ -302,17 +322,23 @@ for f in "$privada"/*; do
     ok "$f: every library resolves"
   fi
   if readelf -d "$f" | grep -q 'NEEDED.*libVexa800'; then
-    grep -q "libVexa800.so => $privada/libVexa800.so" <<<"$resolvidas" &&
-      ok "$f: the driver library from $privada" || falha "$f: the driver library elsewhere"
+    if grep -q "libVexa800.so => $privada/libVexa800.so" <<<"$resolvidas"; then
+      ok "$f: the driver library from $privada"
+    else
+      falha "$f: the driver library elsewhere"
+    fi
   fi
 done
 for comando in quadrel probel lercartoes; do
   [ -L "/usr/bin/$comando" ] || continue
-  [ -x "$(readlink -f "/usr/bin/$comando")" ] && ok "/usr/bin/$comando -> $(readlink "/usr/bin/$comando")" ||
+  if [ -x "$(readlink -f "/usr/bin/$comando")" ]; then
+    ok "/usr/bin/$comando -> $(readlink "/usr/bin/$comando")"
+  else
     falha "/usr/bin/$comando leads nowhere"
+  fi
 done
 for entrada in /usr/share/applications/{quadrel,probel}.desktop; do
-  desktop-file-validate "$entrada" && ok "$entrada valid" || falha "$entrada not valid"
+  if desktop-file-validate "$entrada"; then ok "$entrada valid"; else falha "$entrada not valid"; fi
 done
 
 echo "== packages: the programs as a user starts them, build hidden"
@@ -326,6 +352,7 @@ printf '%s\r\n' \
 ocultar=("$RAIZ")
 [[ $construcao == "$RAIZ"/* ]] || ocultar+=("$construcao")
 cp "$0" "$RAIZ/scripts/dependencias.sh" "$temporaria/"
+# shellcheck disable=SC2016 # the inner shell expands its own arguments
 timeout 300 "${root[@]}" env VERIFICAR_REGISTRO_POR_USUARIO="$VERIFICAR_REGISTRO_POR_USUARIO" \
   unshare --mount --pid --fork --mount-proc bash -c '
   set -e
@@ -337,11 +364,14 @@ tempo "programs"
 echo "== packages: purge"
 "${root[@]}" dpkg --purge "$pacote" >/dev/null
 instalado=0
-dpkg-query -W -f='${Status}' "$pacote" 2>/dev/null | grep -q 'ok installed' &&
-  falha "$pacote still installed" || ok "$pacote purged"
+if dpkg-query -W -f='${Status}' "$pacote" 2>/dev/null | grep -q 'ok installed'; then
+  falha "$pacote still installed"
+else
+  ok "$pacote purged"
+fi
 arvore_usr >"$temporaria/usr-depois"
 sobras=$(comm -13 "$temporaria/usr-antes" "$temporaria/usr-depois")
-[ -z "$sobras" ] && ok "nothing new left in /usr" || falha "left in /usr: $sobras"
+if [ -z "$sobras" ]; then ok "nothing new left in /usr"; else falha "left in /usr: $sobras"; fi
 while read -r f; do
   [ -e "$f" ] || [ -L "$f" ] || continue
   grep -qxF "$f" "$temporaria/usr-antes" || falha "left from the package: $f"

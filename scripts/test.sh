@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and runs every test; then tests the release
-# folders and the Debian package, and runs both programs end to end in a real
-# X window; then the unit tests once more in a build with AddressSanitizer and
-# UndefinedBehaviorSanitizer;
+# Installs what is missing, checks the shell scripts with shellcheck, builds
+# and runs every test; then tests the release folders and the Debian package,
+# and runs both programs end to end in a real X window; then the unit tests
+# once more in a build with AddressSanitizer and UndefinedBehaviorSanitizer;
 # then a short fuzz run of the configuration-file reader; last, the parts
 # without widgets cross-compiled for Windows and tested under Wine.
 set -euo pipefail
@@ -19,6 +19,10 @@ tempo() {
 instalar_dependencias
 export QT_QPA_PLATFORM=offscreen
 tempo "installing packages"
+
+echo "== shellcheck"
+"$RAIZ/scripts/shellcheck.sh"
+tempo "shellcheck"
 
 echo "== build"
 compilar "$RAIZ/build" -DQUADREL_WERROR=ON

@@ -6,8 +6,12 @@
 // that was not opened changes nothing: name shown, mark and last-file record
 // stay. Writes go through QSaveFile: a failed save leaves the old file intact
 // and the unsaved-changes mark set, and ends the command that asked for it.
+// The reasons shown are in Portuguese (MotivoFalha). A last-file record that
+// cannot be written beside the program is kept per user, without a word.
 
 #include "ArquivoConfiguracao.h"
+#include "MotivoFalha.h"
+#include "PastasUsuario.h"
 #include "Plataforma.h"
 #include "TFrmConfig.h"
 #include "TextosQuadrel.h"
@@ -64,12 +68,14 @@ Conteudo lerBytes(const QString& caminho, qint64 maximo) {
         return {std::nullopt, QStringLiteral("O nome escolhido não é o de um arquivo comum.")};
     QFile arquivo(caminho);
     if (!arquivo.open(QIODevice::ReadOnly))
-        return {std::nullopt,
-                QStringLiteral("Não foi possível abrir o arquivo: %1.").arg(arquivo.errorString())};
+        return {std::nullopt, QStringLiteral("Não foi possível abrir o arquivo: %1")
+                                  .arg(MotivoFalha::Texto(MotivoFalha::CausaLeitura(caminho),
+                                                          arquivo.errorString()))};
     QByteArray bytes = arquivo.read(maximo);
     if (arquivo.error() != QFile::NoError)
-        return {std::nullopt,
-                QStringLiteral("Não foi possível ler o arquivo: %1.").arg(arquivo.errorString())};
+        return {std::nullopt, QStringLiteral("Não foi possível ler o arquivo: %1")
+                                  .arg(MotivoFalha::Texto(MotivoFalha::CausaLeitura(caminho),
+                                                          arquivo.errorString()))};
     return {bytes, {}};
 }
 
@@ -78,23 +84,29 @@ ResultadoLeitura interpretar(const QByteArray& bytes) {
         std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
-// Writes the whole file or nothing; on failure returns the system's reason.
-// Unbuffered, so that a full disk fails the write itself: with Qt's buffer the
-// data only reaches the disk inside commit(), which then misses the failed
-// flush and renames a truncated file over the old one.
+// Writes the whole file or nothing; on failure returns the reason, in the
+// operator's words where we have them. Unbuffered, so that a full disk fails
+// the write itself: with Qt's buffer the data only reaches the disk inside
+// commit(), which then misses the failed flush and renames a truncated file
+// over the old one.
 std::optional<QString> gravar(const QString& caminho, const QByteArray& bytes) {
     QSaveFile arquivo(caminho);
+    // Looked into while the temporary file still takes its room on the disk.
+    const auto motivo = [&] {
+        return MotivoFalha::Texto(MotivoFalha::CausaGravacao(caminho, bytes.size()),
+                                  arquivo.errorString());
+    };
     if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return arquivo.errorString();
+        return motivo();
     // A short write carries no reason; the next one fails with the system's.
     for (qint64 escrito = 0; escrito < bytes.size();) {
         const qint64 n = arquivo.write(bytes.constData() + escrito, bytes.size() - escrito);
         if (n <= 0)
-            return arquivo.errorString(); // the destructor discards the temporary file
+            return motivo(); // the destructor discards the temporary file
         escrito += n;
     }
     if (!arquivo.commit())
-        return arquivo.errorString();
+        return motivo();
     return std::nullopt;
 }
 
@@ -144,7 +156,7 @@ void TFrmConfig::AjustarSpeNumGrupo() {
 
 void TFrmConfig::AbrirUltimoArquivo() {
     std::optional<LayoutArquivo> layout;
-    if (const auto registro = lerBytes(ArquivoInf, RegistroMaximo).bytes) {
+    if (const auto registro = lerBytes(RegistroExistente(), RegistroMaximo).bytes) {
         const QString caminho =
             QFile::decodeName(registro->split('\n').constFirst()).remove(QLatin1Char('\r'));
         EdtArquivo->setText(QFileInfo(caminho).fileName());
@@ -171,7 +183,7 @@ void TFrmConfig::BitAbrirClick() {
         return;
     const QString caminho = Plataforma::Atual().AbrirArquivo(
         this,
-        dialogoConfiguracao(QStringLiteral("Abrir Arquivo de Configuração"), DiretorioDialogos));
+        dialogoConfiguracao(QStringLiteral("Abrir Arquivo de Configuração"), PastaDosDialogos()));
     bool aberto = false;
     if (!caminho.isEmpty()) {
         const Conteudo conteudo = lerBytes(caminho, LeituraMaxima);
@@ -200,7 +212,7 @@ void TFrmConfig::BitAbrirClick() {
 
 QString TFrmConfig::EscolherArquivoSalvar() {
     DialogoArquivo d = dialogoConfiguracao(QStringLiteral("Salvar Arquivo de Configuração Como..."),
-                                           DiretorioDialogos);
+                                           PastaDosDialogos());
     // The overwrite question is ours, asked once the name is final: a native
     // dialog checks the name as typed and appends ".cfg" afterwards, so "nome"
     // would replace "nome.cfg" without a word.
@@ -240,11 +252,24 @@ TFrmConfig::ResultadoSalvar TFrmConfig::BitSalvarClick() {
 }
 
 void TFrmConfig::GravarRegistro(const QString& caminho) {
-    if (const auto erro = gravar(ArquivoInf, QFile::encodeName(caminho)))
+    const QByteArray bytes = QFile::encodeName(caminho);
+    QString registro = ArquivoInf;
+    if (registro == ArquivoInfUsuario)
+        PastasUsuario::CriarPastaDe(registro);
+    auto erro = gravar(registro, bytes);
+    // Beside the program it failed after all (its disk became read-only, a
+    // folder holds the name): the record is kept per user, and only when
+    // that fails too is there anything to tell.
+    if (erro && registro != ArquivoInfUsuario && !ArquivoInfUsuario.isEmpty()) {
+        registro = ArquivoInfUsuario;
+        PastasUsuario::CriarPastaDe(registro);
+        erro = gravar(registro, bytes);
+    }
+    if (erro)
         Plataforma::Atual().Erro(
             this, QStringLiteral("Quadrel"),
             QStringLiteral("Não foi possível gravar o registro do último arquivo \"%1\".\n%2")
-                .arg(QFileInfo(ArquivoInf).absoluteFilePath(), *erro));
+                .arg(QFileInfo(registro).absoluteFilePath(), *erro));
 }
 
 void TFrmConfig::BitNovoClick() {

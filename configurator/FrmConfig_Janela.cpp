@@ -340,10 +340,8 @@ void TFrmConfig::FormCreate() {
     DirPrograma = executavel.isFile() && !executavel.isHidden()
                       ? executavel.absolutePath() + QLatin1Char('/')
                       : QString();
-    DiretorioDialogos = DirPrograma + QStringLiteral("Config");
-    ArquivoInf = DirPrograma + QStringLiteral("Cfg.inf");
-    const QFileInfo registro(ArquivoInf);
-    const bool existeRegistro = registro.isFile() && !registro.isHidden();
+    DefinirLocais(); // beside the program, or per user when its folder is not writable
+    const bool existeRegistro = !RegistroExistente().isEmpty();
 
     SpeLinhaFinal->setMaximum(90);
     CobDivisao->setCurrentIndex(0);

@@ -26,6 +26,7 @@ class QSpinBox;
 //   FrmConfig_Cartao.cpp    the card picture and the group-type renderers
 //   FrmConfig_Edicao.cpp    the editing panel's handlers and their wiring
 //   FrmConfig_Arquivo.cpp   new, open, save and the last-file record
+//   FrmConfig_Locais.cpp    where the record and the dialogs' folder live
 //   FrmConfig_Mascara.cpp   manual mask editing on the picture
 class TFrmConfig : public QWidget {
     Q_OBJECT
@@ -127,7 +128,10 @@ private:
     void SincronizarJanela(); // brings the controls into line with a loaded model
     void AjustarSpeNumGrupo();
     void GravarRegistro(const QString& caminho);
-    QString EscolherArquivoSalvar(); // the save dialog, then our own overwrite question
+    void DefinirLocais();              // the record's and the dialogs' places, at start-up
+    QString RegistroExistente() const; // the record read at start-up; empty when none
+    QString PastaDosDialogos();        // DiretorioDialogos, created first when it is per user
+    QString EscolherArquivoSalvar();   // the save dialog, then our own overwrite question
 
     // Closing with unsaved changes: true when the window may close (the
     // operator answered No, or the layout was saved).
@@ -160,9 +164,14 @@ private:
     std::int32_t DigitoVerificador = 0;
     std::int32_t NumGrupos = 0;
     TMascara Mascara;
-    QString ArquivoInf;
     QString DirPrograma;
+    // The last-file record, where it is written: DirPrograma followed by
+    // "Cfg.inf" when the program's folder is writable, else the per-user one.
+    QString ArquivoInf;
+    QString ArquivoInfUsuario;          // the per-user record (~/.config/Quadrel/Cfg.inf)
+    bool PastaProgramaGravavel = false; // decided once, at start-up
 
-    // Where the file dialogs start: DirPrograma followed by "Config".
+    // Where the file dialogs start: DirPrograma followed by "Config", or the
+    // user's documents' Quadrel/Config when the program's folder is not writable.
     QString DiretorioDialogos;
 };

@@ -121,7 +121,8 @@ private:
 };
 
 // A small memory file system mounted on a folder, for a disk that is really
-// full. Mounting needs root; elsewhere the fixture is not active.
+// full or really read-only. Mounting needs root; elsewhere the fixture is not
+// active.
 class DiscoPequeno {
 public:
     explicit DiscoPequeno(const QString& pasta) : pasta_(pasta) {
@@ -141,6 +142,18 @@ public:
 
     bool Ativa() const {
         return montado_;
+    }
+
+    // The disk becomes read-only, as a disk the system remounts after an
+    // error, or a program folder on a read-only mount: even root cannot
+    // write to it. Its files stay readable.
+    bool SomenteLeitura() const {
+#ifdef Q_OS_LINUX
+        return montado_ && ::mount("tmpfs", QFile::encodeName(pasta_).constData(), "tmpfs",
+                                   MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+#else
+        return false;
+#endif
     }
 
     // Fills the disk until a write fails; true when it is full.

@@ -3,6 +3,7 @@
 // files and failed writes.
 
 #include "AcessoFrmConfig.h"
+#include "Aplicacao.h"
 #include "FalhasDeDisco.h"
 #include "FormatoTeste.h"
 #include "GeometriaCartao.h"
@@ -10,6 +11,7 @@
 #include "PlataformaRoteirizada.h"
 #include "TextosQuadrel.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -110,6 +112,9 @@ void VerificarJanela(TFrmConfig& f) {
 class TstArquivo : public QObject {
     Q_OBJECT
 private slots:
+    // The program's own start-up, which names the per-user folders.
+    void initTestCase() { PrepararAplicacao(*qApp, QStringLiteral("Quadrel")); }
+
     // A layout made through the controls, saved, then reopened at the next
     // start and through "Abrir": the same model, window and picture.
     void salvarEAbrirPelosControles() {
@@ -725,19 +730,26 @@ private slots:
     // and the file it would have replaced, and leaves no stray file behind.
     void salvarFalha_data() {
         QTest::addColumn<QString>("falha");
-        QTest::newRow("pasta somente leitura") << "somente leitura";
-        QTest::newRow("limite de tamanho de arquivo") << "limite";
-        QTest::newRow("disco cheio") << "cheio";
-        QTest::newRow("pasta que é um arquivo") << "arquivo";
+        QTest::addColumn<QString>("motivo"); // "" for the system's own text
+        QTest::newRow("pasta somente leitura") << "somente leitura"
+                                               << "Sem permissão de acesso ao arquivo ou à pasta.";
+        QTest::newRow("disco somente leitura") << "disco"
+                                               << "O disco é somente para leitura.";
+        QTest::newRow("limite de tamanho de arquivo") << "limite" << QString();
+        QTest::newRow("disco cheio") << "cheio"
+                                     << "O disco está cheio.";
+        QTest::newRow("pasta que é um arquivo") << "arquivo"
+                                                << "Parte do caminho é um arquivo, não uma pasta.";
     }
     void salvarFalha() {
         QFETCH(QString, falha);
+        QFETCH(QString, motivo);
         using namespace FalhasDeDisco;
         PastaDeTrabalho pasta;
         const QString destinoPasta = pasta.Caminho(QStringLiteral("destino"));
         QVERIFY(QDir::current().mkdir(QStringLiteral("destino")));
         std::optional<DiscoPequeno> disco;
-        if (falha == QLatin1String("cheio")) {
+        if (falha == QLatin1String("cheio") || falha == QLatin1String("disco")) {
             disco.emplace(destinoPasta);
             if (!disco->Ativa())
                 QSKIP("a memory file system cannot be mounted here");
@@ -775,6 +787,8 @@ private slots:
             } else if (falha == QLatin1String("cheio")) {
                 QVERIFY(disco->Encher());
                 conteudo << DiscoPequeno::NomeEnchimento();
+            } else if (falha == QLatin1String("disco")) {
+                QVERIFY(disco->SomenteLeitura());
             }
             Operador::Clicar(f.BitSalvar);
         }
@@ -788,7 +802,10 @@ private slots:
         QCOMPARE(texto.size(), 2);
         QCOMPARE(texto[0],
                  QStringLiteral("Não foi possível salvar o arquivo \"%1\".").arg(destino));
-        // The system's reason, also when the disk takes only part of the data.
+        // Our words for the common causes; the system's reason for the rest,
+        // also when the disk takes only part of the data.
+        if (!motivo.isEmpty())
+            QCOMPARE(texto[1], motivo);
         QVERIFY(!texto[1].trimmed().isEmpty());
         QVERIFY2(texto[1] != QLatin1String("Unknown error"), qPrintable(texto[1]));
         QVERIFY(f.BitSalvar->isEnabled());
@@ -804,8 +821,10 @@ private slots:
         QCOMPARE(encontrado, conteudo);
     }
 
-    // The last-file record cannot be written (a folder holds its name): the
-    // error is shown and the command still completes.
+    // The last-file record can be written neither beside the program (a
+    // folder holds its name) nor per user (a file stands where the user's
+    // settings folder should be): the error, in our words, names the per-user
+    // record, and the command still completes.
     void registroNaoGravado_data() {
         QTest::addColumn<bool>("salvar");
         QTest::newRow("Salvar") << true;
@@ -815,6 +834,7 @@ private slots:
         QFETCH(bool, salvar);
         PastaDeTrabalho pasta;
         QVERIFY(QDir::current().mkdir(QStringLiteral("Cfg.inf")));
+        QVERIFY(Gravar(pasta.casa.Config(), "não é uma pasta"));
         const QString arquivo = pasta.Caminho(QStringLiteral("cartao.cfg"));
         PlataformaRoteirizada plataforma;
         TFrmConfig f;
@@ -836,12 +856,209 @@ private slots:
                  (QStringList{salvar ? QStringLiteral("salvar") : QStringLiteral("abrir"),
                               QStringLiteral("erro")}));
         QCOMPARE(plataforma.caixas[1].titulo, QStringLiteral("Quadrel"));
-        QVERIFY(plataforma.caixas[1].texto.startsWith(
-            QStringLiteral("Não foi possível gravar o registro do último arquivo \"%1\".")
-                .arg(pasta.Registro())));
+        QCOMPARE(plataforma.caixas[1].texto,
+                 QStringLiteral("Não foi possível gravar o registro do último arquivo \"%1\".\n"
+                                "Parte do caminho é um arquivo, não uma pasta.")
+                     .arg(pasta.casa.Registro()));
         QVERIFY(!f.BitSalvar->isEnabled());
         QCOMPARE(f.EdtArquivo->text(), QStringLiteral("cartao.cfg"));
         QVERIFY(QFileInfo(pasta.Registro()).isDir());
+    }
+
+    // The program's folder was writable at start but the record cannot be
+    // written there after all: it is kept per user without a word, and the
+    // next start reopens the file from there.
+    void registroGuardadoPorUsuario_data() {
+        QTest::addColumn<QString>("falha");
+        QTest::addColumn<bool>("salvar");
+        for (const char* falha : {"pasta com o nome", "disco fica somente leitura"}) {
+            QTest::addRow("%s, Salvar", falha) << falha << true;
+            QTest::addRow("%s, Abrir", falha) << falha << false;
+        }
+    }
+    void registroGuardadoPorUsuario() {
+        QFETCH(QString, falha);
+        QFETCH(bool, salvar);
+        PastaDeTrabalho pasta;
+        const QString arquivo = pasta.Caminho(QStringLiteral("cartao.cfg"));
+        // The program's folder: the working folder, or a memory disk in it.
+        QString programa = pasta.dir.path();
+        std::optional<FalhasDeDisco::DiscoPequeno> disco;
+        if (falha == QLatin1String("pasta com o nome")) {
+            QVERIFY(QDir::current().mkdir(QStringLiteral("Cfg.inf")));
+        } else {
+            programa = pasta.Caminho(QStringLiteral("programa"));
+            QVERIFY(QDir::current().mkdir(QStringLiteral("programa")));
+            disco.emplace(programa);
+            if (!disco->Ativa())
+                QSKIP("a memory file system cannot be mounted here");
+            QVERIFY(Gravar(programa + QLatin1Char('/') + TextosQuadrel::NomeExecutavel, "p"));
+            QVERIFY(QDir::setCurrent(programa));
+        }
+        const QString aoLado = programa + QStringLiteral("/Cfg.inf");
+        PlataformaRoteirizada plataforma;
+        {
+            TFrmConfig f;
+            QVERIFY(Mostrar(f));
+            QCOMPARE(A::ArquivoInf(f), aoLado);
+            if (disco)
+                QVERIFY(disco->SomenteLeitura());
+            if (salvar) {
+                Operador::ClicarRadio(f.RdgLeitura->button(0));
+                plataforma.arquivosSalvar << arquivo;
+                Operador::Clicar(f.BitSalvar);
+                VERIFICAR_CARTAO(A::Layout(f), LayoutDe(Ler(arquivo)));
+            } else {
+                QVERIFY(Gravar(arquivo, CfgTres()));
+                plataforma.arquivosAbrir << arquivo;
+                Operador::Clicar(f.BitAbrir);
+                VERIFICAR_JANELA(f);
+            }
+            QCOMPARE(plataforma.Tipos(),
+                     QStringList{salvar ? QStringLiteral("salvar") : QStringLiteral("abrir")});
+            QVERIFY(!f.BitSalvar->isEnabled());
+            QCOMPARE(Ler(pasta.casa.Registro()), QFile::encodeName(arquivo));
+            QVERIFY(!QFileInfo(aoLado).isFile());
+        }
+        const LayoutArquivo salvo = LayoutDe(Ler(arquivo));
+        plataforma.caixas.clear();
+        TFrmConfig g;
+        QVERIFY(plataforma.caixas.isEmpty());
+        VERIFICAR_CARTAO(A::Layout(g), salvo);
+        VERIFICAR_JANELA(g);
+        QCOMPARE(g.EdtArquivo->text(), QStringLiteral("cartao.cfg"));
+    }
+
+    // Started from a program folder nobody may write (a read-only disk; a
+    // folder whose permissions, or for root its immutable flag, forbid it):
+    // save, new, open and the next start work without an error box; the
+    // record lives in the user's settings folder and the dialogs start in the
+    // user's documents, whose Config folder is made when first needed.
+    void pastaDoProgramaSomenteLeitura_data() {
+        QTest::addColumn<QString>("falha");
+        QTest::newRow("disco somente leitura") << "disco";
+        QTest::newRow("pasta protegida") << "pasta";
+    }
+    void pastaDoProgramaSomenteLeitura() {
+        QFETCH(QString, falha);
+        using namespace FalhasDeDisco;
+        PastaDeTrabalho pasta;
+        const QString programa = pasta.Caminho(QStringLiteral("programa"));
+        QVERIFY(QDir::current().mkdir(QStringLiteral("programa")));
+        std::optional<DiscoPequeno> disco;
+        if (falha == QLatin1String("disco")) {
+            disco.emplace(programa);
+            if (!disco->Ativa())
+                QSKIP("a memory file system cannot be mounted here");
+        }
+        QVERIFY(Gravar(programa + QLatin1Char('/') + TextosQuadrel::NomeExecutavel, "p"));
+        QVERIFY(QDir(programa).mkdir(QStringLiteral("Config")));
+        std::optional<PastaSomenteLeitura> protegida;
+        if (disco) {
+            QVERIFY(disco->SomenteLeitura());
+        } else {
+            protegida.emplace(programa);
+            if (!protegida->Ativa())
+                QSKIP("the folder cannot be made read-only here");
+        }
+        QVERIFY(QDir::setCurrent(programa));
+        const QString config = pasta.casa.PastaConfig();
+        const QString registro = pasta.casa.Registro();
+
+        PlataformaRoteirizada plataforma;
+        {
+            TFrmConfig f;
+            QVERIFY(Mostrar(f));
+            QCOMPARE(A::DirPrograma(f), programa + QLatin1Char('/'));
+            QCOMPARE(A::ArquivoInf(f), registro);
+            QVERIFY(!QFileInfo::exists(config));
+
+            Operador::ClicarRadio(f.RdgLeitura->button(0));
+            const QString salvo = config + QStringLiteral("/salvo.cfg");
+            plataforma.arquivosSalvar << salvo;
+            Operador::Clicar(f.BitSalvar);
+            QCOMPARE(plataforma.Tipos(), QStringList{QStringLiteral("salvar")});
+            QCOMPARE(plataforma.caixas[0].dialogo.diretorioInicial, config);
+            VERIFICAR_CARTAO(A::Layout(f), LayoutDe(Ler(salvo)));
+            QVERIFY(!f.BitSalvar->isEnabled());
+            QCOMPARE(Ler(registro), QFile::encodeName(salvo));
+
+            Operador::ClicarRadio(f.RdgLeitura->button(1));
+            plataforma.respostas << Resposta::Nao;
+            Operador::Clicar(f.BitNovo);
+            VERIFICAR_CARTAO(A::Layout(f), LayoutPadrao());
+            QCOMPARE(Ler(registro), QFile::encodeName(salvo));
+
+            const QString tres = config + QStringLiteral("/tres.cfg");
+            QVERIFY(Gravar(tres, CfgTres()));
+            plataforma.arquivosAbrir << tres;
+            Operador::Clicar(f.BitAbrir);
+            VERIFICAR_CARTAO(A::Layout(f), LayoutDe(CfgTres()));
+            VERIFICAR_JANELA(f);
+            QCOMPARE(plataforma.Tipos(),
+                     (QStringList{QStringLiteral("salvar"), QStringLiteral("pergunta"),
+                                  QStringLiteral("abrir")}));
+            QCOMPARE(plataforma.caixas[2].dialogo.diretorioInicial, config);
+            QCOMPARE(Ler(registro), QFile::encodeName(tres));
+        }
+
+        plataforma.caixas.clear();
+        TFrmConfig g;
+        QVERIFY(plataforma.caixas.isEmpty());
+        VERIFICAR_CARTAO(A::Layout(g), LayoutDe(CfgTres()));
+        VERIFICAR_JANELA(g);
+        QCOMPARE(g.EdtArquivo->text(), QStringLiteral("tres.cfg"));
+        QStringList noPrograma =
+            QDir(programa).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        noPrograma.sort();
+        QCOMPARE(noPrograma,
+                 (QStringList{QStringLiteral("Config"), TextosQuadrel::NomeExecutavel}));
+    }
+
+    // Both records exist, or one: the one where records are now written
+    // wins (beside a writable program, else per user); the other is read
+    // only when there is none there.
+    void registroQueVale_data() {
+        QTest::addColumn<bool>("gravavel");
+        QTest::addColumn<bool>("aoLado");
+        QTest::addColumn<bool>("doUsuario");
+        QTest::addColumn<QString>("aberto");
+        QTest::newRow("pasta gravável, os dois") << true << true << true << "ao-lado.cfg";
+        QTest::newRow("pasta gravável, só o do usuário")
+            << true << false << true << "do-usuario.cfg";
+        QTest::newRow("pasta protegida, os dois") << false << true << true << "do-usuario.cfg";
+        QTest::newRow("pasta protegida, só o ao lado") << false << true << false << "ao-lado.cfg";
+        QTest::newRow("pasta protegida, nenhum") << false << false << false << QString();
+    }
+    void registroQueVale() {
+        QFETCH(bool, gravavel);
+        QFETCH(bool, aoLado);
+        QFETCH(bool, doUsuario);
+        QFETCH(QString, aberto);
+        PastaDeTrabalho pasta;
+        for (const QString& nome :
+             {QStringLiteral("ao-lado.cfg"), QStringLiteral("do-usuario.cfg")})
+            QVERIFY(Gravar(pasta.casa.Caminho() + QLatin1Char('/') + nome, CfgTres()));
+        if (aoLado)
+            QVERIFY(Gravar(pasta.Registro(), QFile::encodeName(pasta.casa.Caminho() +
+                                                               QStringLiteral("/ao-lado.cfg"))));
+        if (doUsuario) {
+            QVERIFY(QDir().mkpath(QFileInfo(pasta.casa.Registro()).path()));
+            QVERIFY(Gravar(
+                pasta.casa.Registro(),
+                QFile::encodeName(pasta.casa.Caminho() + QStringLiteral("/do-usuario.cfg"))));
+        }
+        std::optional<FalhasDeDisco::PastaSomenteLeitura> protegida;
+        if (!gravavel) {
+            protegida.emplace(pasta.dir.path());
+            if (!protegida->Ativa())
+                QSKIP("the folder cannot be made read-only here");
+        }
+        PlataformaRoteirizada plataforma;
+        TFrmConfig f;
+        QVERIFY(plataforma.caixas.isEmpty());
+        QCOMPARE(f.EdtArquivo->text(), aberto);
+        VERIFICAR_CARTAO(A::Layout(f), aberto.isEmpty() ? LayoutPadrao() : LayoutDe(CfgTres()));
     }
 
     void fecharComSimSalva() {

@@ -18,9 +18,8 @@ source "$(dirname "$0")/dependencias.sh"
 PACOTES_TESTE=(lintian xvfb xdotool x11-utils file binutils desktop-file-utils util-linux)
 ESPERA=20 # seconds, for anything that should take one
 # The configurator's save, close and restart that reopens the file from the
-# per-user record, run from the read-only installed folder. Off until the
-# configurator keeps that record in the user's settings folder.
-VERIFICAR_REGISTRO_POR_USUARIO=${VERIFICAR_REGISTRO_POR_USUARIO:-0}
+# per-user record, run from the read-only installed folder (0 skips it).
+VERIFICAR_REGISTRO_POR_USUARIO=${VERIFICAR_REGISTRO_POR_USUARIO:-1}
 
 falhas=0
 ok() { echo "ok   $*"; }
@@ -116,7 +115,7 @@ if [ "${1:-}" = --programas ]; then
   # record in the user's settings folder (~/.config/...), with no record in
   # the working directory and no error box.
   if [ "$VERIFICAR_REGISTRO_POR_USUARIO" = 1 ]; then
-    salvo=$casa/Documents/Config/cartao-pacote.cfg
+    salvo=$casa/Documents/Quadrel/Config/cartao-pacote.cfg
     # The folder the dialog starts in, made beforehand: the file's name is typed whole.
     mkdir -p "$(dirname "$salvo")" && chown -R 65534:65534 "$casa/Documents"
     como_usuario quadrel >"$tmp/quadrel-salvar.log" 2>&1 &

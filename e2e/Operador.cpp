@@ -118,8 +118,6 @@ void Operador::EscolherNaLista(QComboBox* lista, int entrada) {
                  .arg(p.y())
                  .arg(janelaLista->width())
                  .arg(janelaLista->height()));
-    // A release too soon after the opening click is taken as part of it.
-    QTest::qWait(QApplication::doubleClickInterval());
     clicarNaJanela(janelaLista, p);
     if (!QTest::qWaitFor([vista] { return !vista->isVisible(); }))
         throw FalhaPlano(QStringLiteral("the click did not close %1").arg(nome(lista)));

@@ -24,10 +24,10 @@ int CompararTela(const QString& esperadoArquivo, const QString& telaArquivo, int
     const QRect area(x, y, esperado.width(), esperado.height());
     if (!tela.rect().contains(area))
         throw FalhaPlano(QStringLiteral("the area %1,%2 %3x%4 lies outside the screenshot")
-                   .arg(x)
-                   .arg(y)
-                   .arg(area.width())
-                   .arg(area.height()));
+                             .arg(x)
+                             .arg(y)
+                             .arg(area.width())
+                             .arg(area.height()));
     // Differences in red over a faded copy of the expected picture.
     QImage diferencas(esperado.size(), QImage::Format_RGB32);
     int quantas = 0;
@@ -58,4 +58,3 @@ int CompararTela(const QString& esperadoArquivo, const QString& telaArquivo, int
                 qPrintable(primeira));
     return 1;
 }
-

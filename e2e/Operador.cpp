@@ -78,8 +78,8 @@ void Operador::ClicarRadio(QAbstractButton* botao) {
 void Operador::Setas(QSpinBox* spin, int cliques) {
     QStyleOptionSpinBox opcao;
     opcao.initFrom(spin);
-    opcao.subControls = QStyle::SC_SpinBoxFrame | QStyle::SC_SpinBoxUp |
-                        QStyle::SC_SpinBoxDown | QStyle::SC_SpinBoxEditField;
+    opcao.subControls = QStyle::SC_SpinBoxFrame | QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown |
+                        QStyle::SC_SpinBoxEditField;
     opcao.buttonSymbols = spin->buttonSymbols();
     opcao.frame = spin->hasFrame();
     opcao.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
@@ -122,8 +122,10 @@ void Operador::EscolherNaLista(QComboBox* lista, int entrada) {
     if (!QTest::qWaitFor([vista] { return !vista->isVisible(); }))
         throw FalhaPlano(QStringLiteral("the click did not close %1").arg(nome(lista)));
     if (lista->currentIndex() != entrada)
-        throw FalhaPlano(
-            QStringLiteral("%1 shows entry %2, not %3").arg(nome(lista)).arg(lista->currentIndex()).arg(entrada));
+        throw FalhaPlano(QStringLiteral("%1 shows entry %2, not %3")
+                             .arg(nome(lista))
+                             .arg(lista->currentIndex())
+                             .arg(entrada));
 }
 
 void Operador::Pressionar(std::initializer_list<Tecla> teclas) {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QPoint>
-#include <Qt>
 #include <QString>
+#include <Qt>
 
 #include <initializer_list>
 #include <stdexcept>

@@ -29,8 +29,9 @@ public:
             return Resposta::Nao;
         }
         const Resposta r = respostas.takeFirst();
-        caixa(titulo, {}, r == Resposta::Sim ? QStringLiteral("Return") // the default, "Sim"
-                                             : QStringLiteral("alt+n")); // "&Não"
+        caixa(titulo, {},
+              r == Resposta::Sim ? QStringLiteral("Return")  // the default, "Sim"
+                                 : QStringLiteral("alt+n")); // "&Não"
         return r;
     }
     void Mensagem(QWidget*, const QString&, const QString& texto) override {

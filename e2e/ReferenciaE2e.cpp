@@ -155,8 +155,8 @@ void exigir(const QStringList& p, qsizetype minimo, const QString& passo) {
         throw FalhaPlano(QStringLiteral("step \"%1\" is incomplete").arg(passo));
 }
 
-void passoQuadrel(TFrmConfig& f, Operador& mao, PlataformaDoPlano& plataforma,
-                  const QString& pasta, const QString& passo, const QStringList& p) {
+void passoQuadrel(TFrmConfig& f, Operador& mao, PlataformaDoPlano& plataforma, const QString& pasta,
+                  const QString& passo, const QStringList& p) {
     const QString tipo = p.value(0);
     // Group G in the editing panel, with its arrows.
     auto focar = [&](const QString& grupo) {
@@ -279,9 +279,9 @@ void passoProbel(TTesteForm& f, Operador& mao, const QString& pasta, const QStri
         mao.ClicarCentro(f.BitBtn5);
     } else if (tipo == QLatin1String("copiar")) {
         exigir(p, 2, passo);
-        QLineEdit* campo = p[1] == QLatin1String("lidos")    ? f.Edit2
+        QLineEdit* campo = p[1] == QLatin1String("lidos")   ? f.Edit2
                            : p[1] == QLatin1String("erros") ? f.Edit3
-                                                             : nullptr;
+                                                            : nullptr;
         if (!campo)
             throw FalhaPlano(QStringLiteral("no counter \"%1\"").arg(p[1]));
         QApplication::clipboard()->clear();
@@ -305,8 +305,8 @@ int probel(const QString& pasta, const QString& baralho, const QStringList& pass
     // The stand-in reader takes its settings at each Inicializa.
     qputenv("VEXA800_CARTOES", QFile::encodeName(baralho));
     qputenv("VEXA800_INTERVALO_MS", "0");
-    qputenv("VEXA800_REGISTRO", QFile::encodeName(QDir(pasta).absoluteFilePath(
-                                    QStringLiteral("vexa800.log"))));
+    qputenv("VEXA800_REGISTRO",
+            QFile::encodeName(QDir(pasta).absoluteFilePath(QStringLiteral("vexa800.log"))));
     PlataformaDoPlano plataforma;
     TTesteForm f;
     mostrar(f);
@@ -314,9 +314,9 @@ int probel(const QString& pasta, const QString& baralho, const QStringList& pass
     executar(f, plataforma, passos, [&](const QString& passo, const QStringList& p) {
         passoProbel(f, mao, pasta, passo, p);
     });
-    if (f.CartoesLidos > 0 && (f.CartoesLidos != esperado.lidos ||
-                               f.CartoesComErro != esperado.comErro ||
-                               f.ImgCartao->Imagem() != esperado.ultimo))
+    if (f.CartoesLidos > 0 &&
+        (f.CartoesLidos != esperado.lidos || f.CartoesComErro != esperado.comErro ||
+         f.ImgCartao->Imagem() != esperado.ultimo))
         throw FalhaPlano(QStringLiteral("the reading loop read %1 cards, %2 with error, or "
                                         "shows another last card than MostraCartao makes of "
                                         "the deck (%3 cards, %4 with error)")
@@ -347,8 +347,8 @@ int main(int argc, char* argv[]) {
         if (modo == QLatin1String("quadrel") && a.size() >= 3)
             return quadrel(QFileInfo(a[2]).absoluteFilePath(), a.mid(3));
         if (modo == QLatin1String("probel") && a.size() >= 4)
-            return probel(QFileInfo(a[2]).absoluteFilePath(),
-                          QFileInfo(a[3]).absoluteFilePath(), a.mid(4));
+            return probel(QFileInfo(a[2]).absoluteFilePath(), QFileInfo(a[3]).absoluteFilePath(),
+                          a.mid(4));
         if (modo == QLatin1String("comparar") && a.size() == 7)
             return CompararTela(a[2], a[3], inteiro(a[4], a[4]), inteiro(a[5], a[5]), a[6]);
         return uso();

@@ -291,8 +291,9 @@ guardar_janela() { # name: a screenshot of the window, also for the README
   if [ -n "$CAPTURAS" ]; then cp "$ARTEFATOS/$1-janela.png" "$CAPTURAS/$1.png"; fi
 }
 
-iniciar() { # folder, program, environment...: sets PID
+iniciar() { # folder, program, environment...: sets PID and PROGRAMA
   local pasta=$1 programa=$2
+  PROGRAMA=$programa
   shift 2
   (cd "$pasta" && exec env QT_QPA_PLATFORM=xcb "$@" "./$programa") \
     >>"$ARTEFATOS/$programa.log" 2>&1 &
@@ -329,8 +330,8 @@ planejar() { # name, arguments of referencia_e2e...
   return 1
 }
 
-# Replays a plan on the program started last (PID, its window JANELA at JX
-# JY). The plan's lines are listed in referencia_e2e's source.
+# Replays a plan on the program started last (PROGRAMA, PID, its window
+# JANELA at JX JY). The plan's lines are listed in referencia_e2e's source.
 declare -A COPIADO=() # the texts copied out of the window, by name
 executar_plano() { # name (for the messages), plan file, folder of the offscreen pictures
   local nome=$1 principal=$JANELA dialogo='' linha verbo resto a b c d
@@ -378,7 +379,7 @@ executar_plano() { # name (for the messages), plan file, folder of the offscreen
         declare -F "conferir_$a" >/dev/null || falhar "the script has no check conferir_$a"
         "conferir_$a" "$3/$a.png" "$b" "$c"
         ;;
-      fim) esperar_fim "$PID" "$nome" ;;
+      fim) esperar_fim "$PID" "$PROGRAMA" ;;
       *) falhar "a plan line this script does not know: \"$linha\"" ;;
     esac
   done

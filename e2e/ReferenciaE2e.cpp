@@ -1,312 +1,335 @@
-// What the programs' own code produces for the end-to-end run of
-// scripts/e2e.sh, computed offscreen, and the pixel comparison of a screenshot
-// with it. Not installed; built with the programs so that it always matches
-// them.
+// The reference and the plan of the real-window end-to-end run
+// (scripts/e2e.sh). It runs the programs' own windows offscreen, performs
+// each step there with the input events an operator's hand makes, at places
+// taken from the live widgets, and prints those events as the plan the script
+// replays on the screen. What the steps save and show offscreen is what the
+// real window must save and show. Not installed; built with the programs so
+// that it always matches them.
 //
 //   referencia_e2e quadrel <folder> <step>...
-//       Builds the layout of the steps through the configurator's window (the
-//       same handlers the real clicks reach), saves it to <folder>/quadrel.cfg
-//       with the configurator's save command, starts a second window that
-//       reopens it through the last-file record, and writes the visible part
-//       of its card picture to <folder>/quadrel.png. Prints "x y w h": where
-//       that part lies in the window (the picture's origin) and its size.
-//   referencia_e2e editar <file.cfg> <saved.cfg> <step>...
-//       Starts the configurator as it reopens <file.cfg> through the last-file
-//       record, performs the steps and saves the layout to <saved.cfg> with
-//       its save command: what closing with unsaved changes and answering Yes
-//       must save.
-//   referencia_e2e probel <folder> <deck>
-//       Draws every card of the deck, as the stand-in reader delivers them,
-//       with the test program's MostraCartao, counting the cards with error;
-//       writes the visible part of the last card to <folder>/probel.png and
-//       prints "x y w h read with-error".
+//       One session of the configurator started from <folder> (its working
+//       folder: the last-file record and Config/ live there, so a second
+//       session reopens what the first one saved).
+//   referencia_e2e probel <folder> <deck> <step>...
+//       One session of the test program with the stand-in reader reading
+//       <deck> at no pace (its record goes to <folder>/vexa800.log). Once it
+//       has read, the last card on the window and the counters must equal
+//       what MostraCartao makes of the deck's cards drawn one by one.
 //   referencia_e2e comparar <expected.png> <screenshot.png> <x> <y> <diff.png>
-//       Compares the expected picture with the screenshot's area at (x, y),
-//       pixel for pixel (RGB). Exit 0 when equal; otherwise writes a picture of
-//       the differences and exits 1.
+//       Exit 0 when the screenshot's area at (x, y) equals the picture;
+//       otherwise writes a picture of the differences and exits 1.
 //
-// Steps, one argument each, as scripts/e2e.sh performs them with real input:
+// Steps of the configurator, one argument each:
 //   grupos +N|-N          N clicks on an arrow of the group count
 //   linha-final G +N|-N   group G focused, N clicks on an arrow of its last line
 //   tipo G T              group G focused, entry T chosen in the type list (also
 //                         the entry already shown: a re-pick)
 //   habilitado G sim|nao  group G focused, "Sim" or "Não" clicked
-//   nome G text           group G focused, the name typed, then the field left
+//   nome G text           group G focused, the name typed, then Tab
 //   mascara R,C ...       mask mode on, a click on each cell, mask mode off
+//   salvar NAME           "Salvar...", NAME typed in the dialog, Enter
+//   fechar                "Fechar" (the program ends)
+//   fechar-janela nao     the window system asks the window to close; the
+//                         question answered "Não" (the program ends)
+//   fechar-janela sim NAME  ... answered "Sim", NAME typed in the save dialog
+// Steps of the test program:
+//   enviar, iniciar, sair  its three buttons
+//   copiar lidos|erros     the counter's text selected and copied
+// Of both:
+//   conferir NAME         the script's own check NAME runs here; the visible
+//                         card picture, if one is drawn, is written to
+//                         <folder>/NAME.png
+//
+// The plan, one event per line, coordinates in the window's client area
+// (top-left 0 0) unless said otherwise:
+//   passo STEP            the step whose events follow
+//   clicar X Y            a left click
+//   lista X Y W H         in the drop-down list that opened, a window of W x H,
+//                         a click at X Y of that window; the list then closes
+//   teclas KEY...         keys, named as xdotool names them
+//   digitar TEXT          the text typed (UTF-8)
+//   janela TITLE          wait for the program's window of that exact title and
+//                         for it to take the keyboard focus; keys go to it
+//   fechada               wait for that window to close
+//   pedir-fechamento      the window system's close request (WM_DELETE_WINDOW)
+//   marcar-area           (the script marks the clipboard, to see a fresh copy)
+//   copiado NAME TEXT     the clipboard now holds TEXT, the field's text
+//   conferir NAME [X Y W H]  the script's check; NAME.png shows at X Y
+//   fim                   the program ends by itself
 
+#include "ComparacaoTela.h"
 #include "GeometriaCartao.h"
 #include "ImagemCartao.h"
-#include "PlataformaRoteirizada.h"
+#include "Operador.h"
+#include "PlataformaDoPlano.h"
 #include "Simulador.h"
 #include "TFrmConfig.h"
 #include "TesteForm.h"
 
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QScrollArea>
 #include <QSpinBox>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <stdexcept>
+#include <functional>
 
 namespace {
-
-[[noreturn]] void falhar(const QString& motivo) {
-    throw std::runtime_error(motivo.toStdString());
-}
 
 int inteiro(const QString& texto, const QString& passo) {
     bool ok = false;
     const int valor = texto.toInt(&ok); // "+3" and "-1" included
     if (!ok)
-        falhar(QStringLiteral("not a number: \"%1\" in step \"%2\"").arg(texto, passo));
+        throw FalhaPlano(QStringLiteral("not a number: \"%1\" in step \"%2\"").arg(texto, passo));
     return valor;
 }
 
-// The centre of a cell's painted area, in picture pixels: where the script
-// clicks too.
+// The centre of a cell's painted area, in picture pixels.
 QPoint centroCelula(int r, int c) {
     const GeometriaCartao::Retangulo celula = GeometriaCartao::RetanguloCelula(r, c);
     return {(celula.esquerda + celula.direita - 1) / 2, (celula.topo + celula.base - 1) / 2};
 }
 
-// One arrow click after another, as many as asked.
-void setas(QSpinBox* spin, int cliques) {
-    for (int i = 0; i < std::abs(cliques); ++i)
-        spin->stepBy(cliques > 0 ? 1 : -1);
-}
-
-// Opens the list and clicks the entry in it, as a hand does: re-picking the
-// entry shown goes the same way as choosing another one.
-void escolherNaLista(QComboBox* lista, int entrada) {
-    lista->showPopup();
-    QAbstractItemView* vista = lista->view();
-    if (!QTest::qWaitFor([vista] { return vista->isVisible(); }))
-        falhar(QStringLiteral("the list did not open"));
-    const QModelIndex item = lista->model()->index(entrada, lista->modelColumn());
-    vista->scrollTo(item);
-    QTest::mouseClick(vista->viewport(), Qt::LeftButton, {}, vista->visualRect(item).center());
-    if (!QTest::qWaitFor([vista] { return !vista->isVisible(); }))
-        falhar(QStringLiteral("the list did not close"));
-}
-
-void focarGrupo(TFrmConfig& f, int grupo, const QString& passo) {
-    if (grupo < 1 || grupo > f.SpeNumGrupo->maximum())
-        falhar(QStringLiteral("no group %1 for step \"%2\"").arg(grupo).arg(passo));
-    setas(f.SpeNumGrupo, grupo - f.SpeNumGrupo->value());
-}
-
-void aplicarPasso(TFrmConfig& f, const QString& passo) {
-    const QStringList p = passo.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    const QString tipo = p.value(0);
-    auto exigir = [&](qsizetype minimo) {
-        if (p.size() < minimo)
-            falhar(QStringLiteral("step \"%1\" is incomplete").arg(passo));
-    };
-    if (tipo == QLatin1String("grupos")) {
-        exigir(2);
-        setas(f.SpeMaxGrupo, inteiro(p[1], passo));
-    } else if (tipo == QLatin1String("linha-final")) {
-        exigir(3);
-        focarGrupo(f, inteiro(p[1], passo), passo);
-        setas(f.SpeLinhaFinal, inteiro(p[2], passo));
-    } else if (tipo == QLatin1String("tipo")) {
-        exigir(3);
-        focarGrupo(f, inteiro(p[1], passo), passo);
-        const int entrada = inteiro(p[2], passo);
-        if (entrada < 0 || entrada >= f.CobDivisao->count())
-            falhar(QStringLiteral("no type %1").arg(entrada));
-        escolherNaLista(f.CobDivisao, entrada);
-    } else if (tipo == QLatin1String("habilitado")) {
-        exigir(3);
-        focarGrupo(f, inteiro(p[1], passo), passo);
-        f.RdgHabilitado->button(p[2] == QLatin1String("nao") ? 1 : 0)->click();
-    } else if (tipo == QLatin1String("nome")) {
-        exigir(3);
-        focarGrupo(f, inteiro(p[1], passo), passo);
-        // The name is the rest of the step, blanks inside it included.
-        const QString nome = passo.section(QLatin1Char(' '), 2).trimmed();
-        f.EdtNome->setText(nome);
-        f.EdtNomeExit(); // the field is left
-    } else if (tipo == QLatin1String("mascara")) {
-        exigir(2);
-        f.BitMascara->click();
-        for (qsizetype i = 1; i < p.size(); ++i) {
-            const QStringList rc = p[i].split(QLatin1Char(','));
-            if (rc.size() != 2)
-                falhar(QStringLiteral("cell \"%1\" is not line,column").arg(p[i]));
-            QTest::mouseClick(f.ImgCartao, Qt::LeftButton, {},
-                              centroCelula(inteiro(rc[0], passo), inteiro(rc[1], passo)));
-        }
-        f.BitMascara->click();
-    } else {
-        falhar(QStringLiteral("unknown step \"%1\"").arg(passo));
+// The script's check NAME comes here. With a card drawn, its visible part is
+// written to <folder>/<name>.png and its place in the window goes to the plan.
+void conferir(QWidget& janela, QScrollArea* area, ImagemCartao* imagem, const QString& pasta,
+              const QString& nome) {
+    if (!imagem->TemImagem()) {
+        Planejar(QStringLiteral("conferir ") + nome);
+        return;
     }
-}
-
-struct Regiao {
-    QPoint naJanela; // the picture's origin in the window
-    QRect naImagem;  // the part of the picture the scroll area shows
-};
-
-// The part of the card picture that shows on screen, unscrolled.
-Regiao regiaoVisivel(QWidget& janela, QScrollArea* area, ImagemCartao* imagem) {
-    janela.show();
     QCoreApplication::processEvents(); // the scroll area lays itself out
     QWidget* vista = area->viewport();
     const QPoint origem = imagem->mapTo(vista, QPoint(0, 0));
     const QRect visivel = QRect(origem, imagem->size()).intersected(vista->rect());
     if (visivel.isEmpty() || visivel.topLeft() != origem)
-        falhar(QStringLiteral("the card picture is scrolled or hidden"));
-    return {imagem->mapTo(&janela, QPoint(0, 0)), visivel.translated(-origem)};
+        throw FalhaPlano(QStringLiteral("the card picture is scrolled or hidden"));
+    const QString arquivo = QDir(pasta).absoluteFilePath(nome + QStringLiteral(".png"));
+    if (!imagem->Imagem().copy(visivel.translated(-origem)).save(arquivo, "PNG"))
+        throw FalhaPlano(QStringLiteral("cannot write %1").arg(arquivo));
+    const QPoint p = imagem->mapTo(&janela, QPoint(0, 0));
+    Planejar(QStringLiteral("conferir %1 %2 %3 %4 %5")
+                 .arg(nome)
+                 .arg(p.x())
+                 .arg(p.y())
+                 .arg(visivel.width())
+                 .arg(visivel.height()));
 }
 
-void gravarImagem(const QImage& imagem, const QString& arquivo) {
-    if (!imagem.save(arquivo, "PNG"))
-        falhar(QStringLiteral("cannot write %1").arg(arquivo));
+void mostrar(QWidget& janela) {
+    janela.show();
+    janela.activateWindow();
+    if (!QTest::qWaitForWindowActive(&janela))
+        throw FalhaPlano(QStringLiteral("the window did not become active"));
+}
+
+// Runs the steps one by one, each announced in the plan; after a step that
+// closed the window, the plan says the program ends and no step may follow.
+void executar(QWidget& janela, PlataformaDoPlano& plataforma, const QStringList& passos,
+              const std::function<void(const QString&, const QStringList&)>& passo) {
+    for (const QString& p : passos) {
+        if (!janela.isVisible())
+            throw FalhaPlano(QStringLiteral("step \"%1\" after the window closed").arg(p));
+        Planejar(QStringLiteral("passo ") + p);
+        passo(p, p.split(QLatin1Char(' '), Qt::SkipEmptyParts));
+        if (!plataforma.falha.isEmpty())
+            throw FalhaPlano(plataforma.falha);
+        if (!janela.isVisible())
+            Planejar(QStringLiteral("fim"));
+    }
+    if (!plataforma.respostas.isEmpty() || !plataforma.nomes.isEmpty())
+        throw FalhaPlano(QStringLiteral("a question or a dialog the steps announced never came"));
+}
+
+void exigir(const QStringList& p, qsizetype minimo, const QString& passo) {
+    if (p.size() < minimo)
+        throw FalhaPlano(QStringLiteral("step \"%1\" is incomplete").arg(passo));
+}
+
+void passoQuadrel(TFrmConfig& f, Operador& mao, PlataformaDoPlano& plataforma, const QString& pasta,
+                  const QString& passo, const QStringList& p) {
+    const QString tipo = p.value(0);
+    // Group G in the editing panel, with its arrows.
+    auto focar = [&](const QString& grupo) {
+        const int g = inteiro(grupo, passo);
+        if (g < 1 || g > f.SpeNumGrupo->maximum())
+            throw FalhaPlano(QStringLiteral("no group %1 for step \"%2\"").arg(g).arg(passo));
+        mao.Setas(f.SpeNumGrupo, g - f.SpeNumGrupo->value());
+    };
+    if (tipo == QLatin1String("grupos")) {
+        exigir(p, 2, passo);
+        mao.Setas(f.SpeMaxGrupo, inteiro(p[1], passo));
+    } else if (tipo == QLatin1String("linha-final")) {
+        exigir(p, 3, passo);
+        focar(p[1]);
+        mao.Setas(f.SpeLinhaFinal, inteiro(p[2], passo));
+    } else if (tipo == QLatin1String("tipo")) {
+        exigir(p, 3, passo);
+        focar(p[1]);
+        mao.EscolherNaLista(f.CobDivisao, inteiro(p[2], passo));
+    } else if (tipo == QLatin1String("habilitado")) {
+        exigir(p, 3, passo);
+        focar(p[1]);
+        mao.ClicarRadio(f.RdgHabilitado->button(p[2] == QLatin1String("nao") ? 1 : 0));
+    } else if (tipo == QLatin1String("nome")) {
+        exigir(p, 3, passo);
+        focar(p[1]);
+        // The name is the rest of the step, blanks inside it included.
+        const QString nome = passo.section(QLatin1Char(' '), 2).trimmed();
+        mao.ClicarCentro(f.EdtNome);
+        mao.Pressionar({Teclas::CtrlA});
+        mao.Digitar(nome);
+        mao.Pressionar({Teclas::Tab}); // leaving the field stores the name
+        if (f.EdtNome->text() != nome || f.EdtNome->hasFocus())
+            throw FalhaPlano(QStringLiteral("the name was not typed or the field not left"));
+    } else if (tipo == QLatin1String("mascara")) {
+        exigir(p, 2, passo);
+        mao.ClicarCentro(f.BitMascara);
+        for (qsizetype i = 1; i < p.size(); ++i) {
+            const QStringList rc = p[i].split(QLatin1Char(','));
+            if (rc.size() != 2)
+                throw FalhaPlano(QStringLiteral("cell \"%1\" is not line,column").arg(p[i]));
+            mao.Clicar(f.ImgCartao, centroCelula(inteiro(rc[0], passo), inteiro(rc[1], passo)));
+        }
+        mao.ClicarCentro(f.BitMascara);
+    } else if (tipo == QLatin1String("salvar")) {
+        exigir(p, 2, passo);
+        plataforma.nomes << p[1];
+        mao.ClicarCentro(f.BitSalvar);
+        if (f.BitSalvar->isEnabled())
+            throw FalhaPlano(QStringLiteral("the layout was not saved"));
+    } else if (tipo == QLatin1String("fechar")) {
+        mao.ClicarCentro(f.BitFechar);
+    } else if (tipo == QLatin1String("fechar-janela")) {
+        exigir(p, 2, passo);
+        const bool sim = p[1] == QLatin1String("sim");
+        plataforma.respostas << (sim ? Plataforma::Resposta::Sim : Plataforma::Resposta::Nao);
+        if (sim) {
+            exigir(p, 3, passo);
+            plataforma.nomes << p[2];
+        }
+        Planejar(QStringLiteral("pedir-fechamento"));
+        f.close();
+    } else if (tipo == QLatin1String("conferir")) {
+        exigir(p, 2, passo);
+        conferir(f, f.ScrollBox1, f.ImgCartao, pasta, p[1]);
+    } else {
+        throw FalhaPlano(QStringLiteral("unknown step \"%1\"").arg(passo));
+    }
 }
 
 int quadrel(const QString& pasta, const QStringList& passos) {
-    // The window's working folder: its last-file record lands there.
-    QTemporaryDir trabalho;
-    if (!trabalho.isValid() || !QDir::setCurrent(trabalho.path()))
-        falhar(QStringLiteral("no working folder"));
-    PlataformaRoteirizada plataforma;
-    const QString cfg = QDir(pasta).absoluteFilePath(QStringLiteral("quadrel.cfg"));
-    QFile::remove(cfg);
-    {
-        TFrmConfig f;
-        f.show();
-        for (const QString& passo : passos)
-            aplicarPasso(f, passo);
-        if (!f.BitSalvar->isEnabled())
-            falhar(QStringLiteral("the steps left nothing to save"));
-        plataforma.arquivosSalvar << cfg;
-        f.BitSalvar->click();
-        if (plataforma.Tipos() != QStringList{QStringLiteral("salvar")} || !QFileInfo::exists(cfg))
-            falhar(QStringLiteral("saving %1 failed").arg(cfg));
-    }
-    TFrmConfig f; // started again: the last file reopens
-    const Regiao r = regiaoVisivel(f, f.ScrollBox1, f.ImgCartao);
-    if (!f.ImgCartao->TemImagem())
-        falhar(QStringLiteral("the reopened window drew no card"));
-    gravarImagem(f.ImgCartao->Imagem().copy(r.naImagem),
-                 QDir(pasta).absoluteFilePath(QStringLiteral("quadrel.png")));
-    std::printf("%d %d %d %d\n", r.naJanela.x(), r.naJanela.y(), r.naImagem.width(),
-                r.naImagem.height());
-    return 0;
-}
-
-int editar(const QString& arquivo, const QString& salvo, const QStringList& passos) {
-    QTemporaryDir trabalho;
-    if (!trabalho.isValid() || !QDir::setCurrent(trabalho.path()))
-        falhar(QStringLiteral("no working folder"));
-    QFile registro(QStringLiteral("Cfg.inf"));
-    if (!registro.open(QIODevice::WriteOnly) || registro.write(QFile::encodeName(arquivo)) < 0)
-        falhar(QStringLiteral("cannot write the last-file record"));
-    registro.close();
-    PlataformaRoteirizada plataforma;
-    QFile::remove(salvo);
+    // The folder stands for the program's: its last-file record lands there.
+    if (!QDir().mkpath(pasta + QStringLiteral("/Config")) || !QDir::setCurrent(pasta))
+        throw FalhaPlano(QStringLiteral("no working folder %1").arg(pasta));
+    PlataformaDoPlano plataforma;
     TFrmConfig f;
-    if (f.EdtArquivo->text() != QFileInfo(arquivo).fileName())
-        falhar(QStringLiteral("%1 did not reopen").arg(arquivo));
-    f.show();
-    for (const QString& passo : passos)
-        aplicarPasso(f, passo);
-    plataforma.arquivosSalvar << salvo;
-    if (f.BitSalvarClick() != TFrmConfig::ResultadoSalvar::Salvo)
-        falhar(QStringLiteral("saving %1 failed").arg(salvo));
+    mostrar(f);
+    Operador mao(&f);
+    executar(f, plataforma, passos, [&](const QString& passo, const QStringList& p) {
+        passoQuadrel(f, mao, plataforma, pasta, passo, p);
+    });
     return 0;
 }
 
-int probel(const QString& pasta, const QString& baralho) {
-    // The cards exactly as the stand-in reader reads them from the deck.
+struct Desenho {
+    QImage ultimo;
+    int lidos = 0;
+    int comErro = 0;
+};
+
+// Every card of the deck drawn with MostraCartao as Recebe_Cartao hands it
+// over, outside the reading loop.
+Desenho desenharBaralho(const QString& baralho) {
     const auto cartoes = Simulador::LerBaralho(baralho.toStdU16String());
     if (!cartoes || cartoes->empty())
-        falhar(QStringLiteral("no cards in %1").arg(baralho));
+        throw FalhaPlano(QStringLiteral("no cards in %1").arg(baralho));
     TTesteForm f;
-    int comErro = 0;
+    Desenho d;
     for (const std::string& cartao : *cartoes) {
-        // As Recebe_Cartao fills the buffer: the text, then a zero byte.
         f.DadosCartao.fill('\0');
         std::memcpy(f.DadosCartao.data(), cartao.data(),
                     std::min<std::size_t>(cartao.size(), f.DadosCartao.size() - 1));
         f.CartaoComErro = false;
         f.MostraCartao();
-        comErro += f.CartaoComErro ? 1 : 0;
+        ++d.lidos;
+        d.comErro += f.CartaoComErro ? 1 : 0;
     }
-    const Regiao r = regiaoVisivel(f, f.ScrollBox1, f.ImgCartao);
-    gravarImagem(f.ImgCartao->Imagem().copy(r.naImagem),
-                 QDir(pasta).absoluteFilePath(QStringLiteral("probel.png")));
-    std::printf("%d %d %d %d %lld %d\n", r.naJanela.x(), r.naJanela.y(), r.naImagem.width(),
-                r.naImagem.height(), static_cast<long long>(cartoes->size()), comErro);
+    d.ultimo = f.ImgCartao->Imagem();
+    return d;
+}
+
+void passoProbel(TTesteForm& f, Operador& mao, const QString& pasta, const QString& passo,
+                 const QStringList& p) {
+    const QString tipo = p.value(0);
+    if (tipo == QLatin1String("enviar")) {
+        mao.ClicarCentro(f.BitBtn1);
+    } else if (tipo == QLatin1String("iniciar")) {
+        mao.ClicarCentro(f.BitBtn3); // offscreen the whole deck is read inside the click
+    } else if (tipo == QLatin1String("sair")) {
+        mao.ClicarCentro(f.BitBtn5);
+    } else if (tipo == QLatin1String("copiar")) {
+        exigir(p, 2, passo);
+        QLineEdit* campo = p[1] == QLatin1String("lidos")   ? f.Edit2
+                           : p[1] == QLatin1String("erros") ? f.Edit3
+                                                            : nullptr;
+        if (!campo)
+            throw FalhaPlano(QStringLiteral("no counter \"%1\"").arg(p[1]));
+        QApplication::clipboard()->clear();
+        Planejar(QStringLiteral("marcar-area"));
+        mao.ClicarCentro(campo);
+        mao.Pressionar({Teclas::CtrlA, Teclas::CtrlC, Teclas::Fim});
+        const QString copiado = QApplication::clipboard()->text();
+        if (copiado != campo->text())
+            throw FalhaPlano(QStringLiteral("copying the counter gave \"%1\"").arg(copiado));
+        Planejar(QStringLiteral("copiado %1 %2").arg(p[1], copiado));
+    } else if (tipo == QLatin1String("conferir")) {
+        exigir(p, 2, passo);
+        conferir(f, f.ScrollBox1, f.ImgCartao, pasta, p[1]);
+    } else {
+        throw FalhaPlano(QStringLiteral("unknown step \"%1\"").arg(passo));
+    }
+}
+
+int probel(const QString& pasta, const QString& baralho, const QStringList& passos) {
+    const Desenho esperado = desenharBaralho(baralho);
+    // The stand-in reader takes its settings at each Inicializa.
+    qputenv("VEXA800_CARTOES", QFile::encodeName(baralho));
+    qputenv("VEXA800_INTERVALO_MS", "0");
+    qputenv("VEXA800_REGISTRO",
+            QFile::encodeName(QDir(pasta).absoluteFilePath(QStringLiteral("vexa800.log"))));
+    PlataformaDoPlano plataforma;
+    TTesteForm f;
+    mostrar(f);
+    Operador mao(&f);
+    executar(f, plataforma, passos, [&](const QString& passo, const QStringList& p) {
+        passoProbel(f, mao, pasta, passo, p);
+    });
+    if (f.CartoesLidos > 0 &&
+        (f.CartoesLidos != esperado.lidos || f.CartoesComErro != esperado.comErro ||
+         f.ImgCartao->Imagem() != esperado.ultimo))
+        throw FalhaPlano(QStringLiteral("the reading loop read %1 cards, %2 with error, or "
+                                        "shows another last card than MostraCartao makes of "
+                                        "the deck (%3 cards, %4 with error)")
+                             .arg(f.CartoesLidos)
+                             .arg(f.CartoesComErro)
+                             .arg(esperado.lidos)
+                             .arg(esperado.comErro));
     return 0;
-}
-
-QString corHex(QRgb cor) {
-    return QStringLiteral("#%1").arg(cor & 0xFFFFFFu, 6, 16, QLatin1Char('0'));
-}
-
-int comparar(const QString& esperadoArquivo, const QString& telaArquivo, int x, int y,
-             const QString& diferencasArquivo) {
-    const QImage esperado = QImage(esperadoArquivo).convertToFormat(QImage::Format_RGB32);
-    const QImage tela = QImage(telaArquivo).convertToFormat(QImage::Format_RGB32);
-    if (esperado.isNull() || tela.isNull())
-        falhar(QStringLiteral("cannot read %1 or %2").arg(esperadoArquivo, telaArquivo));
-    const QRect area(x, y, esperado.width(), esperado.height());
-    if (!tela.rect().contains(area))
-        falhar(QStringLiteral("the area %1,%2 %3x%4 lies outside the screenshot")
-                   .arg(x)
-                   .arg(y)
-                   .arg(area.width())
-                   .arg(area.height()));
-    // Differences in red over a faded copy of the expected picture.
-    QImage diferencas(esperado.size(), QImage::Format_RGB32);
-    int quantas = 0;
-    QString primeira;
-    for (int j = 0; j < esperado.height(); ++j) {
-        for (int i = 0; i < esperado.width(); ++i) {
-            const QRgb e = esperado.pixel(i, j) & 0xFFFFFFu;
-            const QRgb t = tela.pixel(x + i, y + j) & 0xFFFFFFu;
-            if (e == t) {
-                const int cinza = 192 + qGray(e) / 4;
-                diferencas.setPixel(i, j, qRgb(cinza, cinza, cinza));
-                continue;
-            }
-            diferencas.setPixel(i, j, qRgb(255, 0, 0));
-            if (quantas++ == 0)
-                primeira = QStringLiteral("first at picture pixel (%1, %2): expected %3, on "
-                                          "screen %4")
-                               .arg(i)
-                               .arg(j)
-                               .arg(corHex(e), corHex(t));
-        }
-    }
-    if (quantas == 0)
-        return 0;
-    gravarImagem(diferencas, diferencasArquivo);
-    std::printf("%d of %d pixels differ; %s\n", quantas, esperado.width() * esperado.height(),
-                qPrintable(primeira));
-    return 1;
 }
 
 int uso() {
     std::fprintf(stderr, "usage: referencia_e2e quadrel <folder> <step>...\n"
-                         "       referencia_e2e editar <file.cfg> <saved.cfg> <step>...\n"
-                         "       referencia_e2e probel <folder> <deck>\n"
+                         "       referencia_e2e probel <folder> <deck> <step>...\n"
                          "       referencia_e2e comparar <expected.png> <screenshot.png> <x> <y> "
                          "<diff.png>\n");
     return 2;
@@ -323,13 +346,11 @@ int main(int argc, char* argv[]) {
         const QString modo = a.value(1);
         if (modo == QLatin1String("quadrel") && a.size() >= 3)
             return quadrel(QFileInfo(a[2]).absoluteFilePath(), a.mid(3));
-        if (modo == QLatin1String("editar") && a.size() >= 4)
-            return editar(QFileInfo(a[2]).absoluteFilePath(), QFileInfo(a[3]).absoluteFilePath(),
+        if (modo == QLatin1String("probel") && a.size() >= 4)
+            return probel(QFileInfo(a[2]).absoluteFilePath(), QFileInfo(a[3]).absoluteFilePath(),
                           a.mid(4));
-        if (modo == QLatin1String("probel") && a.size() == 4)
-            return probel(QFileInfo(a[2]).absoluteFilePath(), a[3]);
         if (modo == QLatin1String("comparar") && a.size() == 7)
-            return comparar(a[2], a[3], inteiro(a[4], a[4]), inteiro(a[5], a[5]), a[6]);
+            return CompararTela(a[2], a[3], inteiro(a[4], a[4]), inteiro(a[5], a[5]), a[6]);
         return uso();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "referencia_e2e: %s\n", e.what());

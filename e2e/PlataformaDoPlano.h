@@ -1,0 +1,70 @@
+#pragma once
+
+#include "Operador.h"
+#include "Plataforma.h"
+
+#include <QDir>
+#include <QList>
+#include <QStringList>
+
+// The boxes and file dialogs of the offscreen run, answered from what the
+// steps announced, and written to the plan as the keys that answer them on
+// the screen. Their insides are the toolkit's, not the program's, so the plan
+// gives no places there: it waits for the box by its title and the keyboard
+// focus, answers with keys only and waits for the box to go.
+// Something unannounced is refused and kept in `falha` (a handler is not left
+// by an exception).
+class PlataformaDoPlano final : public Plataforma {
+public:
+    PlataformaDoPlano() { Plataforma::Definir(this); }
+    ~PlataformaDoPlano() override { Plataforma::Definir(nullptr); }
+
+    QList<Resposta> respostas; // to the questions, in order
+    QStringList nomes;         // typed into the save dialogs, in order
+    QString falha;             // the first unannounced box
+
+    Resposta Pergunta(QWidget*, const QString& titulo, const QString& texto) override {
+        if (respostas.isEmpty()) {
+            recusar(QStringLiteral("an unexpected question: ") + texto);
+            return Resposta::Nao;
+        }
+        const Resposta r = respostas.takeFirst();
+        caixa(titulo, {},
+              r == Resposta::Sim ? QStringLiteral("Return")  // the default, "Sim"
+                                 : QStringLiteral("alt+n")); // "&Não"
+        return r;
+    }
+    void Mensagem(QWidget*, const QString&, const QString& texto) override {
+        recusar(QStringLiteral("an unexpected message: ") + texto);
+    }
+    void Erro(QWidget*, const QString&, const QString& texto) override {
+        recusar(QStringLiteral("an error: ") + texto);
+    }
+    QString AbrirArquivo(QWidget*, const DialogoArquivo& d) override {
+        recusar(QStringLiteral("an unexpected dialog: ") + d.titulo);
+        return {};
+    }
+    // The name as typed, taken from the dialog's starting folder.
+    QString SalvarArquivo(QWidget*, const DialogoArquivo& d) override {
+        if (nomes.isEmpty()) {
+            recusar(QStringLiteral("an unexpected dialog: ") + d.titulo);
+            return {};
+        }
+        const QString nome = nomes.takeFirst();
+        caixa(d.titulo, nome, QStringLiteral("Return"));
+        return QDir(d.diretorioInicial).absoluteFilePath(nome);
+    }
+
+private:
+    static void caixa(const QString& titulo, const QString& texto, const QString& teclas) {
+        Planejar(QStringLiteral("janela ") + titulo);
+        if (!texto.isEmpty())
+            Planejar(QStringLiteral("digitar ") + texto);
+        Planejar(QStringLiteral("teclas ") + teclas);
+        Planejar(QStringLiteral("fechada"));
+    }
+    void recusar(const QString& motivo) {
+        if (falha.isEmpty())
+            falha = motivo;
+    }
+};

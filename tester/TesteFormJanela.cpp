@@ -41,14 +41,10 @@ QLineEdit* contador(QWidget* pai, const QString& dica) {
     return e;
 }
 
-// Items one above the other, as wide as the group allows.
-GrupoRadio* grupoRadio(QWidget* pai, const QString& titulo, const QStringList& itens, int largura) {
-    constexpr int Margem = 8, AlturaItem = 18;
-    const int larguraItem = largura - 2 * Margem;
-    return new GrupoRadio(
-        titulo, itens,
-        {{Margem, 27, larguraItem, AlturaItem}, {Margem, 67, larguraItem, AlturaItem}},
-        GrupoRadio::Parada::NoEscolhido, pai);
+// Probel's radio groups stop the Tab key on the chosen item only.
+GrupoRadio* grupoRadio(QWidget* pai, const QString& titulo, const QStringList& itens,
+                       const QList<QRect>& lugares) {
+    return new GrupoRadio(titulo, itens, lugares, GrupoRadio::Parada::NoEscolhido, pai);
 }
 
 const QString TextoAviso =
@@ -96,18 +92,19 @@ void TTesteForm::criarControles() {
 
     // The radio groups and the two upper buttons lie over GroupBox1 but
     // belong to the form.
-    RdgLeitura = Colocar(
-        grupoRadio(this, QStringLiteral("Forma de leitura :"),
-                   {QStringLiteral("&Unidirecional"), QStringLiteral("&Bidirecional")}, 126),
-        179, 172, 126, 101);
+    RdgLeitura =
+        Colocar(grupoRadio(this, QStringLiteral("Forma de leitura :"),
+                           {QStringLiteral("&Unidirecional"), QStringLiteral("&Bidirecional")},
+                           {{8, 27, 110, 18}, {8, 67, 110, 18}}),
+                179, 172, 126, 101);
     RdgLeitura->DefinirItemIndex(1);
     RdgLeitura->setToolTip(
         QStringLiteral("Unidirecional: Cartão por trás, leitura em sentido único - Bidirecional: "
                        "Cartão pela prente, leitura em dois sentidos"));
-    RdgFormato =
-        Colocar(grupoRadio(this, QStringLiteral("Formato do Cartão :"),
-                           {QStringLiteral("&Livre"), QStringLiteral("&Customizado")}, 134),
-                323, 172, 134, 101);
+    RdgFormato = Colocar(grupoRadio(this, QStringLiteral("Formato do Cartão :"),
+                                    {QStringLiteral("&Livre"), QStringLiteral("&Customizado")},
+                                    {{8, 27, 118, 18}, {8, 67, 118, 18}}),
+                         323, 172, 134, 101);
     RdgFormato->DefinirItemIndex(1);
     RdgFormato->setToolTip(QStringLiteral("Livre: Cartão com qualquer número de linhas - "
                                           "Customizado: Cartão com número de linhas fixo"));

@@ -8,6 +8,7 @@
 
 #include <string_view>
 
+class GrupoRadio;
 class QButtonGroup;
 class QComboBox;
 class QGroupBox;
@@ -35,8 +36,8 @@ public:
     ~TFrmConfig() override;
 
     // The controls, as the operator sees them.
-    QButtonGroup* RdgLeitura;
-    QGroupBox* GrbRdgLeitura; // the frame and caption of RdgLeitura
+    QButtonGroup* RdgLeitura;  // its items
+    GrupoRadio* GrbRdgLeitura; // the radio group itself: frame, caption and items
     QLabel* ImgOrvale;
     QLabel* StxOrvale;
     QLabel* StxConfig;
@@ -65,8 +66,8 @@ public:
     QSpinBox* SpeMaxGrupo;
     QSpinBox* SpeLinhaFinal;
     QLineEdit* EdtLinhaInicial;
-    QButtonGroup* RdgHabilitado;
-    QGroupBox* GrbRdgHabilitado;
+    QButtonGroup* RdgHabilitado;  // its items
+    GrupoRadio* GrbRdgHabilitado; // the radio group itself
     QPushButton* BitAjuda;
     QPushButton* BitFechar;
     QLineEdit* EdtNumLinha;

@@ -25,7 +25,12 @@ void TTesteForm::BitBtn1Click() {
             std::clamp(SpeStrobe->value(), 1, ConstantesCartao::MaxLinhas));
     }
 
-    // The driver writes the answer; until it does there is none.
+    // The driver writes the answer; until it does there is none. The checks of
+    // the answer differ on purpose: the first send, and a retry after a port
+    // failed to open, take any answer but 0 as the reader's; a send on the
+    // port already open, or after a change of port, takes only 1. That is how
+    // this program has always talked to the reader, so a reader that answers
+    // another value is configured by the first opening and refused afterwards.
     unsigned char resposta = 0;
     bool enviado = false;
     if (PrimeiraVez || InicializaFalhou) {

@@ -8,6 +8,7 @@
 #include "GrupoRadio.h"
 #include "ImagemCartao.h"
 #include "JanelaAjuda.h"
+#include "KitJanela.h"
 #include "Plataforma.h"
 #include "Vexa800.h"
 
@@ -26,49 +27,24 @@
 #include <QSpinBox>
 #include <QStatusBar>
 
+using namespace KitJanela;
+
 namespace {
 
-// The designed faces; where they are missing the nearest metric-compatible
-// face of the system takes their place.
-QFont fonte(const QStringList& familias, int pixels, bool negrito = false) {
-    QFont f;
-    f.setFamilies(familias);
-    f.setPixelSize(pixels);
-    f.setBold(negrito);
-    return f;
-}
-QFont sansSerif(int pixels, bool negrito = false) {
-    return fonte({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
-                  QStringLiteral("Arial"), QStringLiteral("Liberation Sans")},
-                 pixels, negrito);
-}
-
-void pintarFundo(QWidget* w, const QColor& cor) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, cor);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
-
-void corDoTexto(QWidget* w, const QColor& cor) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, cor);
-    w->setPalette(p);
-}
-
 QPushButton* botao(QWidget* pai, const QString& texto, Figuras::Glifo glifo, const QString& dica) {
-    auto* b = new QPushButton(Figuras::GlifoBotao(glifo), texto, pai);
-    b->setFont(sansSerif(13));
-    b->setToolTip(dica);
-    return b;
+    return Botao(pai, texto, glifo, dica, false);
 }
 
 QLineEdit* contador(QWidget* pai, const QString& dica) {
-    auto* e = new QLineEdit(QStringLiteral("0"), pai);
-    e->setReadOnly(true);
-    e->setFont(sansSerif(16));
+    QLineEdit* e = Visor(pai, QStringLiteral("0"), Fonte(16));
     e->setToolTip(dica);
     return e;
+}
+
+// Probel's radio groups stop the Tab key on the chosen item only.
+GrupoRadio* grupoRadio(QWidget* pai, const QString& titulo, const QStringList& itens,
+                       const QList<QRect>& lugares) {
+    return new GrupoRadio(titulo, itens, lugares, GrupoRadio::Parada::NoEscolhido, pai);
 }
 
 const QString TextoAviso =
@@ -83,121 +59,96 @@ TTesteForm::TTesteForm(QWidget* pai) : QWidget(pai) {
 }
 
 void TTesteForm::criarControles() {
-    setWindowTitle(QStringLiteral("Probel - Orvale"));
-    setWindowIcon(Figuras::IconeJanela(QLatin1Char('P')));
-    // The designed size first: without a window manager maximising does nothing.
-    setGeometry(1, 1, 809, 590);
-    pintarFundo(this, Cores::clBtnFace);
-    setFont(sansSerif(11));
+    PrepararJanela(this, QStringLiteral("Probel - Orvale"), QLatin1Char('P'), 1, 1, 809, 590);
+    const QFont titulo = Fonte(19, true, TimesNewRoman);
 
     // Banner at the top.
-    Image2 = new QLabel(this);
-    Image2->setGeometry(128, 8, 385, 65);
+    Image2 = Colocar(new QLabel(this), 128, 8, 385, 65);
     Image2->setPixmap(Figuras::Logotipo(QSize(385, 65)));
-
-    StaticText1 = new QLabel(QStringLiteral("Probel"), this);
-    StaticText1->setGeometry(8, 24, 113, 36);
-    StaticText1->setFont(
-        fonte({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")}, 27, true));
-    corDoTexto(StaticText1, Cores::clRed);
-
-    StaticText3 = new QLabel(QStringLiteral("Orvale - 2006 - www.orvale.com.br"), this);
-    StaticText3->setGeometry(11, 85, 505, 26);
-    StaticText2 = new QLabel(QStringLiteral("Programa de Teste da Vexa800® - Versão 1.0"), this);
-    StaticText2->setGeometry(64, 112, 381, 26);
-    for (QLabel* t : {StaticText3, StaticText2}) {
-        t->setFont(fonte({QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif")},
-                         19, true));
-        corDoTexto(t, Cores::clRed);
-        pintarFundo(t, Cores::clActiveBorder);
-    }
+    StaticText1 =
+        Colocar(TextoEstatico(this, QStringLiteral("Probel"), Fonte(27, true, Arial), Cores::clRed),
+                8, 24, 113, 36);
+    StaticText3 = Colocar(TextoEstatico(this, QStringLiteral("Orvale - 2006 - www.orvale.com.br"),
+                                        titulo, Cores::clRed, Cores::clActiveBorder),
+                          11, 85, 505, 26);
+    StaticText2 =
+        Colocar(TextoEstatico(this, QStringLiteral("Programa de Teste da Vexa800® - Versão 1.0"),
+                              titulo, Cores::clRed, Cores::clActiveBorder),
+                64, 112, 381, 26);
 
     // The reader's configuration. Children get their own font so that the
     // group box's bold caption does not spread to them.
-    GroupBox1 = new QGroupBox(QStringLiteral("Configuração da Leitora: "), this);
-    GroupBox1->setGeometry(32, 144, 449, 225);
-    GroupBox1->setFont(sansSerif(13, true));
-
-    GrpSerial = new QGroupBox(QStringLiteral("Porta Serial:"), GroupBox1);
-    GrpSerial->setGeometry(18, 28, 105, 101);
-    GrpSerial->setFont(sansSerif(13));
-    CBSerial = new QComboBox(GrpSerial);
-    CBSerial->setGeometry(8, 32, 81, 22);
+    GroupBox1 =
+        Colocar(Caixa(this, QStringLiteral("Configuração da Leitora: "), true), 32, 144, 449, 225);
+    GrpSerial = Colocar(Caixa(GroupBox1, QStringLiteral("Porta Serial:")), 18, 28, 105, 101);
+    CBSerial = Colocar(new QComboBox(GrpSerial), 8, 32, 81, 22);
     for (int porta = 1; porta <= 9; ++porta)
         CBSerial->addItem(QStringLiteral("COM %1").arg(porta));
-    Label1 = new QLabel(QStringLiteral("Número de Linhas :"), GroupBox1);
-    Label1->setGeometry(144, 144, 115, 16);
-    Label1->setFont(sansSerif(13));
-    SpeStrobe = new QSpinBox(GroupBox1);
-    SpeStrobe->setGeometry(280, 136, 41, 26);
-    SpeStrobe->setFont(sansSerif(13));
+    Label1 = Colocar(Rotulo(GroupBox1, QStringLiteral("Número de Linhas :")), 144, 144, 115, 16);
+    SpeStrobe = Colocar(new QSpinBox(GroupBox1), 280, 136, 41, 26);
+    SpeStrobe->setFont(Fonte(13));
     SpeStrobe->setRange(1, 60); // as stored with the form; FormCreate raises the maximum
     SpeStrobe->setValue(38);
 
     // The radio groups and the two upper buttons lie over GroupBox1 but
     // belong to the form.
     RdgLeitura =
-        new GrupoRadio(QStringLiteral("Forma de leitura :"),
-                       {QStringLiteral("&Unidirecional"), QStringLiteral("&Bidirecional")}, this);
-    RdgLeitura->setGeometry(179, 172, 126, 101);
+        Colocar(grupoRadio(this, QStringLiteral("Forma de leitura :"),
+                           {QStringLiteral("&Unidirecional"), QStringLiteral("&Bidirecional")},
+                           {{8, 27, 110, 18}, {8, 67, 110, 18}}),
+                179, 172, 126, 101);
     RdgLeitura->DefinirItemIndex(1);
     RdgLeitura->setToolTip(
         QStringLiteral("Unidirecional: Cartão por trás, leitura em sentido único - Bidirecional: "
                        "Cartão pela prente, leitura em dois sentidos"));
-    RdgFormato = new GrupoRadio(QStringLiteral("Formato do Cartão :"),
-                                {QStringLiteral("&Livre"), QStringLiteral("&Customizado")}, this);
-    RdgFormato->setGeometry(323, 172, 134, 101);
+    RdgFormato = Colocar(grupoRadio(this, QStringLiteral("Formato do Cartão :"),
+                                    {QStringLiteral("&Livre"), QStringLiteral("&Customizado")},
+                                    {{8, 27, 118, 18}, {8, 67, 118, 18}}),
+                         323, 172, 134, 101);
     RdgFormato->DefinirItemIndex(1);
     RdgFormato->setToolTip(QStringLiteral("Livre: Cartão com qualquer número de linhas - "
                                           "Customizado: Cartão com número de linhas fixo"));
-    for (GrupoRadio* g : {RdgLeitura, RdgFormato})
-        g->setFont(sansSerif(13));
 
-    BitBtn1 = botao(this, QStringLiteral("&Enviar Configuração"), Figuras::Glifo::Ok,
-                    QStringLiteral("Após configurar a leitura, pressione Enviar Configuração para "
-                                   "prosseguir"));
-    BitBtn1->setGeometry(72, 320, 169, 33);
-    BitBtn2 = botao(this, QStringLiteral("&Ajuda"), Figuras::Glifo::Ajuda,
-                    QStringLiteral("Ajuda para testar a leitora"));
-    BitBtn2->setGeometry(264, 320, 177, 33);
+    BitBtn1 = Colocar(botao(this, QStringLiteral("&Enviar Configuração"), Figuras::Glifo::Ok,
+                            QStringLiteral("Após configurar a leitura, pressione Enviar "
+                                           "Configuração para prosseguir")),
+                      72, 320, 169, 33);
+    BitBtn2 = Colocar(botao(this, QStringLiteral("&Ajuda"), Figuras::Glifo::Ajuda,
+                            QStringLiteral("Ajuda para testar a leitora")),
+                      264, 320, 177, 33);
 
     // Reading.
-    Bevel1 = new QFrame(this);
-    Bevel1->setGeometry(32, 376, 449, 50);
-    BitBtn3 = botao(this, QStringLiteral("&Iniciar Leitura"), Figuras::Glifo::Todos,
-                    QStringLiteral("Inicia o processo de leitura dos cartões, Led verde da leitora "
-                                   "acende"));
-    BitBtn3->setGeometry(56, 384, 121, 33);
-    BitBtn4 = botao(this, QStringLiteral("&Parar Leitura"), Figuras::Glifo::Cancelar,
-                    QStringLiteral("Pára o processo de leitura dos cartões, Led verde da leitora "
-                                   "apaga"));
-    BitBtn4->setGeometry(200, 384, 121, 33);
-    BitBtn5 = botao(this, QStringLiteral("&Sair"), Figuras::Glifo::Sair,
-                    QStringLiteral("Encerra a comunicação com a leitora e fecha o programa"));
-    BitBtn5->setGeometry(343, 384, 106, 33);
+    Bevel1 = Colocar(new QFrame(this), 32, 376, 449, 50);
+    BitBtn3 = Colocar(botao(this, QStringLiteral("&Iniciar Leitura"), Figuras::Glifo::Todos,
+                            QStringLiteral("Inicia o processo de leitura dos cartões, Led verde "
+                                           "da leitora acende")),
+                      56, 384, 121, 33);
+    BitBtn4 = Colocar(botao(this, QStringLiteral("&Parar Leitura"), Figuras::Glifo::Cancelar,
+                            QStringLiteral("Pára o processo de leitura dos cartões, Led verde da "
+                                           "leitora apaga")),
+                      200, 384, 121, 33);
+    BitBtn5 = Colocar(botao(this, QStringLiteral("&Sair"), Figuras::Glifo::Sair,
+                            QStringLiteral("Encerra a comunicação com a leitora e fecha o "
+                                           "programa")),
+                      343, 384, 106, 33);
 
     // Counters.
-    Bevel2 = new QFrame(this);
-    Bevel2->setGeometry(32, 432, 449, 89);
-    Label2 = new QLabel(QStringLiteral("Número de Cartões Lidos :"), this);
-    Label2->setGeometry(88, 448, 159, 16);
-    Edit2 = contador(this, QStringLiteral("Número de cartões lidos pela leitora"));
-    Edit2->setGeometry(312, 448, 57, 28);
-    Label3 = new QLabel(QStringLiteral("Número de Cartões Lidos com Erro :"), this);
-    Label3->setGeometry(88, 480, 216, 16);
-    Edit3 =
-        contador(this, QStringLiteral("Número de cartões lidos que apresentaram erro de leitora"));
-    Edit3->setGeometry(312, 480, 57, 28);
-    for (QLabel* l : {Label2, Label3})
-        l->setFont(sansSerif(13));
+    Bevel2 = Colocar(new QFrame(this), 32, 432, 449, 89);
+    Label2 = Colocar(Rotulo(this, QStringLiteral("Número de Cartões Lidos :")), 88, 448, 159, 16);
+    Edit2 = Colocar(contador(this, QStringLiteral("Número de cartões lidos pela leitora")), 312,
+                    448, 57, 28);
+    Label3 = Colocar(Rotulo(this, QStringLiteral("Número de Cartões Lidos com Erro :")), 88, 480,
+                     216, 16);
+    Edit3 = Colocar(
+        contador(this, QStringLiteral("Número de cartões lidos que apresentaram erro de leitora")),
+        312, 480, 57, 28);
 
     for (QFrame* b : {Bevel1, Bevel2}) {
         b->setFrameStyle(QFrame::Box | QFrame::Sunken);
         b->lower(); // behind the buttons and counters it frames
     }
 
-    StatusBar1 = new QStatusBar(this);
-    StatusBar1->setGeometry(32, 528, 449, 23);
+    StatusBar1 = Colocar(new QStatusBar(this), 32, 528, 449, 23);
     StatusBar1->setSizeGripEnabled(false);
     painelStatus_ = new QLabel(StatusBar1);
     painelStatus_->setTextFormat(Qt::PlainText); // keeps the five leading blanks
@@ -205,46 +156,28 @@ void TTesteForm::criarControles() {
     MostrarStatus(QStringLiteral("     Status : "));
 
     // The card read, at the right.
-    ScrollBox1 = new QScrollArea(this);
-    ScrollBox1->setGeometry(533, 0, 261, 545);
+    ScrollBox1 = Colocar(new QScrollArea(this), 533, 0, 261, 545);
     ImgCartao = new ImagemCartao;
     ScrollBox1->setWidget(ImgCartao);
     ImgCartao->setGeometry(0, 0, 240, 850);
 
-    // Named as on the form, for finding them in tests and tools.
-    const std::pair<QWidget*, const char*> nomes[] = {
-        {Image2, "Image2"},           {StaticText1, "StaticText1"},
-        {StaticText3, "StaticText3"}, {StaticText2, "StaticText2"},
-        {GroupBox1, "GroupBox1"},     {GrpSerial, "GrpSerial"},
-        {CBSerial, "CBSerial"},       {Label1, "Label1"},
-        {SpeStrobe, "SpeStrobe"},     {RdgLeitura, "RdgLeitura"},
-        {RdgFormato, "RdgFormato"},   {BitBtn1, "BitBtn1"},
-        {BitBtn2, "BitBtn2"},         {Bevel1, "Bevel1"},
-        {BitBtn3, "BitBtn3"},         {BitBtn4, "BitBtn4"},
-        {BitBtn5, "BitBtn5"},         {Bevel2, "Bevel2"},
-        {Label2, "Label2"},           {Edit2, "Edit2"},
-        {Label3, "Label3"},           {Edit3, "Edit3"},
-        {StatusBar1, "StatusBar1"},   {ScrollBox1, "ScrollBox1"},
-        {ImgCartao, "ImgCartao"}};
-    for (const auto& [controle, nome] : nomes)
-        controle->setObjectName(QLatin1String(nome));
+    Nomear({{Image2, "Image2"},           {StaticText1, "StaticText1"},
+            {StaticText3, "StaticText3"}, {StaticText2, "StaticText2"},
+            {GroupBox1, "GroupBox1"},     {GrpSerial, "GrpSerial"},
+            {CBSerial, "CBSerial"},       {Label1, "Label1"},
+            {SpeStrobe, "SpeStrobe"},     {RdgLeitura, "RdgLeitura"},
+            {RdgFormato, "RdgFormato"},   {BitBtn1, "BitBtn1"},
+            {BitBtn2, "BitBtn2"},         {Bevel1, "Bevel1"},
+            {BitBtn3, "BitBtn3"},         {BitBtn4, "BitBtn4"},
+            {BitBtn5, "BitBtn5"},         {Bevel2, "Bevel2"},
+            {Label2, "Label2"},           {Edit2, "Edit2"},
+            {Label3, "Label3"},           {Edit3, "Edit3"},
+            {StatusBar1, "StatusBar1"},   {ScrollBox1, "ScrollBox1"},
+            {ImgCartao, "ImgCartao"}});
 
-    QWidget::setTabOrder(RdgLeitura->Item(0), RdgLeitura->Item(1));
-    const QList<QWidget*> ordem = {RdgLeitura->Item(1),
-                                   RdgFormato->Item(0),
-                                   RdgFormato->Item(1),
-                                   CBSerial,
-                                   SpeStrobe,
-                                   BitBtn1,
-                                   BitBtn2,
-                                   BitBtn3,
-                                   BitBtn4,
-                                   BitBtn5,
-                                   Edit2,
-                                   Edit3,
-                                   ScrollBox1};
-    for (int i = 1; i < ordem.size(); ++i)
-        QWidget::setTabOrder(ordem.at(i - 1), ordem.at(i));
+    OrdemTabulacao({RdgLeitura->Item(0), RdgLeitura->Item(1), RdgFormato->Item(0),
+                    RdgFormato->Item(1), CBSerial, SpeStrobe, BitBtn1, BitBtn2, BitBtn3, BitBtn4,
+                    BitBtn5, Edit2, Edit3, ScrollBox1});
 }
 
 void TTesteForm::ligarEventos() {

@@ -6,6 +6,7 @@
 #include "PlataformaRoteirizada.h"
 #include "TextosQuadrel.h"
 
+#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
@@ -13,6 +14,7 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QTemporaryDir>
 
@@ -43,6 +45,12 @@ QWidget* ProximoADireita(QWidget* w) {
             proximo = outro;
     }
     return proximo;
+}
+
+// One row of the table of controls: name, kind, parent (empty: the form), place.
+void Controle(const char* nome, const char* tipo, const char* pai, const QRect& lugar) {
+    QTest::newRow(nome) << QString::fromLatin1(nome) << QString::fromLatin1(tipo)
+                        << QString::fromLatin1(pai) << lugar;
 }
 } // namespace
 
@@ -97,30 +105,89 @@ private slots:
         QCOMPARE(f.ImgCartao->Imagem().size(), QSize(240, 850));
     }
 
-    void lugaresDosControles_data() {
+    // Every control of the window, found by its name: its kind, its parent
+    // (empty: the form) and its place. A label's place is its corner only
+    // (no size): it is sized to its text.
+    void controlesPorNome_data() {
         QTest::addColumn<QString>("nome");
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("pai");
         QTest::addColumn<QRect>("lugar");
-        QTest::newRow("BitSalvar") << "BitSalvar" << QRect(416, 16, 86, 33);
-        QTest::newRow("SpeMaxGrupo") << "SpeMaxGrupo" << QRect(220, 25, 37, 26);
-        QTest::newRow("SpeLinhaFinal") << "SpeLinhaFinal" << QRect(468, 41, 37, 26);
-        QTest::newRow("CobDivisao") << "CobDivisao" << QRect(100, 114, 389, 24);
-        QTest::newRow("ScrollBox1") << "ScrollBox1" << QRect(533, 0, 261, 545);
-        QTest::newRow("BitFechar") << "BitFechar" << QRect(416, 515, 97, 35);
+        Controle("ImgOrvale", "QLabel", "", {144, 8, 385, 65});
+        Controle("StxConfig", "QLabel", "", {8, 24, 129, 36});
+        Controle("StxOrvale", "QLabel", "", {13, 77, 505, 26});
+        Controle("StxPrograma", "QLabel", "", {32, 104, 448, 26});
+        Controle("GrbArquivo", "QGroupBox", "", {8, 128, 513, 57});
+        Controle("GrbCartao", "QGroupBox", "", {8, 188, 513, 129});
+        Controle("RdgLeitura", "GrupoRadio", "", {120, 204, 129, 105});
+        Controle("GrbGrupo", "QGroupBox", "", {8, 320, 513, 149});
+        Controle("GrbMascara", "QGroupBox", "", {8, 473, 385, 72});
+        Controle("BitAjuda", "QPushButton", "", {416, 477, 97, 35});
+        Controle("BitFechar", "QPushButton", "", {416, 515, 97, 35});
+        Controle("ScrollBox1", "QScrollArea", "", {533, 0, 261, 545});
+        Controle("LblArquivo", "QLabel", "GrbArquivo", {6, 25, 0, 0});
+        Controle("EdtArquivo", "QLineEdit", "GrbArquivo", {88, 24, 129, 22});
+        Controle("BitNovo", "QPushButton", "GrbArquivo", {227, 16, 86, 33});
+        Controle("BitAbrir", "QPushButton", "GrbArquivo", {320, 16, 89, 33});
+        Controle("BitSalvar", "QPushButton", "GrbArquivo", {416, 16, 86, 33});
+        Controle("GrbSerial", "QGroupBox", "GrbCartao", {8, 16, 105, 105});
+        Controle("GrbFormato", "QGroupBox", "GrbCartao", {240, 16, 265, 105});
+        Controle("CBSerial", "QComboBox", "GrbSerial", {8, 32, 81, 22});
+        Controle("LblNumGrupo", "QLabel", "GrbFormato", {8, 26, 0, 0});
+        Controle("SpeMaxGrupo", "QSpinBox", "GrbFormato", {220, 25, 37, 26});
+        Controle("LblNumCartao", "QLabel", "GrbFormato", {8, 66, 0, 0});
+        Controle("EdtNumLinha", "QLineEdit", "GrbFormato", {220, 61, 21, 24});
+        Controle("LblNumero", "QLabel", "GrbGrupo", {6, 26, 0, 0});
+        Controle("SpeNumGrupo", "QSpinBox", "GrbGrupo", {116, 25, 37, 26});
+        Controle("LblNumInicial", "QLabel", "GrbGrupo", {174, 18, 0, 0});
+        Controle("EdtLinhaInicial", "QLineEdit", "GrbGrupo", {468, 13, 21, 24});
+        Controle("LblNumFinal", "QLabel", "GrbGrupo", {174, 42, 0, 0});
+        Controle("SpeLinhaFinal", "QSpinBox", "GrbGrupo", {468, 41, 37, 26});
+        Controle("LblNome", "QLabel", "GrbGrupo", {6, 58, 0, 0});
+        Controle("EdtNome", "QLineEdit", "GrbGrupo", {6, 81, 171, 24});
+        Controle("LblDigito", "QLabel", "GrbGrupo", {190, 84, 0, 0});
+        Controle("Cobdigito", "QComboBox", "GrbGrupo", {296, 80, 81, 24});
+        Controle("RdgHabilitado", "GrupoRadio", "GrbGrupo", {396, 66, 109, 39});
+        Controle("LblDivisao", "QLabel", "GrbGrupo", {6, 114, 0, 0});
+        Controle("CobDivisao", "QComboBox", "GrbGrupo", {100, 114, 389, 24});
+        Controle("BitMascara", "QPushButton", "GrbMascara", {8, 23, 361, 37});
+        Controle("ImgCartao", "ImagemCartao", "ScrollBox1", {0, 0, 240, 850});
     }
-    void lugaresDosControles() {
+    void controlesPorNome() {
         QFETCH(QString, nome);
+        QFETCH(QString, tipo);
+        QFETCH(QString, pai);
         QFETCH(QRect, lugar);
         PastaDeTrabalho pasta;
         TFrmConfig f;
-        const QMap<QString, QWidget*> controles = {
-            {QStringLiteral("BitSalvar"), static_cast<QWidget*>(f.BitSalvar)},
-            {QStringLiteral("SpeMaxGrupo"), static_cast<QWidget*>(f.SpeMaxGrupo)},
-            {QStringLiteral("SpeLinhaFinal"), static_cast<QWidget*>(f.SpeLinhaFinal)},
-            {QStringLiteral("CobDivisao"), static_cast<QWidget*>(f.CobDivisao)},
-            {QStringLiteral("ScrollBox1"), static_cast<QWidget*>(f.ScrollBox1)},
-            {QStringLiteral("BitFechar"), static_cast<QWidget*>(f.BitFechar)},
-        };
-        QCOMPARE(controles.value(nome)->geometry(), lugar);
+        auto* w = f.findChild<QWidget*>(nome);
+        QVERIFY(w);
+        QVERIFY2(w->inherits(qPrintable(tipo)), w->metaObject()->className());
+        if (lugar.isEmpty())
+            QCOMPARE(w->pos(), lugar.topLeft());
+        else
+            QCOMPARE(w->geometry(), lugar);
+        if (nome == QLatin1String("ImgCartao"))
+            QCOMPARE(f.ScrollBox1->widget(), w);
+        else if (pai.isEmpty())
+            QCOMPARE(w->parentWidget(), &f);
+        else
+            QCOMPARE(w->parentWidget(), f.findChild<QWidget*>(pai));
+    }
+
+    // The radio groups by name hold the items the handlers listen to.
+    void gruposDeRadioPorNome() {
+        PastaDeTrabalho pasta;
+        TFrmConfig f;
+        const QList<QPair<const char*, QButtonGroup*>> grupos = {
+            {"RdgLeitura", f.RdgLeitura}, {"RdgHabilitado", f.RdgHabilitado}};
+        for (const auto& [nome, itens] : grupos) {
+            auto* grupo = f.findChild<QWidget*>(QLatin1String(nome));
+            QVERIFY(grupo);
+            QCOMPARE(grupo->findChildren<QRadioButton*>().size(), 2);
+            for (QAbstractButton* item : itens->buttons())
+                QCOMPARE(item->parentWidget(), grupo);
+        }
     }
 
     // Every static text and label shows its text whole in the face the set-up

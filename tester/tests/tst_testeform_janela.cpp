@@ -30,6 +30,12 @@ QString texto(QWidget* w) {
         return g->title();
     return {};
 }
+
+// One row of the table of controls: name, kind, parent (empty: the form), place.
+void Controle(const char* nome, const char* tipo, const char* pai, const QRect& lugar) {
+    QTest::newRow(nome) << QString::fromLatin1(nome) << QString::fromLatin1(tipo)
+                        << QString::fromLatin1(pai) << lugar;
+}
 } // namespace
 
 class TstJanela : public QObject {
@@ -66,49 +72,48 @@ private slots:
         QVERIFY(j.chamadas().isEmpty());
     }
 
+    // Every control of the window, found by its name: its kind, its parent
+    // (empty: the form) and its place.
     void lugares_data() {
         QTest::addColumn<QString>("nome");
+        QTest::addColumn<QString>("tipo");
         QTest::addColumn<QString>("pai");
         QTest::addColumn<QRect>("lugar");
-        const QString form;
-        QTest::newRow("Image2") << "Image2" << form << QRect(128, 8, 385, 65);
-        QTest::newRow("StaticText1") << "StaticText1" << form << QRect(8, 24, 113, 36);
-        QTest::newRow("StaticText3") << "StaticText3" << form << QRect(11, 85, 505, 26);
-        QTest::newRow("StaticText2") << "StaticText2" << form << QRect(64, 112, 381, 26);
-        QTest::newRow("GroupBox1") << "GroupBox1" << form << QRect(32, 144, 449, 225);
-        QTest::newRow("GrpSerial") << "GrpSerial"
-                                   << "GroupBox1" << QRect(18, 28, 105, 101);
-        QTest::newRow("CBSerial") << "CBSerial"
-                                  << "GrpSerial" << QRect(8, 32, 81, 22);
-        QTest::newRow("Label1") << "Label1"
-                                << "GroupBox1" << QRect(144, 144, 115, 16);
-        QTest::newRow("SpeStrobe") << "SpeStrobe"
-                                   << "GroupBox1" << QRect(280, 136, 41, 26);
-        QTest::newRow("RdgLeitura") << "RdgLeitura" << form << QRect(179, 172, 126, 101);
-        QTest::newRow("RdgFormato") << "RdgFormato" << form << QRect(323, 172, 134, 101);
-        QTest::newRow("BitBtn1") << "BitBtn1" << form << QRect(72, 320, 169, 33);
-        QTest::newRow("BitBtn2") << "BitBtn2" << form << QRect(264, 320, 177, 33);
-        QTest::newRow("Bevel1") << "Bevel1" << form << QRect(32, 376, 449, 50);
-        QTest::newRow("BitBtn3") << "BitBtn3" << form << QRect(56, 384, 121, 33);
-        QTest::newRow("BitBtn4") << "BitBtn4" << form << QRect(200, 384, 121, 33);
-        QTest::newRow("BitBtn5") << "BitBtn5" << form << QRect(343, 384, 106, 33);
-        QTest::newRow("Bevel2") << "Bevel2" << form << QRect(32, 432, 449, 89);
-        QTest::newRow("Label2") << "Label2" << form << QRect(88, 448, 159, 16);
-        QTest::newRow("Edit2") << "Edit2" << form << QRect(312, 448, 57, 28);
-        QTest::newRow("Label3") << "Label3" << form << QRect(88, 480, 216, 16);
-        QTest::newRow("Edit3") << "Edit3" << form << QRect(312, 480, 57, 28);
-        QTest::newRow("StatusBar1") << "StatusBar1" << form << QRect(32, 528, 449, 23);
-        QTest::newRow("ScrollBox1") << "ScrollBox1" << form << QRect(533, 0, 261, 545);
-        QTest::newRow("ImgCartao") << "ImgCartao"
-                                   << "ScrollBox1" << QRect(0, 0, 240, 850);
+        Controle("Image2", "QLabel", "", {128, 8, 385, 65});
+        Controle("StaticText1", "QLabel", "", {8, 24, 113, 36});
+        Controle("StaticText3", "QLabel", "", {11, 85, 505, 26});
+        Controle("StaticText2", "QLabel", "", {64, 112, 381, 26});
+        Controle("GroupBox1", "QGroupBox", "", {32, 144, 449, 225});
+        Controle("GrpSerial", "QGroupBox", "GroupBox1", {18, 28, 105, 101});
+        Controle("CBSerial", "QComboBox", "GrpSerial", {8, 32, 81, 22});
+        Controle("Label1", "QLabel", "GroupBox1", {144, 144, 115, 16});
+        Controle("SpeStrobe", "QSpinBox", "GroupBox1", {280, 136, 41, 26});
+        Controle("RdgLeitura", "GrupoRadio", "", {179, 172, 126, 101});
+        Controle("RdgFormato", "GrupoRadio", "", {323, 172, 134, 101});
+        Controle("BitBtn1", "QPushButton", "", {72, 320, 169, 33});
+        Controle("BitBtn2", "QPushButton", "", {264, 320, 177, 33});
+        Controle("Bevel1", "QFrame", "", {32, 376, 449, 50});
+        Controle("BitBtn3", "QPushButton", "", {56, 384, 121, 33});
+        Controle("BitBtn4", "QPushButton", "", {200, 384, 121, 33});
+        Controle("BitBtn5", "QPushButton", "", {343, 384, 106, 33});
+        Controle("Bevel2", "QFrame", "", {32, 432, 449, 89});
+        Controle("Label2", "QLabel", "", {88, 448, 159, 16});
+        Controle("Edit2", "QLineEdit", "", {312, 448, 57, 28});
+        Controle("Label3", "QLabel", "", {88, 480, 216, 16});
+        Controle("Edit3", "QLineEdit", "", {312, 480, 57, 28});
+        Controle("StatusBar1", "QStatusBar", "", {32, 528, 449, 23});
+        Controle("ScrollBox1", "QScrollArea", "", {533, 0, 261, 545});
+        Controle("ImgCartao", "ImagemCartao", "ScrollBox1", {0, 0, 240, 850});
     }
     void lugares() {
         QFETCH(QString, nome);
+        QFETCH(QString, tipo);
         QFETCH(QString, pai);
         QFETCH(QRect, lugar);
         Janela j;
         QWidget* w = controle(*j, nome);
         QVERIFY(w);
+        QVERIFY2(w->inherits(qPrintable(tipo)), w->metaObject()->className());
         QCOMPARE(w->geometry(), lugar);
         if (nome == QLatin1String("ImgCartao"))
             QCOMPARE(j->ScrollBox1->widget(), w);

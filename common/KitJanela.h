@@ -1,0 +1,78 @@
+#pragma once
+
+// The pieces both windows are built from: the designed faces with their
+// metric twins, controls at fixed places, the colours of a control, buttons
+// with glyphs, read-only displays, the tab order and the controls' names.
+// The radio group is GrupoRadio.
+
+#include "Figuras.h"
+
+#include <QFont>
+#include <QPalette>
+#include <QStringList>
+
+#include <initializer_list>
+#include <utility>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace KitJanela {
+
+// The Windows faces the windows were designed with.
+inline const QString SansSerif = QStringLiteral("MS Sans Serif");
+inline const QString Arial = QStringLiteral("Arial");
+inline const QString TimesNewRoman = QStringLiteral("Times New Roman");
+
+// The designed faces are not on every machine. Each is followed by its metric
+// twin (same advance widths, from the fonts-liberation set), so a text keeps
+// the width it was placed for: Times New Roman by a serif face, Arial and MS
+// Sans Serif by a sans-serif one.
+QStringList FacesComGemea(const QString& face);
+
+// A face at a character height in pixels, the designed face first.
+QFont Fonte(int pixels, bool negrito = false, const QString& face = SansSerif);
+
+// A window: caption, icon letter, designed place and size, face and colour.
+void PrepararJanela(QWidget* janela, const QString& titulo, QChar icone, int x, int y, int largura,
+                    int altura);
+
+template <typename W> W* Colocar(W* w, int x, int y, int largura, int altura) {
+    w->setGeometry(x, y, largura, altura);
+    return w;
+}
+
+// One colour of a control's palette.
+void Cor(QWidget* w, QPalette::ColorRole papel, const QColor& cor);
+// A background painted in the colour, not the parent's.
+void Fundo(QWidget* w, const QColor& cor);
+
+// A label in the plain face; the second is also placed, sized to its text.
+QLabel* Rotulo(QWidget* pai, const QString& texto);
+QLabel* Rotulo(QWidget* pai, const QString& texto, int x, int y);
+
+// A caption in its own face and text colour, on a background of its own when
+// fundo is valid.
+QLabel* TextoEstatico(QWidget* pai, const QString& texto, const QFont& fonte, const QColor& cor,
+                      const QColor& fundo = QColor());
+
+// A framed box; its face is the caption's and also its children's unless
+// they set their own.
+QGroupBox* Caixa(QWidget* pai, const QString& titulo, bool negrito = false);
+
+QPushButton* Botao(QWidget* pai, const QString& texto, Figuras::Glifo glifo, const QString& dica,
+                   bool negrito);
+
+// A line edit the operator reads but does not type into.
+QLineEdit* Visor(QWidget* pai, const QString& texto, const QFont& fonte);
+
+// The Tab key visits the controls in this order.
+void OrdemTabulacao(const QList<QWidget*>& ordem);
+
+// The controls' names, as tests and tools look them up.
+void Nomear(std::initializer_list<std::pair<QWidget*, const char*>> nomes);
+
+} // namespace KitJanela

@@ -180,7 +180,7 @@ void TFrmConfig::criarControles() {
         QStringLiteral("Número da linha final do grupo...................................."), 174,
         42, 468);
     SpeLinhaFinal = Colocar(spin(GrbGrupo), 468, 41, 37, 26);
-    SpeLinhaFinal->setRange(1, 90);
+    SpeLinhaFinal->setRange(1, MaxLinhasCartao);
     SpeLinhaFinal->setValue(1);
     SpeLinhaFinal->setToolTip(QStringLiteral("Determina a linha final do grupo em foco"));
     LblNome = Rotulo(GrbGrupo, QStringLiteral("Nome do grupo"), 6, 58);

@@ -3,6 +3,7 @@
 #include "TesteForm.h"
 
 #include "ArquivosDoPrograma.h"
+#include "ConstantesCartao.h"
 #include "Cores.h"
 #include "Figuras.h"
 #include "GrupoRadio.h"
@@ -202,7 +203,7 @@ void TTesteForm::FormCreate() {
     Desabilitar(BitBtn3);
     Desabilitar(BitBtn4);
     MostrarStatus(QStringLiteral("     Status : Aguardando Configuração do Cartão !"));
-    SpeStrobe->setMaximum(90);
+    SpeStrobe->setMaximum(ConstantesCartao::MaxLinhas);
     CBSerial->setCurrentIndex(0);
 }
 

@@ -2,14 +2,15 @@
 // unsaved-changes questions, reopening the last file at start-up, damaged
 // files and failed writes.
 
-#include "AcessoFrmConfig.h"
 #include "Aplicacao.h"
-#include "FalhasDeDisco.h"
-#include "FormatoTeste.h"
 #include "GeometriaCartao.h"
-#include "PastaTemporaria.h"
-#include "PlataformaRoteirizada.h"
 #include "TextosQuadrel.h"
+
+#include "common/tests/apoio/PlataformaRoteirizada.h"
+#include "configurator/tests/apoio/AcessoFrmConfig.h"
+#include "configurator/tests/apoio/FalhasDeDisco.h"
+#include "configurator/tests/apoio/FormatoTeste.h"
+#include "configurator/tests/apoio/PastaTemporaria.h"
 
 #include <QApplication>
 #include <QDir>

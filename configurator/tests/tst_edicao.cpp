@@ -4,8 +4,9 @@
 
 #include "ArquivoConfiguracao.h"
 #include "GeometriaCartao.h"
-#include "JanelaDeTeste.h"
 #include "TextosQuadrel.h"
+
+#include "configurator/tests/apoio/JanelaDeTeste.h"
 
 #include <QContextMenuEvent>
 #include <QFile>

@@ -1,7 +1,7 @@
 // The configuration file's bytes: what the writer produces, what the reader
 // accepts, what it tolerates and writes back unchanged, and what it refuses.
 
-#include "FormatoTeste.h"
+#include "configurator/tests/apoio/FormatoTeste.h"
 
 #include <QRandomGenerator>
 #include <QTest>

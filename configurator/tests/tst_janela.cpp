@@ -1,10 +1,11 @@
 // Start-up, showing the focused group, closing and "Ajuda".
 
-#include "AcessoFrmConfig.h"
 #include "JanelaAjuda.h"
-#include "PastaTemporaria.h"
-#include "PlataformaRoteirizada.h"
 #include "TextosQuadrel.h"
+
+#include "common/tests/apoio/PlataformaRoteirizada.h"
+#include "configurator/tests/apoio/AcessoFrmConfig.h"
+#include "configurator/tests/apoio/PastaTemporaria.h"
 
 #include <QCloseEvent>
 #include <QDir>

@@ -1,12 +1,13 @@
 // Manual mask editing: real mouse presses on the card picture.
 
-#include "AcessoFrmConfig.h"
 #include "ArquivoConfiguracao.h"
 #include "Cores.h"
 #include "GeometriaCartao.h"
-#include "PastaTemporaria.h"
-#include "PlataformaRoteirizada.h"
 #include "TextosQuadrel.h"
+
+#include "common/tests/apoio/PlataformaRoteirizada.h"
+#include "configurator/tests/apoio/AcessoFrmConfig.h"
+#include "configurator/tests/apoio/PastaTemporaria.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -1,7 +1,8 @@
 // The exported functions of the stand-in library, configured through the
 // environment exactly as an operator trying the program would.
-#include "AcoesDeTeste.h"
 #include "Vexa800.h"
+
+#include "common/tests/apoio/AcoesDeTeste.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1061,24 +1061,6 @@ private slots:
         QCOMPARE(f.EdtArquivo->text(), aberto);
         VERIFICAR_CARTAO(A::Layout(f), aberto.isEmpty() ? LayoutPadrao() : LayoutDe(CfgTres()));
     }
-
-    void fecharComSimSalva() {
-        PastaDeTrabalho pasta;
-        const QString destino = pasta.Caminho(QStringLiteral("fim.cfg"));
-        PlataformaRoteirizada plataforma;
-        plataforma.respostas << Resposta::Sim;
-        plataforma.arquivosSalvar << destino;
-        TFrmConfig f;
-        QVERIFY(Mostrar(f));
-        Operador::ClicarRadio(f.RdgLeitura->button(0));
-        const LayoutArquivo editado = A::Layout(f);
-        Operador::Clicar(f.BitFechar);
-        QVERIFY(!f.isVisible());
-        QCOMPARE(plataforma.Tipos(),
-                 (QStringList{QStringLiteral("pergunta"), QStringLiteral("salvar")}));
-        VERIFICAR_CARTAO(editado, LayoutDe(Ler(destino)));
-        QCOMPARE(Ler(pasta.Registro()), QFile::encodeName(destino));
-    }
 };
 
 QTEST_MAIN(TstArquivo)

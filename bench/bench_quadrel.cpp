@@ -2,8 +2,9 @@
 // paint, and one full redraw of a 90-line card (plain and heaviest).
 // Prints the median of repeated runs; run it with scripts/bench.sh.
 
-#include "AcessoFrmConfig.h"
 #include "ConstantesCartao.h"
+
+#include "configurator/tests/apoio/AcessoFrmConfig.h"
 
 #include <QApplication>
 #include <QDir>

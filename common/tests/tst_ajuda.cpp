@@ -1,5 +1,6 @@
 #include "JanelaAjuda.h"
-#include "PlataformaRoteirizada.h"
+
+#include "common/tests/apoio/PlataformaRoteirizada.h"
 
 #include <QApplication>
 #include <QFile>

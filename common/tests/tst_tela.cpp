@@ -1,6 +1,7 @@
-#include "AcoesDeTeste.h"
 #include "Cores.h"
 #include "Tela.h"
+
+#include "common/tests/apoio/AcoesDeTeste.h"
 
 #include <QTest>
 

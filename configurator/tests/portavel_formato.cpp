@@ -4,6 +4,8 @@
 // width of long.
 #include "ArquivoConfiguracao.h"
 
+#include "configurator/tests/apoio/CasosFormato.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -86,23 +88,12 @@ INSTANTIATE_TEST_SUITE_P(FinsDeLinha, LidoDeVolta,
                              return std::string(i.param.nome);
                          });
 
-struct Inteiro {
-    const char* linha;
-    std::optional<std::int32_t> valor;
-};
-
-class Inteiros : public ::testing::TestWithParam<Inteiro> {};
+class Inteiros : public ::testing::TestWithParam<CasosFormato::Inteiro> {};
 
 TEST_P(Inteiros, De32Bits) {
-    EXPECT_EQ(LerInteiro(GetParam().linha), GetParam().valor) << '"' << GetParam().linha << '"';
+    EXPECT_EQ(LerInteiro(GetParam().linha), GetParam().valor) << GetParam().nome;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Limites, Inteiros,
-    ::testing::Values(Inteiro{"2147483647", std::numeric_limits<std::int32_t>::max()},
-                      Inteiro{"-2147483648", std::numeric_limits<std::int32_t>::min()},
-                      Inteiro{"2147483648", std::nullopt}, Inteiro{"-2147483649", std::nullopt},
-                      Inteiro{"4294967297", std::nullopt}, Inteiro{" \t-12 ", -12},
-                      Inteiro{"12\r", std::nullopt}, Inteiro{"0x10", std::nullopt}));
+INSTANTIATE_TEST_SUITE_P(Limites, Inteiros, ::testing::ValuesIn(CasosFormato::Inteiros));
 
 } // namespace

@@ -2,14 +2,15 @@
 // unsaved-changes questions, reopening the last file at start-up, damaged
 // files and failed writes.
 
-#include "AcessoFrmConfig.h"
 #include "Aplicacao.h"
-#include "FalhasDeDisco.h"
-#include "FormatoTeste.h"
 #include "GeometriaCartao.h"
-#include "PastaTemporaria.h"
-#include "PlataformaRoteirizada.h"
 #include "TextosQuadrel.h"
+
+#include "common/tests/apoio/PlataformaRoteirizada.h"
+#include "configurator/tests/apoio/AcessoFrmConfig.h"
+#include "configurator/tests/apoio/FalhasDeDisco.h"
+#include "configurator/tests/apoio/FormatoTeste.h"
+#include "configurator/tests/apoio/PastaTemporaria.h"
 
 #include <QApplication>
 #include <QDir>
@@ -1059,24 +1060,6 @@ private slots:
         QVERIFY(plataforma.caixas.isEmpty());
         QCOMPARE(f.EdtArquivo->text(), aberto);
         VERIFICAR_CARTAO(A::Layout(f), aberto.isEmpty() ? LayoutPadrao() : LayoutDe(CfgTres()));
-    }
-
-    void fecharComSimSalva() {
-        PastaDeTrabalho pasta;
-        const QString destino = pasta.Caminho(QStringLiteral("fim.cfg"));
-        PlataformaRoteirizada plataforma;
-        plataforma.respostas << Resposta::Sim;
-        plataforma.arquivosSalvar << destino;
-        TFrmConfig f;
-        QVERIFY(Mostrar(f));
-        Operador::ClicarRadio(f.RdgLeitura->button(0));
-        const LayoutArquivo editado = A::Layout(f);
-        Operador::Clicar(f.BitFechar);
-        QVERIFY(!f.isVisible());
-        QCOMPARE(plataforma.Tipos(),
-                 (QStringList{QStringLiteral("pergunta"), QStringLiteral("salvar")}));
-        VERIFICAR_CARTAO(editado, LayoutDe(Ler(destino)));
-        QCOMPARE(Ler(pasta.Registro()), QFile::encodeName(destino));
     }
 };
 

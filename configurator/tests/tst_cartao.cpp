@@ -1,13 +1,14 @@
 // The card picture and the group-type renderers, checked on the picture's
 // pixels at places taken from the card grid, and on the mask.
 
-#include "AcessoFrmConfig.h"
-#include "AcoesDeTeste.h"
 #include "Cores.h"
-#include "PastaTemporaria.h"
-#include "PlataformaRoteirizada.h"
 #include "Tela.h"
 #include "TextosQuadrel.h"
+
+#include "common/tests/apoio/AcoesDeTeste.h"
+#include "common/tests/apoio/PlataformaRoteirizada.h"
+#include "configurator/tests/apoio/AcessoFrmConfig.h"
+#include "configurator/tests/apoio/PastaTemporaria.h"
 
 #include <QDir>
 #include <QTemporaryDir>

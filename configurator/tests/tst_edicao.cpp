@@ -4,8 +4,10 @@
 
 #include "ArquivoConfiguracao.h"
 #include "GeometriaCartao.h"
-#include "JanelaDeTeste.h"
 #include "TextosQuadrel.h"
+
+#include "configurator/tests/apoio/EdicaoDoPainel.h"
+#include "configurator/tests/apoio/JanelaDeTeste.h"
 
 #include <QContextMenuEvent>
 #include <QFile>
@@ -1073,20 +1075,20 @@ private slots:
     // The handlers that do not redraw leave manual mask editing on; those
     // that redraw end it.
     void edicaoQueNaoRedesenhaMantemModoMascara_data() {
-        QTest::addColumn<QString>("acao");
+        QTest::addColumn<EdicaoDoPainel>("acao");
         QTest::addColumn<bool>("redesenha");
-        QTest::newRow("nome") << "nome" << false;
-        QTest::newRow("digito verificador") << "digito" << false;
-        QTest::newRow("porta serial") << "serial" << false;
-        QTest::newRow("forma de leitura") << "leitura" << false;
-        QTest::newRow("tipo") << "tipo" << true;
-        QTest::newRow("habilitado") << "habilitado" << true;
-        QTest::newRow("linha final") << "linha" << true;
-        QTest::newRow("grupo em foco") << "foco" << true;
-        QTest::newRow("numero de grupos") << "grupos" << true;
+        QTest::newRow("nome") << EdicaoDoPainel::Nome << false;
+        QTest::newRow("digito verificador") << EdicaoDoPainel::Digito << false;
+        QTest::newRow("porta serial") << EdicaoDoPainel::Porta << false;
+        QTest::newRow("forma de leitura") << EdicaoDoPainel::Leitura << false;
+        QTest::newRow("tipo") << EdicaoDoPainel::Tipo << true;
+        QTest::newRow("habilitado") << EdicaoDoPainel::Habilitado << true;
+        QTest::newRow("linha final") << EdicaoDoPainel::Linha << true;
+        QTest::newRow("grupo em foco") << EdicaoDoPainel::Foco << true;
+        QTest::newRow("numero de grupos") << EdicaoDoPainel::Grupos << true;
     }
     void edicaoQueNaoRedesenhaMantemModoMascara() {
-        QFETCH(QString, acao);
+        QFETCH(EdicaoDoPainel, acao);
         QFETCH(bool, redesenha);
         JanelaDeTeste j;
         QVERIFY(j.Ativar());
@@ -1096,26 +1098,38 @@ private slots:
         Operador::Clicar(f.BitMascara);
         QVERIFY(A::ModoMascara(f));
 
-        if (acao == QLatin1String("nome")) {
+        switch (acao) {
+        case EdicaoDoPainel::Nome:
             Operador::Digitar(f.EdtNome, QStringLiteral("n"));
             QTest::keyClick(f.EdtNome, Qt::Key_Tab);
             QCOMPARE(A::Grupos(f)[1].Nome, std::string("n"));
-        } else if (acao == QLatin1String("digito")) {
+            break;
+        case EdicaoDoPainel::Digito:
             ClicarLista(f.Cobdigito, 4);
-        } else if (acao == QLatin1String("serial")) {
+            break;
+        case EdicaoDoPainel::Porta:
             ClicarLista(f.CBSerial, 3);
-        } else if (acao == QLatin1String("leitura")) {
+            break;
+        case EdicaoDoPainel::Leitura:
             ClicarRadio(f.RdgLeitura->button(0));
-        } else if (acao == QLatin1String("tipo")) {
+            break;
+        case EdicaoDoPainel::Tipo:
             ClicarLista(f.CobDivisao, 2);
-        } else if (acao == QLatin1String("habilitado")) {
+            break;
+        case EdicaoDoPainel::Habilitado:
             ClicarRadio(f.RdgHabilitado->button(1));
-        } else if (acao == QLatin1String("linha")) {
+            break;
+        case EdicaoDoPainel::Linha:
             Operador::ClicarSeta(f.SpeLinhaFinal, true);
-        } else if (acao == QLatin1String("foco")) {
+            break;
+        case EdicaoDoPainel::Foco:
             Operador::ClicarSeta(f.SpeNumGrupo, true);
-        } else {
+            break;
+        case EdicaoDoPainel::Grupos:
             Operador::ClicarSeta(f.SpeMaxGrupo, true);
+            break;
+        default:
+            QFAIL("unknown action in the table");
         }
 
         QCOMPARE(A::ModoMascara(f), !redesenha);

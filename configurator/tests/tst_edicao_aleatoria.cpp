@@ -11,9 +11,10 @@
 // A failure names the seed, the action number and the last actions.
 
 #include "GeometriaCartao.h"
-#include "JanelaDeTeste.h"
 #include "TextosQuadrel.h"
 #include "TiposGrupo.h"
+
+#include "configurator/tests/apoio/JanelaDeTeste.h"
 
 #include <QElapsedTimer>
 #include <QRandomGenerator>

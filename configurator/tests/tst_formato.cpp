@@ -1,7 +1,8 @@
 // The configuration file's bytes: what the writer produces, what the reader
 // accepts, what it tolerates and writes back unchanged, and what it refuses.
 
-#include "FormatoTeste.h"
+#include "configurator/tests/apoio/CasosFormato.h"
+#include "configurator/tests/apoio/FormatoTeste.h"
 
 #include <QRandomGenerator>
 #include <QTest>
@@ -445,36 +446,10 @@ private slots:
         QTest::addColumn<QByteArray>("linha");
         QTest::addColumn<bool>("valido");
         QTest::addColumn<int>("valor");
-        QTest::newRow("0") << QByteArray("0") << true << 0;
-        QTest::newRow("90") << QByteArray("90") << true << 90;
-        QTest::newRow("-1") << QByteArray("-1") << true << -1;
-        QTest::newRow("-0") << QByteArray("-0") << true << 0;
-        QTest::newRow("zeros à esquerda") << QByteArray("007") << true << 7;
-        QTest::newRow("brancos antes") << QByteArray("  12") << true << 12;
-        QTest::newRow("brancos depois") << QByteArray("12  ") << true << 12;
-        QTest::newRow("tabulações e sinal") << QByteArray("\t -90 \t") << true << -90;
-        QTest::newRow("máximo") << QByteArray("2147483647") << true << 2147483647;
-        QTest::newRow("mínimo") << QByteArray("-2147483648") << true << (-2147483647 - 1);
-        QTest::newRow("vazia") << QByteArray() << false << 0;
-        QTest::newRow("só brancos") << QByteArray(" \t ") << false << 0;
-        QTest::newRow("sinal +") << QByteArray("+1") << false << 0;
-        QTest::newRow("só o sinal") << QByteArray("-") << false << 0;
-        QTest::newRow("sinal duplo") << QByteArray("--1") << false << 0;
-        QTest::newRow("branco depois do sinal") << QByteArray("- 1") << false << 0;
-        QTest::newRow("branco no meio") << QByteArray("1 2") << false << 0;
-        QTest::newRow("letra depois") << QByteArray("1a") << false << 0;
-        QTest::newRow("letra antes") << QByteArray("a1") << false << 0;
-        QTest::newRow("hexadecimal 0x") << QByteArray("0x1F") << false << 0;
-        QTest::newRow("hexadecimal $") << QByteArray("$1F") << false << 0;
-        QTest::newRow("decimal") << QByteArray("1.0") << false << 0;
-        QTest::newRow("expoente") << QByteArray("1e3") << false << 0;
-        QTest::newRow("acima de 32 bits") << QByteArray("2147483648") << false << 0;
-        QTest::newRow("abaixo de 32 bits") << QByteArray("-2147483649") << false << 0;
-        QTest::newRow("enorme") << QByteArray("99999999999999999999999") << false << 0;
-        QTest::newRow("CR no fim") << QByteArray("1\r") << false << 0;
-        QTest::newRow("tabulação vertical") << QByteArray("\v1") << false << 0;
-        QTest::newRow("byte 0") << QByteArray("1\0", 2) << false << 0;
-        QTest::newRow("dígito de largura cheia") << QByteArray("\xEF\xBC\x91") << false << 0;
+        for (const auto& caso : CasosFormato::Inteiros)
+            QTest::newRow(caso.nome)
+                << QByteArray(caso.linha.data(), static_cast<qsizetype>(caso.linha.size()))
+                << caso.valor.has_value() << caso.valor.value_or(0);
     }
     void lerInteiro() {
         QFETCH(QByteArray, linha);

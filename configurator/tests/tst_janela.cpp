@@ -1,10 +1,12 @@
 // Start-up, showing the focused group, closing and "Ajuda".
 
-#include "AcessoFrmConfig.h"
+#include "ArquivoConfiguracao.h"
 #include "JanelaAjuda.h"
-#include "PastaTemporaria.h"
-#include "PlataformaRoteirizada.h"
 #include "TextosQuadrel.h"
+
+#include "common/tests/apoio/PlataformaRoteirizada.h"
+#include "configurator/tests/apoio/AcessoFrmConfig.h"
+#include "configurator/tests/apoio/PastaTemporaria.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -20,8 +22,52 @@
 
 using A = AcessoFrmConfig;
 
+// The ways the window is asked to close.
+enum class Fechamento { Botao, Close, EventoDoSistema };
+
+// How the question "Salvar antes de sair?" ends: not asked (no unsaved
+// changes, or nobody to ask), No, Yes with the save dialog cancelled, Yes and
+// saved, Yes and the save failing.
+enum class Desfecho { SemPergunta, Nao, Cancela, Salva, Falha };
+
+Q_DECLARE_METATYPE(Fechamento)
+Q_DECLARE_METATYPE(Desfecho)
+
 namespace {
 using PastaDeTrabalho = PastaTemporaria;
+
+// Where the save dialog points: into a file where a folder is expected when
+// the save must fail.
+QString Destino(const PastaDeTrabalho& pasta, Desfecho d) {
+    return pasta.Caminho(d == Desfecho::Falha ? QStringLiteral("arquivo/fim.cfg")
+                                              : QStringLiteral("fim.cfg"));
+}
+
+// The operator's answer to the question and the save dialog's choice.
+void Roteirizar(PlataformaRoteirizada& plataforma, Desfecho d, const QString& destino) {
+    if (d != Desfecho::SemPergunta)
+        plataforma.respostas << (d == Desfecho::Nao ? Plataforma::Resposta::Nao
+                                                    : Plataforma::Resposta::Sim);
+    plataforma.arquivosSalvar << (d == Desfecho::Cancela ? QString() : destino);
+}
+
+// The boxes and dialogs shown, in order.
+QStringList CaixasEsperadas(Desfecho d) {
+    const QString pergunta = QStringLiteral("pergunta");
+    const QString salvar = QStringLiteral("salvar");
+    switch (d) {
+    case Desfecho::SemPergunta:
+        return {};
+    case Desfecho::Nao:
+        return {pergunta};
+    case Desfecho::Cancela:
+    case Desfecho::Salva:
+        return {pergunta, salvar};
+    case Desfecho::Falha:
+        return {pergunta, salvar, QStringLiteral("erro")};
+    }
+    return {QStringLiteral("(unknown outcome in the table)")};
+}
 
 // The faces the set-up installs in place of the designed Windows faces: each
 // one's metric twin, so a text keeps the width it was placed for.
@@ -347,76 +393,88 @@ private slots:
         QVERIFY(A::Mascara(f) == esperado);
     }
 
-    void fecharSemMarcaFechaSemPerguntar() {
-        PastaDeTrabalho pasta;
-        PlataformaRoteirizada plataforma;
-        TFrmConfig f;
-        f.show();
-        Operador::Clicar(f.BitFechar);
-        QVERIFY(!f.isVisible());
-        QVERIFY(plataforma.caixas.isEmpty());
-    }
-
     // Every way of closing asks as "Fechar" does when the layout has unsaved
     // changes: the button, close() as the title bar and Alt+F4 reach it, and
     // the close event the window system sends to the window. Yes keeps the
     // window unless the layout is really saved.
     void fecharPorQualquerCaminho_data() {
-        QTest::addColumn<QString>("caminho");
-        QTest::addColumn<QString>("resposta"); // "sem marca", "não", "cancela", "salva", "falha"
-        for (const char* caminho : {"Fechar", "close()", "QCloseEvent"})
-            for (const char* resposta : {"sem marca", "não", "cancela", "salva", "falha"})
-                QTest::addRow("%s, %s", caminho, resposta) << caminho << resposta;
+        QTest::addColumn<Fechamento>("caminho");
+        QTest::addColumn<Desfecho>("resposta");
+        const std::pair<const char*, Fechamento> caminhos[] = {
+            {"Fechar", Fechamento::Botao},
+            {"close()", Fechamento::Close},
+            {"QCloseEvent", Fechamento::EventoDoSistema}};
+        const std::pair<const char*, Desfecho> respostas[] = {{"sem marca", Desfecho::SemPergunta},
+                                                              {"não", Desfecho::Nao},
+                                                              {"cancela", Desfecho::Cancela},
+                                                              {"salva", Desfecho::Salva},
+                                                              {"falha", Desfecho::Falha}};
+        for (const auto& [nomeCaminho, caminho] : caminhos)
+            for (const auto& [nomeResposta, resposta] : respostas)
+                QTest::addRow("%s, %s", nomeCaminho, nomeResposta) << caminho << resposta;
     }
     void fecharPorQualquerCaminho() {
-        QFETCH(QString, caminho);
-        QFETCH(QString, resposta);
+        QFETCH(Fechamento, caminho);
+        QFETCH(Desfecho, resposta);
         PastaDeTrabalho pasta;
         pasta.Criar(QStringLiteral("arquivo"));
-        const QString destino =
-            pasta.Caminho(resposta == QLatin1String("falha") ? QStringLiteral("arquivo/fim.cfg")
-                                                             : QStringLiteral("fim.cfg"));
+        const QString destino = Destino(pasta, resposta);
         PlataformaRoteirizada plataforma;
-        plataforma.respostas << (resposta == QStringLiteral("não") ? Plataforma::Resposta::Nao
-                                                                   : Plataforma::Resposta::Sim);
-        plataforma.arquivosSalvar << (resposta == QLatin1String("cancela") ? QString() : destino);
+        Roteirizar(plataforma, resposta, destino);
         TFrmConfig f;
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
-        const bool marca = resposta != QLatin1String("sem marca");
+        const bool marca = resposta != Desfecho::SemPergunta;
         if (marca)
             Operador::ClicarRadio(f.RdgLeitura->button(0)); // an edit sets the mark
         QCOMPARE(f.BitSalvar->isEnabled(), marca);
+        const LayoutArquivo editado = A::Layout(f);
 
-        if (caminho == QLatin1String("Fechar")) {
+        switch (caminho) {
+        case Fechamento::Botao:
             Operador::Clicar(f.BitFechar);
-        } else if (caminho == QLatin1String("close()")) {
+            break;
+        case Fechamento::Close:
             f.close();
-        } else {
+            break;
+        case Fechamento::EventoDoSistema: {
             QCloseEvent evento;
             QApplication::sendEvent(f.windowHandle(), &evento);
+            break;
+        }
+        default:
+            QFAIL("unknown way of closing in the table");
         }
 
-        QStringList esperado;
-        if (marca)
-            esperado << QStringLiteral("pergunta");
-        if (marca && resposta != QStringLiteral("não"))
-            esperado << QStringLiteral("salvar");
-        if (resposta == QLatin1String("falha"))
-            esperado << QStringLiteral("erro");
-        QCOMPARE(plataforma.Tipos(), esperado); // asked once, also through "Fechar"
+        QCOMPARE(plataforma.Tipos(),
+                 CaixasEsperadas(resposta)); // asked once, also through "Fechar"
         if (marca) {
             QCOMPARE(plataforma.caixas[0].titulo, QStringLiteral("Erro!"));
             QCOMPARE(plataforma.caixas[0].texto,
                      QStringLiteral("O arquivo não foi salvo. Salvar antes de sair?"));
         }
-        const bool fecha = resposta == QLatin1String("sem marca") ||
-                           resposta == QStringLiteral("não") || resposta == QLatin1String("salva");
+        const bool fecha = resposta == Desfecho::SemPergunta || resposta == Desfecho::Nao ||
+                           resposta == Desfecho::Salva;
         QCOMPARE(f.isVisible(), !fecha);
-        QCOMPARE(f.BitSalvar->isEnabled(), marca && resposta != QLatin1String("salva"));
-        QCOMPARE(QFile::exists(destino), resposta == QLatin1String("salva"));
+        QCOMPARE(f.BitSalvar->isEnabled(), marca && resposta != Desfecho::Salva);
+        QCOMPARE(QFile::exists(destino), resposta == Desfecho::Salva);
         QCOMPARE(QFile::exists(pasta.Caminho(QStringLiteral("Cfg.inf"))),
-                 resposta == QLatin1String("salva"));
+                 resposta == Desfecho::Salva);
+        if (resposta == Desfecho::Salva) {
+            QFile salvo(destino);
+            QVERIFY(salvo.open(QIODevice::ReadOnly));
+            const QByteArray bytes = salvo.readAll();
+            const ResultadoLeitura lido =
+                LerConfiguracao({bytes.constData(), std::size_t(bytes.size())});
+            QVERIFY2(lido.layout, lido.motivo.c_str());
+            LayoutArquivo gravado = *lido.layout;
+            for (int k = gravado.NumGrupos + 1; k <= MaxGrupos; ++k)
+                gravado.Grupos[k] = editado.Grupos[k]; // groups past the count are not written
+            QVERIFY(gravado == editado);
+            QFile registro(pasta.Caminho(QStringLiteral("Cfg.inf")));
+            QVERIFY(registro.open(QIODevice::ReadOnly));
+            QCOMPARE(registro.readAll(), QFile::encodeName(destino));
+        }
     }
 
     // The desktop session ends: the same question; the session may end only
@@ -425,47 +483,37 @@ private slots:
     void sessaoQueTermina_data() {
         QTest::addColumn<bool>("marca");
         QTest::addColumn<bool>("interage");
-        QTest::addColumn<QString>("resposta"); // "não", "cancela", "salva", "falha", ""
+        QTest::addColumn<Desfecho>("resposta");
         QTest::addColumn<bool>("termina");
-        QTest::newRow("sem marca") << false << true << QString() << true;
-        QTest::newRow("sem marca, sem interação") << false << false << QString() << true;
-        QTest::newRow("com marca, sem interação") << true << false << QString() << false;
-        QTest::newRow("Não") << true << true << "não" << true;
-        QTest::newRow("Sim e cancela") << true << true << "cancela" << false;
-        QTest::newRow("Sim e salva") << true << true << "salva" << true;
-        QTest::newRow("Sim e falha") << true << true << "falha" << false;
+        QTest::newRow("sem marca") << false << true << Desfecho::SemPergunta << true;
+        QTest::newRow("sem marca, sem interação")
+            << false << false << Desfecho::SemPergunta << true;
+        QTest::newRow("com marca, sem interação")
+            << true << false << Desfecho::SemPergunta << false;
+        QTest::newRow("Não") << true << true << Desfecho::Nao << true;
+        QTest::newRow("Sim e cancela") << true << true << Desfecho::Cancela << false;
+        QTest::newRow("Sim e salva") << true << true << Desfecho::Salva << true;
+        QTest::newRow("Sim e falha") << true << true << Desfecho::Falha << false;
     }
     void sessaoQueTermina() {
         QFETCH(bool, marca);
         QFETCH(bool, interage);
-        QFETCH(QString, resposta);
+        QFETCH(Desfecho, resposta);
         QFETCH(bool, termina);
         PastaDeTrabalho pasta;
         pasta.Criar(QStringLiteral("arquivo"));
-        const QString destino =
-            pasta.Caminho(resposta == QLatin1String("falha") ? QStringLiteral("arquivo/fim.cfg")
-                                                             : QStringLiteral("fim.cfg"));
+        const QString destino = Destino(pasta, resposta);
         PlataformaRoteirizada plataforma;
-        if (!resposta.isEmpty())
-            plataforma.respostas << (resposta == QStringLiteral("não") ? Plataforma::Resposta::Nao
-                                                                       : Plataforma::Resposta::Sim);
-        plataforma.arquivosSalvar << (resposta == QLatin1String("cancela") ? QString() : destino);
+        Roteirizar(plataforma, resposta, destino);
         TFrmConfig f;
         f.show();
         if (marca)
             Operador::ClicarRadio(f.RdgLeitura->button(0));
 
         QCOMPARE(A::PodeEncerrarSessao(f, interage), termina);
-        QStringList esperado;
-        if (!resposta.isEmpty())
-            esperado << QStringLiteral("pergunta");
-        if (!resposta.isEmpty() && resposta != QStringLiteral("não"))
-            esperado << QStringLiteral("salvar");
-        if (resposta == QLatin1String("falha"))
-            esperado << QStringLiteral("erro");
-        QCOMPARE(plataforma.Tipos(), esperado);
-        QCOMPARE(QFile::exists(destino), resposta == QLatin1String("salva"));
-        QCOMPARE(f.BitSalvar->isEnabled(), marca && resposta != QLatin1String("salva"));
+        QCOMPARE(plataforma.Tipos(), CaixasEsperadas(resposta));
+        QCOMPARE(QFile::exists(destino), resposta == Desfecho::Salva);
+        QCOMPARE(f.BitSalvar->isEnabled(), marca && resposta != Desfecho::Salva);
 
         // The window's close as the session ends asks nothing more once the
         // operator has answered; left open, it asks again.

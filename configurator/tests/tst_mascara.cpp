@@ -1,12 +1,14 @@
 // Manual mask editing: real mouse presses on the card picture.
 
-#include "AcessoFrmConfig.h"
 #include "ArquivoConfiguracao.h"
 #include "Cores.h"
 #include "GeometriaCartao.h"
-#include "PastaTemporaria.h"
-#include "PlataformaRoteirizada.h"
 #include "TextosQuadrel.h"
+
+#include "common/tests/apoio/PlataformaRoteirizada.h"
+#include "configurator/tests/apoio/AcessoFrmConfig.h"
+#include "configurator/tests/apoio/EdicaoDoPainel.h"
+#include "configurator/tests/apoio/PastaTemporaria.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -178,20 +180,20 @@ private slots:
     }
 
     void mudancasQueEncerramOModo_data() {
-        QTest::addColumn<QString>("acao");
+        QTest::addColumn<EdicaoDoPainel>("acao");
         QTest::addColumn<bool>("encerra");
-        QTest::newRow("linha final") << "linha" << true;
-        QTest::newRow("tipo") << "tipo" << true;
-        QTest::newRow("habilitado") << "habilitado" << true;
-        QTest::newRow("numero de grupos") << "grupos" << true;
-        QTest::newRow("grupo em foco") << "foco" << true;
-        QTest::newRow("nome") << "nome" << false;
-        QTest::newRow("digito verificador") << "digito" << false;
-        QTest::newRow("porta serial") << "porta" << false;
-        QTest::newRow("forma de leitura") << "leitura" << false;
+        QTest::newRow("linha final") << EdicaoDoPainel::Linha << true;
+        QTest::newRow("tipo") << EdicaoDoPainel::Tipo << true;
+        QTest::newRow("habilitado") << EdicaoDoPainel::Habilitado << true;
+        QTest::newRow("numero de grupos") << EdicaoDoPainel::Grupos << true;
+        QTest::newRow("grupo em foco") << EdicaoDoPainel::Foco << true;
+        QTest::newRow("nome") << EdicaoDoPainel::Nome << false;
+        QTest::newRow("digito verificador") << EdicaoDoPainel::Digito << false;
+        QTest::newRow("porta serial") << EdicaoDoPainel::Porta << false;
+        QTest::newRow("forma de leitura") << EdicaoDoPainel::Leitura << false;
     }
     void mudancasQueEncerramOModo() {
-        QFETCH(QString, acao);
+        QFETCH(EdicaoDoPainel, acao);
         QFETCH(bool, encerra);
         PastaDeTrabalho pasta;
         PlataformaRoteirizada plataforma;
@@ -202,27 +204,40 @@ private slots:
         montar(f, {{1, 3, 1}, {4, 6, 0}});
         Operador::Clicar(f.BitMascara);
         QVERIFY(A::ModoMascara(f));
-        if (acao == QLatin1String("linha"))
+        switch (acao) {
+        case EdicaoDoPainel::Linha:
             Operador::Seta(f.SpeLinhaFinal, true);
-        else if (acao == QLatin1String("tipo"))
+            break;
+        case EdicaoDoPainel::Tipo:
             Operador::Escolher(f.CobDivisao, 4);
-        else if (acao == QLatin1String("habilitado"))
+            break;
+        case EdicaoDoPainel::Habilitado:
             Operador::ClicarRadio(f.RdgHabilitado->button(1));
-        else if (acao == QLatin1String("grupos"))
+            break;
+        case EdicaoDoPainel::Grupos:
             Operador::Seta(f.SpeMaxGrupo, true);
-        else if (acao == QLatin1String("foco"))
+            break;
+        case EdicaoDoPainel::Foco:
             Operador::Seta(f.SpeNumGrupo, true);
-        else if (acao == QLatin1String("nome")) {
+            break;
+        case EdicaoDoPainel::Nome:
             f.EdtNome->setFocus();
             QTest::keyClicks(f.EdtNome, QStringLiteral("Nome"));
             f.CBSerial->setFocus(); // leaving the name field stores it
             QCOMPARE(A::Grupos(f)[1].Nome, std::string("Nome"));
-        } else if (acao == QLatin1String("digito"))
+            break;
+        case EdicaoDoPainel::Digito:
             Operador::Escolher(f.Cobdigito, 2);
-        else if (acao == QLatin1String("porta"))
+            break;
+        case EdicaoDoPainel::Porta:
             Operador::Escolher(f.CBSerial, 3);
-        else if (acao == QLatin1String("leitura"))
+            break;
+        case EdicaoDoPainel::Leitura:
             Operador::ClicarRadio(f.RdgLeitura->button(0));
+            break;
+        default:
+            QFAIL("unknown action in the table");
+        }
         QCOMPARE(A::ModoMascara(f), !encerra);
         QCOMPARE(f.BitMascara->text(), encerra ? TextosQuadrel::CaptionMascaraDesligado
                                                : TextosQuadrel::CaptionMascaraLigado);

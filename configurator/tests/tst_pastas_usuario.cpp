@@ -1,8 +1,9 @@
 // Whether the configurator keeps its files beside itself or per user.
 
-#include "FalhasDeDisco.h"
-#include "PastaTemporaria.h"
 #include "PastasUsuario.h"
+
+#include "configurator/tests/apoio/FalhasDeDisco.h"
+#include "configurator/tests/apoio/PastaTemporaria.h"
 
 #include <QDir>
 #include <QTest>

@@ -7,6 +7,8 @@
 #include "Simulador.h"
 #include "Vexa800.h"
 
+#include "driver/tests/apoio/CasosVexa800.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -221,18 +223,19 @@ TEST_F(Vexa800, ConvencaoPadraoRetiraOsArgumentos) {
 // page of a Windows machine may not hold, with CR LF line ends as a Windows
 // editor writes them; the record read back as text lines.
 TEST_F(Vexa800, BaralhoERegistroPeloAmbiente) {
+    using namespace CasosVexa800;
     const fs::path baralho = pasta_ / fs::path(u8"cartões ü") / "baralho.txt";
     fs::create_directories(baralho.parent_path());
-    std::ofstream(baralho, std::ios::binary) << "010000000000\r\n0000000000X0\r\n";
+    std::ofstream(baralho, std::ios::binary) << Baralho;
     const fs::path registro = pasta_ / "registro.txt";
     definir("VEXA800_CARTOES", baralho);
     definir("VEXA800_REGISTRO", registro);
 
-    ASSERT_TRUE(Inicializa(5));
+    ASSERT_TRUE(Inicializa(Porta));
     unsigned char resposta = 7;
     Testa_Comunicacao(&resposta);
     EXPECT_EQ(resposta, 1);
-    ASSERT_TRUE(Envia_Configuracao(2, 'U'));
+    ASSERT_TRUE(Envia_Configuracao(Linhas, Forma));
     std::vector<std::string> lidos;
     for (int i = 0; i < 5; ++i) {
         unsigned char lendo = 1;
@@ -243,12 +246,9 @@ TEST_F(Vexa800, BaralhoERegistroPeloAmbiente) {
         ASSERT_TRUE(Recebe_Cartao(dados));
         lidos.emplace_back(dados);
     }
-    EXPECT_EQ(lidos, (std::vector<std::string>{"010000000000", "0000000000X0"}));
+    EXPECT_EQ(lidos, std::vector<std::string>(Cartoes.begin(), Cartoes.end()));
     EXPECT_TRUE(Finaliza());
-    EXPECT_EQ(lerLinhas(registro),
-              (std::vector<std::string>{"Inicializa 5", "Testa_Comunicacao",
-                                        "Envia_Configuracao 2 U", "Le_Cartao", "Recebe_Cartao",
-                                        "Le_Cartao", "Recebe_Cartao", "Le_Cartao", "Finaliza"}));
+    EXPECT_EQ(lerLinhas(registro), std::vector<std::string>(Registro.begin(), Registro.end()));
 #ifdef _WIN32
     // A text file of this platform: every line ends with CR LF.
     const std::string texto = bytes(registro);

@@ -1,7 +1,9 @@
 // The exported functions of the stand-in library, configured through the
 // environment exactly as an operator trying the program would.
-#include "AcoesDeTeste.h"
 #include "Vexa800.h"
+
+#include "common/tests/apoio/AcoesDeTeste.h"
+#include "driver/tests/apoio/CasosVexa800.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -12,6 +14,13 @@
 
 namespace {
 using AcoesDeTeste::LerLinhas;
+
+template <std::size_t N> QStringList Lista(const std::array<std::string_view, N>& linhas) {
+    QStringList lista;
+    for (std::string_view l : linhas)
+        lista << QString::fromLatin1(l.data(), static_cast<qsizetype>(l.size()));
+    return lista;
+}
 } // namespace
 
 class TstVexa800 : public QObject {
@@ -30,17 +39,18 @@ private slots:
     }
 
     void baralhoDoAmbienteERegistroDasChamadas() {
+        using namespace CasosVexa800;
         QFile baralho(dir_.filePath(QStringLiteral("cartoes.txt")));
         QVERIFY(baralho.open(QIODevice::WriteOnly));
-        baralho.write("010000000000\r\n0000000000X0\r\n");
+        baralho.write(Baralho.data(), static_cast<qint64>(Baralho.size()));
         baralho.close();
         qputenv("VEXA800_CARTOES", baralho.fileName().toLocal8Bit());
 
-        QVERIFY(Inicializa(5));
+        QVERIFY(Inicializa(Porta));
         unsigned char resposta = 0;
         Testa_Comunicacao(&resposta);
         QCOMPARE(int(resposta), 1);
-        QVERIFY(Envia_Configuracao(12, 'U'));
+        QVERIFY(Envia_Configuracao(Linhas, Forma));
         QStringList lidos;
         for (;;) {
             unsigned char lendo = 1;
@@ -51,12 +61,9 @@ private slots:
             QVERIFY(Recebe_Cartao(dados));
             lidos << QString::fromLatin1(dados);
         }
-        QCOMPARE(lidos, (QStringList{"010000000000", "0000000000X0"}));
+        QCOMPARE(lidos, Lista(Cartoes));
         QVERIFY(Finaliza());
-        QCOMPARE(LerLinhas(registro_),
-                 (QStringList{"Inicializa 5", "Testa_Comunicacao", "Envia_Configuracao 12 U",
-                              "Le_Cartao", "Recebe_Cartao", "Le_Cartao", "Recebe_Cartao",
-                              "Le_Cartao", "Finaliza"}));
+        QCOMPARE(LerLinhas(registro_), Lista(Registro));
     }
 
     void falhasDoAmbiente() {

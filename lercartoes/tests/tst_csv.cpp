@@ -1,7 +1,8 @@
 // The CSV: quoting only where needed, with either separator; the header and
 // rows of a decoded card; when an existing file may be continued.
 #include "Csv.h"
-#include "LayoutTeste.h"
+
+#include "lercartoes/tests/apoio/LayoutTeste.h"
 
 #include <QTest>
 

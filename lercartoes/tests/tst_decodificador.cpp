@@ -3,7 +3,8 @@
 // errors and multiple marks. Expected values are worked out by hand from the
 // card: which cells are marked and what the type's columns answer.
 #include "Decodificador.h"
-#include "LayoutTeste.h"
+
+#include "lercartoes/tests/apoio/LayoutTeste.h"
 
 #include <QTest>
 

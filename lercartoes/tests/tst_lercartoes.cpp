@@ -2,7 +2,8 @@
 // the stand-in reader library beside it, configured through its environment
 // (deck file, pace, injected failures, record of every call).
 #include "ArquivoConfiguracao.h"
-#include "LayoutTeste.h"
+
+#include "lercartoes/tests/apoio/LayoutTeste.h"
 
 #include <QDir>
 #include <QFile>
@@ -361,8 +362,8 @@ private slots:
             << QStringList{QStringLiteral("prova.cfg"), QStringLiteral("onze.cfg"),
                            QStringLiteral("falta.cfg"), QStringLiteral("pasta")}
             << QStringList{QStringLiteral("prova.cfg: ok (3 grupos, 7 linhas)"),
-                           QStringLiteral(
-                               "onze.cfg: recusado: Linha 4: o número de grupos (11) deve estar entre 1 e 10."),
+                           QStringLiteral("onze.cfg: recusado: Linha 4: o número de grupos (11) "
+                                          "deve estar entre 1 e 10."),
                            QStringLiteral("falta.cfg: recusado: arquivo não encontrado."),
                            QStringLiteral("pasta: recusado: não é um arquivo comum.")}
             << 1;

@@ -3,6 +3,8 @@
 // signedness of char.
 #include "TextoCartao.h"
 
+#include "tester/tests/apoio/CasosTextoCartao.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -12,12 +14,7 @@ using namespace TextoCartao;
 
 namespace {
 
-struct Caso {
-    int caracteres;
-    int linhas;
-};
-
-class Contagem1081 : public ::testing::TestWithParam<Caso> {};
+class Contagem1081 : public ::testing::TestWithParam<CasosTextoCartao::Contagem> {};
 
 // The text sits in a buffer of exactly 1081 bytes on the heap, filled past the
 // zero byte with marks that must not be counted.
@@ -31,16 +28,16 @@ TEST_P(Contagem1081, LinhasDoTexto) {
     EXPECT_EQ(c.linhas, GetParam().linhas);
 }
 
-INSTANTIATE_TEST_SUITE_P(Limites, Contagem1081,
-                         ::testing::Values(Caso{0, 0}, Caso{11, 1}, Caso{12, 1}, Caso{23, 2},
-                                           Caso{1079, 90}, Caso{1080, 90}, Caso{1081, 90}));
+INSTANTIATE_TEST_SUITE_P(Limites, Contagem1081, ::testing::ValuesIn(CasosTextoCartao::Contagens));
+
+TEST(Classificacao, Tabela) {
+    for (const auto& caso : CasosTextoCartao::Classificacoes)
+        EXPECT_EQ(Classificar(caso.byte), caso.celula) << int{caso.byte};
+}
 
 TEST(Classificacao, BytesAcimaDe127SaoOutros) {
     for (int b = 128; b < 256; ++b)
         EXPECT_EQ(Classificar(static_cast<char>(b)), Celula::Outra) << b;
-    EXPECT_EQ(Classificar('X'), Celula::Erro);
-    EXPECT_EQ(Classificar('1'), Celula::Marca);
-    EXPECT_EQ(Classificar('0'), Celula::SemMarca);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // Sending the configuration: the three paths of driver calls, their failures,
 // and the line count and direction the reader receives.
-#include "Apoio.h"
+#include "tester/tests/apoio/Apoio.h"
 
 #include <QSpinBox>
 

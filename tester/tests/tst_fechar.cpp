@@ -1,6 +1,6 @@
 // Closing the window: "&Sair" and the window system's close request (the
 // title bar, Alt+F4, the session ending) follow the same rules in every state.
-#include "Apoio.h"
+#include "tester/tests/apoio/Apoio.h"
 
 #include <QLineEdit>
 #include <QWindow>

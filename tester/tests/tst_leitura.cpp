@@ -1,8 +1,9 @@
 // The reading loop: cards counted, stopping, the reader ending by itself,
 // cards whose data did not arrive, and every way out of the window.
-#include "Apoio.h"
 
 #include "ImagemCartao.h"
+
+#include "tester/tests/apoio/Apoio.h"
 
 #include <QLineEdit>
 #include <QPointer>

@@ -1,9 +1,10 @@
 // Drawing the card read: pixels of the picture and the error flag, for the
 // card texts the reader can deliver.
-#include "Apoio.h"
-#include "ConfereCartao.h"
 
 #include "ImagemCartao.h"
+
+#include "tester/tests/apoio/Apoio.h"
+#include "tester/tests/apoio/ConfereCartao.h"
 
 #include <QLineEdit>
 

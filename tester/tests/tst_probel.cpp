@@ -1,19 +1,19 @@
 // Probel end to end with the stand-in reader library itself (not the scripted
 // double), configured through its environment as an operator trying the
 // program would: a small deck, a record of every call.
-#include "ConfereCartao.h"
 #include "GrupoRadio.h"
 #include "ImagemCartao.h"
-#include "PlataformaRoteirizada.h"
 #include "TesteForm.h"
 
-#include "AcoesDeTeste.h"
+#include "common/tests/apoio/AcoesDeTeste.h"
+#include "common/tests/apoio/PlataformaRoteirizada.h"
+#include "tester/tests/apoio/ConfereCartao.h"
+
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
-
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QStyleOptionButton>

@@ -2,7 +2,7 @@
 // else to "&Enviar Configuração", Space only to a focused control, and a
 // button disabled under the focus hands it back to the window, never to the
 // next button of the tab chain. Tab enters a radio group at its chosen item.
-#include "Apoio.h"
+#include "tester/tests/apoio/Apoio.h"
 
 #include <QLineEdit>
 #include <QScrollArea>

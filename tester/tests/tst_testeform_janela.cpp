@@ -1,9 +1,10 @@
 // The window after start-up: controls at their places with their texts,
 // the format choice, help and the keyboard's default button.
-#include "Apoio.h"
 
 #include "ImagemCartao.h"
 #include "JanelaAjuda.h"
+
+#include "tester/tests/apoio/Apoio.h"
 
 #include <QApplication>
 #include <QGroupBox>

@@ -1,6 +1,8 @@
 // Counting the characters and lines of the card data text.
 #include "TextoCartao.h"
 
+#include "tester/tests/apoio/CasosTextoCartao.h"
+
 #include <QTest>
 
 #include <memory>
@@ -13,15 +15,8 @@ private slots:
     void contagem_data() {
         QTest::addColumn<int>("caracteres");
         QTest::addColumn<int>("linhas");
-        QTest::newRow("vazio") << 0 << 0;
-        QTest::newRow("10") << 10 << 0;
-        QTest::newRow("11: a 12a cai no zero") << 11 << 1;
-        QTest::newRow("12") << 12 << 1;
-        QTest::newRow("22") << 22 << 1;
-        QTest::newRow("23") << 23 << 2;
-        QTest::newRow("24") << 24 << 2;
-        QTest::newRow("1079") << 1079 << 90;
-        QTest::newRow("1080") << 1080 << 90;
+        for (const auto& caso : CasosTextoCartao::Contagens)
+            QTest::newRow(caso.nome) << caso.caracteres << caso.linhas;
     }
     void contagem() {
         QFETCH(int, caracteres);
@@ -53,12 +48,8 @@ private slots:
     }
 
     void classificacao() {
-        QCOMPARE(Classificar('0'), Celula::SemMarca);
-        QCOMPARE(Classificar('1'), Celula::Marca);
-        QCOMPARE(Classificar('X'), Celula::Erro);
-        QCOMPARE(Classificar('x'), Celula::Outra);
-        QCOMPARE(Classificar('\0'), Celula::Outra);
-        QCOMPARE(Classificar(' '), Celula::Outra);
+        for (const auto& caso : CasosTextoCartao::Classificacoes)
+            QCOMPARE(Classificar(caso.byte), caso.celula);
     }
 };
 

@@ -1,6 +1,7 @@
-#include "DubleVexa800.h"
 
 #include "Vexa800.h"
+
+#include "tester/tests/apoio/DubleVexa800.h"
 
 #include <algorithm>
 #include <cstring>

@@ -3,11 +3,13 @@
 // What the tests of the reader test program share: a fresh window per test,
 // the operator's clicks, and a compact view of the button states.
 
-#include "DubleVexa800.h"
 #include "GrupoRadio.h"
 #include "JanelaAjuda.h"
-#include "PlataformaRoteirizada.h"
 #include "TesteForm.h"
+
+#include "common/tests/apoio/AcoesDeTeste.h"
+#include "common/tests/apoio/PlataformaRoteirizada.h"
+#include "tester/tests/apoio/DubleVexa800.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -15,8 +17,6 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
-
-#include "AcoesDeTeste.h"
 #include <QTest>
 
 #include <memory>

@@ -5,9 +5,9 @@
 // boxes answered from a script, shown and active so that focus moves as the
 // operator makes them.
 
-#include "AcessoFrmConfig.h"
-#include "PastaTemporaria.h"
-#include "PlataformaRoteirizada.h"
+#include "common/tests/apoio/PlataformaRoteirizada.h"
+#include "configurator/tests/apoio/AcessoFrmConfig.h"
+#include "configurator/tests/apoio/PastaTemporaria.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -3,8 +3,9 @@
 // Test access to the configurator's model, which the form keeps private, and
 // small helpers that act on the window as an operator would.
 
-#include "AcoesDeTeste.h"
 #include "TFrmConfig.h"
+
+#include "common/tests/apoio/AcoesDeTeste.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>

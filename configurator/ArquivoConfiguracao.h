@@ -21,6 +21,17 @@ struct LayoutArquivo {
     friend bool operator==(const LayoutArquivo&, const LayoutArquivo&) = default;
 };
 
+// The default card: one unnamed, enabled group of type 0 on line 1, check
+// digit 0. The reader's settings and the mask are no part of it and come from
+// `atual`, as do the unused group entries.
+inline LayoutArquivo CartaoPadrao(LayoutArquivo atual) {
+    atual.NumLinhas = 1;
+    atual.NumGrupos = 1;
+    atual.DigitoVerificador = 0;
+    atual.Grupos[1] = TGrupo{std::string(), 1, 1, 0, true};
+    return atual;
+}
+
 struct ResultadoLeitura {
     std::optional<LayoutArquivo> layout; // set only when the whole file is valid
     int linhaErro = 0;                   // 1-based line where reading failed

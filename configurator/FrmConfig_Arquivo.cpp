@@ -136,22 +136,56 @@ void TFrmConfig::AplicarLayout(const LayoutArquivo& l) {
     Mascara = l.Mascara;
 }
 
-void TFrmConfig::SincronizarJanela() {
-    CBSerial->setCurrentIndex(PortaSerial >= 1 && PortaSerial <= 9 ? PortaSerial - 1 : -1);
-    // A different direction runs RdgLeituraClick, which stores the same letter.
-    if (FormaLeitura == 'B')
-        RdgLeitura->button(1)->setChecked(true);
-    else if (FormaLeitura == 'U')
-        RdgLeitura->button(0)->setChecked(true);
-    EdtNumLinha->setText(QString::number(NumLinhas));
-    SpeMaxGrupo->setValue(NumGrupos); // runs SpeMaxGrupoChange when the count shown changes
-    SpeNumGrupo->setValue(1);         // runs SpeNumGrupoChange when the focus moves
-}
-
 void TFrmConfig::AjustarSpeNumGrupo() {
     const QSignalBlocker bloqueio(SpeNumGrupo);
     SpeNumGrupo->setMaximum(NumGrupos);
     SpeNumGrupo->setEnabled(NumGrupos > 1);
+}
+
+// Brings the controls into line with the layout just put into the model. The
+// writes go through the controls, so their handlers run as for the operator,
+// in this order (a file: Arquivo, UltimoArquivo; the default card: CartaoPadrao):
+//
+//   1. CBSerial selects PortaSerial - 1 (a file only): no handler, a list
+//      selected from code.
+//   2. RdgLeitura selects FormaLeitura (a file only): RdgLeituraClick when the
+//      direction shown changes; it stores the same letter and sets the mark,
+//      which step 7 clears.
+//   3. EdtNumLinha shows NumLinhas: no handler. A file writes it here; the
+//      default card after step 4, so that a focus moved by step 4 is first
+//      drawn with the old line count.
+//   4. SpeMaxGrupo shows NumGrupos: SpeMaxGrupoChange when the count shown
+//      changes. NumGrupos already holds the count, so it adds and removes no
+//      group: it moves the focus to the last group if it lay beyond it
+//      (SpeNumGrupoChange, nested) and ends with SpeNumGrupoChange.
+//   5. SpeNumGrupo shows 1: SpeNumGrupoChange when the focus moves (never for
+//      the default card, which step 4 left on its only group).
+//   6. The last file only: SpeNumGrupoChange, called directly.
+//   7. SpeNumGrupo's maximum and enabled state (no handler: blocked); the
+//      unsaved-changes mark cleared.
+//   8. AtualizarRegistro: group 1 shown, the card redrawn.
+//
+// The default card keeps the reader's settings. At start-up the controls
+// still show one group on line 1, so steps 3 to 6 run nothing there.
+void TFrmConfig::AlinharJanela(Carga carga) {
+    const bool deArquivo = carga != Carga::CartaoPadrao;
+    if (deArquivo) {
+        CBSerial->setCurrentIndex(PortaSerial >= 1 && PortaSerial <= 9 ? PortaSerial - 1 : -1);
+        if (FormaLeitura == 'B')
+            RdgLeitura->button(1)->setChecked(true);
+        else if (FormaLeitura == 'U')
+            RdgLeitura->button(0)->setChecked(true);
+        EdtNumLinha->setText(QString::number(NumLinhas));
+    }
+    SpeMaxGrupo->setValue(NumGrupos);
+    if (!deArquivo)
+        EdtNumLinha->setText(QString::number(NumLinhas));
+    SpeNumGrupo->setValue(1);
+    if (carga == Carga::UltimoArquivo)
+        SpeNumGrupoChange();
+    AjustarSpeNumGrupo();
+    DefinirMarca(false);
+    AtualizarRegistro();
 }
 
 void TFrmConfig::AbrirUltimoArquivo() {
@@ -167,11 +201,7 @@ void TFrmConfig::AbrirUltimoArquivo() {
         AplicarLayout(*layout);
     else
         MontarCartaoPrimeiraVez(); // silently: the default card, the record kept as it is
-    SincronizarJanela();
-    SpeNumGrupoChange();
-    AjustarSpeNumGrupo();
-    DefinirMarca(false);
-    AtualizarRegistro();
+    AlinharJanela(Carga::UltimoArquivo);
 }
 
 void TFrmConfig::BitAbrirClick() {
@@ -184,7 +214,6 @@ void TFrmConfig::BitAbrirClick() {
     const QString caminho = Plataforma::Atual().AbrirArquivo(
         this,
         dialogoConfiguracao(QStringLiteral("Abrir Arquivo de Configuração"), PastaDosDialogos()));
-    bool aberto = false;
     if (!caminho.isEmpty()) {
         const Conteudo conteudo = lerBytes(caminho, LeituraMaxima);
         const ResultadoLeitura lido =
@@ -193,20 +222,17 @@ void TFrmConfig::BitAbrirClick() {
             EdtArquivo->setText(QFileInfo(caminho).fileName());
             AplicarLayout(*lido.layout);
             GravarRegistro(caminho);
-            SincronizarJanela();
-            aberto = true;
-        } else {
-            const QString motivo =
-                conteudo.bytes ? QString::fromStdString(DescreverRecusa(lido)) : conteudo.motivo;
-            Plataforma::Atual().Mensagem(this, TituloErro,
-                                         ErroLeitura + QLatin1Char('\n') + motivo);
+            AlinharJanela(Carga::Arquivo);
+            return;
         }
+        const QString motivo =
+            conteudo.bytes ? QString::fromStdString(DescreverRecusa(lido)) : conteudo.motivo;
+        Plataforma::Atual().Mensagem(this, TituloErro, ErroLeitura + QLatin1Char('\n') + motivo);
     }
     // Nothing opened (dialog cancelled, file refused): the layout on screen is
-    // still the edited one, so the mark stays and it can still be saved.
+    // still the edited one, so the mark stays and it can still be saved; it is
+    // only shown again.
     AjustarSpeNumGrupo();
-    if (aberto)
-        DefinirMarca(false);
     AtualizarRegistro();
 }
 
@@ -279,15 +305,10 @@ void TFrmConfig::BitNovoClick() {
             Plataforma::Resposta::Sim &&
         BitSalvarClick() == ResultadoSalvar::Falhou)
         return;
-    NumLinhas = 1;
-    NumGrupos = 1;
-    DigitoVerificador = 0;
-    Grupos[1] = TGrupo{std::string(), 1, 1, 0, true};
+    LayoutArquivo novo = CartaoPadrao(LayoutAtual()); // the port and direction stay
+    novo.Mascara.Preencher('0');
+    AplicarLayout(novo);
     SpeNumGrupo->setEnabled(false);
-    Mascara.Preencher('0');
     EdtArquivo->clear();
-    SpeMaxGrupo->setValue(1); // runs SpeMaxGrupoChange when the count shown changes
-    EdtNumLinha->setText(QStringLiteral("1"));
-    AtualizarRegistro();
-    DefinirMarca(false);
+    AlinharJanela(Carga::CartaoPadrao);
 }

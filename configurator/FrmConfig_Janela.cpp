@@ -325,14 +325,13 @@ void TFrmConfig::FormCreate() {
     DefinirMarca(false);
 }
 
+// Called only at start-up, while the controls still show one group on line 1.
+// The port, the direction and the mask keep what FormCreate gave them.
 void TFrmConfig::MontarCartaoPrimeiraVez() {
-    NumLinhas = 1;
-    NumGrupos = 1;
-    DigitoVerificador = 0;
-    Grupos[1] = TGrupo{std::string(), 1, 1, 0, true};
+    AplicarLayout(CartaoPadrao(LayoutAtual()));
     SpeNumGrupo->setEnabled(false);
     EdtArquivo->clear();
-    AtualizarRegistro();
+    AlinharJanela(Carga::CartaoPadrao);
 }
 
 void TFrmConfig::AtualizarRegistro() {

@@ -126,7 +126,11 @@ private:
 
     LayoutArquivo LayoutAtual() const;
     void AplicarLayout(const LayoutArquivo& layout);
-    void SincronizarJanela(); // brings the controls into line with a loaded model
+    // What a layout put into the model came from: a file opened with "Abrir",
+    // the last file reopened at start-up, or the default card ("Novo", and
+    // start-up without a last file).
+    enum class Carga { Arquivo, UltimoArquivo, CartaoPadrao };
+    void AlinharJanela(Carga carga); // the one way the controls follow a new layout
     void AjustarSpeNumGrupo();
     void GravarRegistro(const QString& caminho);
     void DefinirLocais();              // the record's and the dialogs' places, at start-up

@@ -101,6 +101,29 @@ private slots:
         QVERIFY2(*lido.layout == layout, qPrintable(Diferenca(*lido.layout, layout)));
     }
 
+    // The default card over a three-group layout: one group on line 1, the
+    // port, the direction and the mask kept; over a cleared mask it is the
+    // format's example card.
+    void cartaoPadrao() {
+        const LayoutArquivo tres = LayoutTresGrupos();
+        const LayoutArquivo padrao = CartaoPadrao(tres);
+        QCOMPARE(padrao.NumGrupos, 1);
+        QCOMPARE(padrao.NumLinhas, 1);
+        QCOMPARE(padrao.DigitoVerificador, 0);
+        QVERIFY(padrao.Grupos[1] == (TGrupo{std::string(), 1, 1, 0, true}));
+        QCOMPARE(padrao.PortaSerial, 3);
+        QCOMPARE(padrao.FormaLeitura, 'U');
+        QVERIFY(padrao.Mascara == tres.Mascara);
+        for (int k = 2; k <= MaxGrupos; ++k)
+            QVERIFY(padrao.Grupos[k] == tres.Grupos[k]);
+
+        LayoutArquivo limpo = tres;
+        limpo.PortaSerial = 1;
+        limpo.FormaLeitura = 'B';
+        limpo.Mascara.Preencher('0');
+        QCOMPARE(Escrever(CartaoPadrao(limpo)), Escrever(LayoutPadrao()));
+    }
+
     // Names travel as Windows-1252 in the file and UTF-8 in the model.
     void nomes_data() {
         QTest::addColumn<QByteArray>("noArquivo");

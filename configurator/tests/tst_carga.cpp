@@ -1,0 +1,190 @@
+// The order in which "Novo", "Abrir" and reopening the last file write into
+// the controls, and so run their handlers. The final window is checked
+// elsewhere; here a journal of the writes shows, at the moment each control
+// changed, the line count of the card as last drawn and the unsaved-changes
+// mark.
+
+#include "Aplicacao.h"
+#include "Cores.h"
+#include "GeometriaCartao.h"
+#include "TextosQuadrel.h"
+
+#include "common/tests/apoio/PlataformaRoteirizada.h"
+#include "configurator/tests/apoio/AcessoFrmConfig.h"
+#include "configurator/tests/apoio/FormatoTeste.h"
+#include "configurator/tests/apoio/PastaTemporaria.h"
+
+#include <QApplication>
+#include <QFile>
+
+using A = AcessoFrmConfig;
+using namespace FormatoTeste;
+
+namespace {
+
+bool Gravar(const QString& caminho, const QByteArray& bytes) {
+    QFile f(caminho);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+struct PastaDeTrabalho : PastaTemporaria {
+    PastaDeTrabalho() { Gravar(Caminho(TextosQuadrel::NomeExecutavel), "programa"); }
+    QString Registro() const { return Caminho(QStringLiteral("Cfg.inf")); }
+};
+
+// Port 7, "U", groups on lines 1 to 4, 5 and 6 to 10.
+QByteArray CfgTres() {
+    return Cfg(7, "U", 10, 3, 3, {{"Um", 1, 4, 1, 1}, {"Dois", 5, 5, 3, 0}, {"Tres", 6, 10, 6, 1}},
+               MascaraTresGrupos())
+        .Bytes();
+}
+
+// Port 2, "B", one group on lines 1 to 5.
+QByteArray CfgUm() {
+    return Cfg(2, "B", 5, 1, 0, {{"Um", 1, 5, 0, 1}}, MascaraZeros()).Bytes();
+}
+
+// Port 2, "B", three groups ending on line 12.
+QByteArray CfgOutroTres() {
+    return Cfg(2, "B", 12, 3, 0, {{"A", 1, 2, 0, 1}, {"B", 3, 3, 0, 1}, {"C", 4, 12, 0, 1}},
+               MascaraZeros())
+        .Bytes();
+}
+
+// The lines of the card as last drawn: each shown line has its black mark.
+int LinhasDesenhadas(const TFrmConfig& f) {
+    const QImage& im = f.ImgCartao->Imagem();
+    int r = 0;
+    while (r < MaxLinhasCartao) {
+        const GeometriaCartao::Retangulo m = GeometriaCartao::RetanguloMarca(r + 1);
+        if (m.base > im.height() ||
+            im.pixelColor(m.esquerda + m.largura() / 2, m.topo + m.altura() / 2) != Cores::clBlack)
+            break;
+        ++r;
+    }
+    return r;
+}
+
+// Records every change of the controls that the file commands write, after
+// the form's own handler for it has run.
+class Diario {
+public:
+    explicit Diario(TFrmConfig& f) : f_(f) {
+        QObject::connect(f.EdtArquivo, &QLineEdit::textChanged, &f,
+                         [this](const QString& t) { Anotar("EdtArquivo", t); });
+        QObject::connect(f.CBSerial, &QComboBox::currentIndexChanged, &f,
+                         [this](int i) { Anotar("CBSerial", QString::number(i)); });
+        QObject::connect(f.RdgLeitura, &QButtonGroup::idToggled, &f, [this](int id, bool marcado) {
+            if (marcado)
+                Anotar("RdgLeitura", QString::number(id));
+        });
+        QObject::connect(f.EdtNumLinha, &QLineEdit::textChanged, &f,
+                         [this](const QString& t) { Anotar("EdtNumLinha", t); });
+        const auto spin = [this, &f](QSpinBox* controle, const char* nome) {
+            QObject::connect(controle, &QSpinBox::valueChanged, &f,
+                             [this, nome](int v) { Anotar(nome, QString::number(v)); });
+        };
+        spin(f.SpeMaxGrupo, "SpeMaxGrupo");
+        spin(f.SpeNumGrupo, "SpeNumGrupo");
+        spin(f.SpeLinhaFinal, "SpeLinhaFinal");
+    }
+    QStringList linhas;
+
+private:
+    void Anotar(const char* controle, const QString& valor) {
+        linhas << QStringLiteral("%1 %2 | desenho %3 | marca %4")
+                      .arg(QLatin1String(controle), valor)
+                      .arg(LinhasDesenhadas(f_))
+                      .arg(f_.BitSalvar->isEnabled() ? QStringLiteral("sim")
+                                                     : QStringLiteral("não"));
+    }
+    TFrmConfig& f_;
+};
+
+} // namespace
+
+class TstCarga : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { PrepararAplicacao(*qApp, QStringLiteral("Quadrel")); }
+
+    // From the three-group layout reopened at start, focused on group `foco`.
+    void ordemDasEscritas_data() {
+        QTest::addColumn<QString>("comando"); // "novo", "abrir", "ultimo"
+        QTest::addColumn<int>("foco");
+        QTest::addColumn<QByteArray>("arquivo");
+        QTest::addColumn<QStringList>("esperado");
+
+        // "Novo" keeps the port and direction; the count written first moves
+        // the focus and draws with the old line count, then the count of lines.
+        QTest::newRow("novo, foco no grupo 3")
+            << QStringLiteral("novo") << 3 << QByteArray()
+            << QStringList{QStringLiteral("EdtArquivo  | desenho 10 | marca não"),
+                           QStringLiteral("SpeLinhaFinal 1 | desenho 10 | marca sim"),
+                           QStringLiteral("EdtNumLinha 1 | desenho 10 | marca sim"),
+                           QStringLiteral("SpeMaxGrupo 1 | desenho 1 | marca sim")};
+        // Loading: port, direction (its handler sets the mark), line count,
+        // then the group count, whose handler moves the focus and draws.
+        const QStringList carregarUm{QStringLiteral("EdtArquivo um.cfg | desenho 10 | marca não"),
+                                     QStringLiteral("CBSerial 1 | desenho 10 | marca não"),
+                                     QStringLiteral("RdgLeitura 1 | desenho 10 | marca sim"),
+                                     QStringLiteral("EdtNumLinha 5 | desenho 10 | marca sim"),
+                                     QStringLiteral("SpeLinhaFinal 5 | desenho 10 | marca sim"),
+                                     QStringLiteral("SpeMaxGrupo 1 | desenho 5 | marca sim")};
+        QTest::newRow("abrir, um grupo") << QStringLiteral("abrir") << 3 << CfgUm() << carregarUm;
+        QTest::newRow("último arquivo, um grupo")
+            << QStringLiteral("ultimo") << 3 << CfgUm() << carregarUm;
+        // Same count: the focus written last runs SpeNumGrupoChange.
+        const QStringList carregarTres{
+            QStringLiteral("EdtArquivo outro.cfg | desenho 10 | marca não"),
+            QStringLiteral("CBSerial 1 | desenho 10 | marca não"),
+            QStringLiteral("RdgLeitura 1 | desenho 10 | marca sim"),
+            QStringLiteral("EdtNumLinha 12 | desenho 10 | marca sim"),
+            QStringLiteral("SpeLinhaFinal 2 | desenho 10 | marca sim"),
+            QStringLiteral("SpeNumGrupo 1 | desenho 12 | marca sim")};
+        QTest::newRow("abrir, mesma contagem")
+            << QStringLiteral("abrir") << 2 << CfgOutroTres() << carregarTres;
+        QTest::newRow("último arquivo, mesma contagem")
+            << QStringLiteral("ultimo") << 2 << CfgOutroTres() << carregarTres;
+    }
+
+    void ordemDasEscritas() {
+        QFETCH(QString, comando);
+        QFETCH(int, foco);
+        QFETCH(QByteArray, arquivo);
+        QFETCH(QStringList, esperado);
+        PastaDeTrabalho pasta;
+        const QString tres = pasta.Caminho(QStringLiteral("tres.cfg"));
+        QVERIFY(Gravar(tres, CfgTres()));
+        QVERIFY(Gravar(pasta.Registro(), QFile::encodeName(tres)));
+        const QString nome =
+            arquivo == CfgUm() ? QStringLiteral("um.cfg") : QStringLiteral("outro.cfg");
+        const QString novo = pasta.Caminho(nome);
+        if (!arquivo.isEmpty())
+            QVERIFY(Gravar(novo, arquivo));
+        PlataformaRoteirizada plataforma;
+        TFrmConfig f;
+        QCOMPARE(A::NumGrupos(f), 3);
+        f.SpeNumGrupo->setValue(foco); // as the arrow would
+        QCOMPARE(LinhasDesenhadas(f), 10);
+        QVERIFY(!f.BitSalvar->isEnabled());
+
+        Diario diario(f);
+        if (comando == QLatin1String("novo")) {
+            Operador::Clicar(f.BitNovo);
+        } else if (comando == QLatin1String("abrir")) {
+            plataforma.arquivosAbrir << novo;
+            Operador::Clicar(f.BitAbrir);
+        } else {
+            QVERIFY(Gravar(pasta.Registro(), QFile::encodeName(novo)));
+            f.AbrirUltimoArquivo();
+        }
+        QCOMPARE(diario.linhas, esperado);
+        QVERIFY(!f.BitSalvar->isEnabled());
+        QCOMPARE(f.SpeNumGrupo->value(), 1);
+        QCOMPARE(LinhasDesenhadas(f), A::Grupos(f)[A::NumGrupos(f)].LinhaFinal);
+    }
+};
+
+QTEST_MAIN(TstCarga)
+#include "tst_carga.moc"

@@ -19,10 +19,31 @@
 #include <QTemporaryDir>
 
 #include <optional>
+#include <utility>
 
 using A = AcessoFrmConfig;
 using namespace FormatoTeste;
 using Resposta = Plataforma::Resposta;
+
+// What lies at the path chosen in "Abrir" when the file cannot be read:
+// nothing, a file with the given bytes, a folder, a named pipe, or the
+// last-file record itself.
+enum class NoCaminho { Nada, Bytes, Pasta, Fifo, Registro };
+
+// Why a save cannot complete: the folder or the whole disk read-only, a
+// file-size limit, a full disk, or a file where the folder should be.
+enum class FalhaAoSalvar { PastaSomenteLeitura, DiscoSomenteLeitura, Limite, DiscoCheio, Arquivo };
+
+// How the program's folder refuses the last-file record.
+enum class FalhaDoRegistro { PastaComONome, DiscoFicaSomenteLeitura };
+
+// What keeps anyone from writing in the program's folder.
+enum class Protecao { Disco, Pasta };
+
+Q_DECLARE_METATYPE(NoCaminho)
+Q_DECLARE_METATYPE(FalhaAoSalvar)
+Q_DECLARE_METATYPE(FalhaDoRegistro)
+Q_DECLARE_METATYPE(Protecao)
 
 namespace {
 
@@ -446,7 +467,7 @@ private slots:
     // mark and the last-file record stay as they were, so the next start
     // reopens the file that was on screen.
     void arquivoQuebrado_data() {
-        QTest::addColumn<QString>("tipo"); // what lies at the chosen path
+        QTest::addColumn<NoCaminho>("tipo");
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("motivo"); // the line under the message; "" for the reader's
         const QByteArray zeros = MascaraZeros();
@@ -465,57 +486,72 @@ private slots:
                 {{"a", 1, 10, 2, 1}, {"b", 11, 20, 4, 0}, {"c", 21, 30, 5, 1}, {"d", 31, 40, 6, 1}},
                 zeros)
                 .Bytes();
-        QTest::newRow("inexistente") << "inexistente" << QByteArray() << "O arquivo não existe.";
-        QTest::newRow("pasta") << "pasta" << QByteArray() << "O nome escolhido é o de uma pasta.";
-        QTest::newRow("fifo") << "fifo" << QByteArray()
+        QTest::newRow("inexistente") << NoCaminho::Nada << QByteArray() << "O arquivo não existe.";
+        QTest::newRow("pasta") << NoCaminho::Pasta << QByteArray()
+                               << "O nome escolhido é o de uma pasta.";
+        QTest::newRow("fifo") << NoCaminho::Fifo << QByteArray()
                               << "O nome escolhido não é o de um arquivo comum.";
-        QTest::newRow("o próprio registro") << "registro" << QByteArray() << QString();
-        QTest::newRow("vazio") << "bytes" << QByteArray() << QString();
-        QTest::newRow("truncado no cabeçalho") << "bytes" << linhas(3) << QString();
+        QTest::newRow("o próprio registro") << NoCaminho::Registro << QByteArray() << QString();
+        QTest::newRow("vazio") << NoCaminho::Bytes << QByteArray() << QString();
+        QTest::newRow("truncado no cabeçalho") << NoCaminho::Bytes << linhas(3) << QString();
         QTest::newRow("truncado num grupo")
-            << "bytes" << quatro.left(quatro.indexOf("c\r\n") + 6) << QString();
+            << NoCaminho::Bytes << quatro.left(quatro.indexOf("c\r\n") + 6) << QString();
         QTest::newRow("linha não numérica")
-            << "bytes" << QByteArray(tres).replace("\r\n4\r\n", "\r\nquatro\r\n") << QString();
+            << NoCaminho::Bytes << QByteArray(tres).replace("\r\n4\r\n", "\r\nquatro\r\n")
+            << QString();
         for (const char* n : {"0", "11", "-1", "2147483647"})
             QTest::addRow("grupos %s", n)
-                << "bytes" << Cfg(1, "B", 1, QByteArray(n).toLongLong(), 0, {}, zeros).Bytes()
+                << NoCaminho::Bytes
+                << Cfg(1, "B", 1, QByteArray(n).toLongLong(), 0, {}, zeros).Bytes()
                 << QStringLiteral("Linha 4: o número de grupos (%1) deve estar entre 1 e 10.")
                        .arg(QLatin1String(n));
         QTest::newRow("linhas além da 90")
-            << "bytes"
+            << NoCaminho::Bytes
             << Cfg(1, "B", 91, 2, 0, {{"", 1, 45, 0, 1}, {"", 46, 91, 0, 1}}, zeros).Bytes()
             << QString();
         QTest::newRow("grupos sobrepostos")
-            << "bytes" << Cfg(1, "B", 8, 2, 0, {{"", 1, 5, 0, 1}, {"", 4, 8, 0, 1}}, zeros).Bytes()
+            << NoCaminho::Bytes
+            << Cfg(1, "B", 8, 2, 0, {{"", 1, 5, 0, 1}, {"", 4, 8, 0, 1}}, zeros).Bytes()
             << QString();
         QTest::newRow("fins de linha só CR")
-            << "bytes" << QByteArray(tres).replace("\r\n", "\r") << QString();
+            << NoCaminho::Bytes << QByteArray(tres).replace("\r\n", "\r") << QString();
         QByteArray lixo(2048, '\0');
         for (qsizetype i = 0; i < lixo.size(); ++i)
             lixo[i] = static_cast<char>((i * 7919 + 13) % 256);
-        QTest::newRow("lixo binário") << "bytes" << lixo << QString();
+        QTest::newRow("lixo binário") << NoCaminho::Bytes << lixo << QString();
         QByteArray grande(5 * 1024 * 1024, '7');
         for (qsizetype i = 1000; i < grande.size(); i += 1000)
             grande[i] = '\n';
         grande[3] = 'x';
-        QTest::newRow("5 MB") << "bytes" << grande << QString();
+        QTest::newRow("5 MB") << NoCaminho::Bytes << grande << QString();
     }
     void arquivoQuebrado() {
-        QFETCH(QString, tipo);
+        QFETCH(NoCaminho, tipo);
         QFETCH(QByteArray, bytes);
         QFETCH(QString, motivo);
         PastaDeTrabalho pasta;
         const QString bom = pasta.Caminho(QStringLiteral("bom.cfg"));
         QVERIFY(Gravar(bom, CfgTres()));
         QString quebrado = pasta.Caminho(QStringLiteral("quebrado.cfg"));
-        if (tipo == QLatin1String("bytes"))
+        switch (tipo) {
+        case NoCaminho::Nada:
+            break;
+        case NoCaminho::Bytes:
             QVERIFY(Gravar(quebrado, bytes));
-        else if (tipo == QLatin1String("pasta"))
+            break;
+        case NoCaminho::Pasta:
             QVERIFY(QDir::current().mkdir(QStringLiteral("quebrado.cfg")));
-        else if (tipo == QLatin1String("fifo") && !FalhasDeDisco::CriarFifo(quebrado))
-            QSKIP("named pipes are not available here");
-        else if (tipo == QLatin1String("registro"))
+            break;
+        case NoCaminho::Fifo:
+            if (!FalhasDeDisco::CriarFifo(quebrado))
+                QSKIP("named pipes are not available here");
+            break;
+        case NoCaminho::Registro:
             quebrado = pasta.Registro();
+            break;
+        default:
+            QFAIL("unknown path kind in the table");
+        }
 
         PlataformaRoteirizada plataforma;
         {
@@ -730,27 +766,26 @@ private slots:
     // A save that cannot complete shows the system's reason, keeps the mark
     // and the file it would have replaced, and leaves no stray file behind.
     void salvarFalha_data() {
-        QTest::addColumn<QString>("falha");
+        QTest::addColumn<FalhaAoSalvar>("falha");
         QTest::addColumn<QString>("motivo"); // "" for the system's own text
-        QTest::newRow("pasta somente leitura") << "somente leitura"
+        QTest::newRow("pasta somente leitura") << FalhaAoSalvar::PastaSomenteLeitura
                                                << "Sem permissão de acesso ao arquivo ou à pasta.";
-        QTest::newRow("disco somente leitura") << "disco"
-                                               << "O disco é somente para leitura.";
-        QTest::newRow("limite de tamanho de arquivo") << "limite" << QString();
-        QTest::newRow("disco cheio") << "cheio"
-                                     << "O disco está cheio.";
-        QTest::newRow("pasta que é um arquivo") << "arquivo"
-                                                << "Parte do caminho é um arquivo, não uma pasta.";
+        QTest::newRow("disco somente leitura")
+            << FalhaAoSalvar::DiscoSomenteLeitura << "O disco é somente para leitura.";
+        QTest::newRow("limite de tamanho de arquivo") << FalhaAoSalvar::Limite << QString();
+        QTest::newRow("disco cheio") << FalhaAoSalvar::DiscoCheio << "O disco está cheio.";
+        QTest::newRow("pasta que é um arquivo")
+            << FalhaAoSalvar::Arquivo << "Parte do caminho é um arquivo, não uma pasta.";
     }
     void salvarFalha() {
-        QFETCH(QString, falha);
+        QFETCH(FalhaAoSalvar, falha);
         QFETCH(QString, motivo);
         using namespace FalhasDeDisco;
         PastaDeTrabalho pasta;
         const QString destinoPasta = pasta.Caminho(QStringLiteral("destino"));
         QVERIFY(QDir::current().mkdir(QStringLiteral("destino")));
         std::optional<DiscoPequeno> disco;
-        if (falha == QLatin1String("cheio") || falha == QLatin1String("disco")) {
+        if (falha == FalhaAoSalvar::DiscoCheio || falha == FalhaAoSalvar::DiscoSomenteLeitura) {
             disco.emplace(destinoPasta);
             if (!disco->Ativa())
                 QSKIP("a memory file system cannot be mounted here");
@@ -758,7 +793,7 @@ private slots:
         QString destino = destinoPasta + QStringLiteral("/cartao.cfg");
         const QByteArray antigo = CfgTres();
         QStringList conteudo{QStringLiteral("cartao.cfg")};
-        if (falha == QLatin1String("arquivo")) {
+        if (falha == FalhaAoSalvar::Arquivo) {
             QVERIFY(Gravar(destinoPasta + QStringLiteral("/arquivo"), "x"));
             destino = destinoPasta + QStringLiteral("/arquivo/cartao.cfg");
             conteudo = QStringList{QStringLiteral("arquivo")};
@@ -771,25 +806,34 @@ private slots:
         QVERIFY(Mostrar(f));
         Operador::ClicarRadio(f.RdgLeitura->button(0));
         plataforma.arquivosSalvar << destino;
-        const bool substitui = falha != QLatin1String("arquivo"); // asked before replacing
+        const bool substitui = falha != FalhaAoSalvar::Arquivo; // asked before replacing
         if (substitui)
             plataforma.respostas << Resposta::Sim;
         {
             std::optional<PastaSomenteLeitura> somenteLeitura;
             std::optional<LimiteDeTamanho> limite;
-            if (falha == QLatin1String("somente leitura")) {
+            switch (falha) {
+            case FalhaAoSalvar::PastaSomenteLeitura:
                 somenteLeitura.emplace(destinoPasta);
                 if (!somenteLeitura->Ativa())
                     QSKIP("the folder cannot be made read-only here");
-            } else if (falha == QLatin1String("limite")) {
+                break;
+            case FalhaAoSalvar::Limite:
                 limite.emplace(1024); // the file is three times as long
                 if (!limite->Ativa())
                     QSKIP("a file-size limit cannot be set here");
-            } else if (falha == QLatin1String("cheio")) {
+                break;
+            case FalhaAoSalvar::DiscoCheio:
                 QVERIFY(disco->Encher());
                 conteudo << DiscoPequeno::NomeEnchimento();
-            } else if (falha == QLatin1String("disco")) {
+                break;
+            case FalhaAoSalvar::DiscoSomenteLeitura:
                 QVERIFY(disco->SomenteLeitura());
+                break;
+            case FalhaAoSalvar::Arquivo:
+                break;
+            default:
+                QFAIL("unknown save failure in the table");
             }
             Operador::Clicar(f.BitSalvar);
         }
@@ -812,7 +856,7 @@ private slots:
         QVERIFY(f.BitSalvar->isEnabled());
         QVERIFY(f.EdtArquivo->text().isEmpty());
         QVERIFY(!QFileInfo::exists(pasta.Registro()));
-        if (falha != QLatin1String("arquivo"))
+        if (falha != FalhaAoSalvar::Arquivo)
             QCOMPARE(Ler(destino), antigo);
         QDir pastaDestino(destinoPasta);
         QStringList encontrado =
@@ -870,24 +914,29 @@ private slots:
     // written there after all: it is kept per user without a word, and the
     // next start reopens the file from there.
     void registroGuardadoPorUsuario_data() {
-        QTest::addColumn<QString>("falha");
+        QTest::addColumn<FalhaDoRegistro>("falha");
         QTest::addColumn<bool>("salvar");
-        for (const char* falha : {"pasta com o nome", "disco fica somente leitura"}) {
-            QTest::addRow("%s, Salvar", falha) << falha << true;
-            QTest::addRow("%s, Abrir", falha) << falha << false;
+        const std::pair<const char*, FalhaDoRegistro> falhas[] = {
+            {"pasta com o nome", FalhaDoRegistro::PastaComONome},
+            {"disco fica somente leitura", FalhaDoRegistro::DiscoFicaSomenteLeitura}};
+        for (const auto& [nome, falha] : falhas) {
+            QTest::addRow("%s, Salvar", nome) << falha << true;
+            QTest::addRow("%s, Abrir", nome) << falha << false;
         }
     }
     void registroGuardadoPorUsuario() {
-        QFETCH(QString, falha);
+        QFETCH(FalhaDoRegistro, falha);
         QFETCH(bool, salvar);
         PastaDeTrabalho pasta;
         const QString arquivo = pasta.Caminho(QStringLiteral("cartao.cfg"));
         // The program's folder: the working folder, or a memory disk in it.
         QString programa = pasta.dir.path();
         std::optional<FalhasDeDisco::DiscoPequeno> disco;
-        if (falha == QLatin1String("pasta com o nome")) {
+        switch (falha) {
+        case FalhaDoRegistro::PastaComONome:
             QVERIFY(QDir::current().mkdir(QStringLiteral("Cfg.inf")));
-        } else {
+            break;
+        case FalhaDoRegistro::DiscoFicaSomenteLeitura:
             programa = pasta.Caminho(QStringLiteral("programa"));
             QVERIFY(QDir::current().mkdir(QStringLiteral("programa")));
             disco.emplace(programa);
@@ -895,6 +944,9 @@ private slots:
                 QSKIP("a memory file system cannot be mounted here");
             QVERIFY(Gravar(programa + QLatin1Char('/') + TextosQuadrel::NomeExecutavel, "p"));
             QVERIFY(QDir::setCurrent(programa));
+            break;
+        default:
+            QFAIL("unknown record failure in the table");
         }
         const QString aoLado = programa + QStringLiteral("/Cfg.inf");
         PlataformaRoteirizada plataforma;
@@ -936,18 +988,18 @@ private slots:
     // record lives in the user's settings folder and the dialogs start in the
     // user's documents, whose Config folder is made when first needed.
     void pastaDoProgramaSomenteLeitura_data() {
-        QTest::addColumn<QString>("falha");
-        QTest::newRow("disco somente leitura") << "disco";
-        QTest::newRow("pasta protegida") << "pasta";
+        QTest::addColumn<Protecao>("falha");
+        QTest::newRow("disco somente leitura") << Protecao::Disco;
+        QTest::newRow("pasta protegida") << Protecao::Pasta;
     }
     void pastaDoProgramaSomenteLeitura() {
-        QFETCH(QString, falha);
+        QFETCH(Protecao, falha);
         using namespace FalhasDeDisco;
         PastaDeTrabalho pasta;
         const QString programa = pasta.Caminho(QStringLiteral("programa"));
         QVERIFY(QDir::current().mkdir(QStringLiteral("programa")));
         std::optional<DiscoPequeno> disco;
-        if (falha == QLatin1String("disco")) {
+        if (falha == Protecao::Disco) {
             disco.emplace(programa);
             if (!disco->Ativa())
                 QSKIP("a memory file system cannot be mounted here");
@@ -955,12 +1007,17 @@ private slots:
         QVERIFY(Gravar(programa + QLatin1Char('/') + TextosQuadrel::NomeExecutavel, "p"));
         QVERIFY(QDir(programa).mkdir(QStringLiteral("Config")));
         std::optional<PastaSomenteLeitura> protegida;
-        if (disco) {
+        switch (falha) {
+        case Protecao::Disco:
             QVERIFY(disco->SomenteLeitura());
-        } else {
+            break;
+        case Protecao::Pasta:
             protegida.emplace(programa);
             if (!protegida->Ativa())
                 QSKIP("the folder cannot be made read-only here");
+            break;
+        default:
+            QFAIL("unknown protection in the table");
         }
         QVERIFY(QDir::setCurrent(programa));
         const QString config = pasta.casa.PastaConfig();

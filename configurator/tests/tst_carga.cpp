@@ -20,6 +20,11 @@
 using A = AcessoFrmConfig;
 using namespace FormatoTeste;
 
+// What loads the new layout: "Novo", "Abrir", or the last file at start-up.
+enum class Comando { Novo, Abrir, Ultimo };
+
+Q_DECLARE_METATYPE(Comando)
+
 namespace {
 
 bool Gravar(const QString& caminho, const QByteArray& bytes) {
@@ -110,7 +115,7 @@ private slots:
 
     // From the three-group layout reopened at start, focused on group `foco`.
     void ordemDasEscritas_data() {
-        QTest::addColumn<QString>("comando"); // "novo", "abrir", "ultimo"
+        QTest::addColumn<Comando>("comando");
         QTest::addColumn<int>("foco");
         QTest::addColumn<QByteArray>("arquivo");
         QTest::addColumn<QStringList>("esperado");
@@ -118,7 +123,7 @@ private slots:
         // "Novo" keeps the port and direction; the count written first moves
         // the focus and draws with the old line count, then the count of lines.
         QTest::newRow("novo, foco no grupo 3")
-            << QStringLiteral("novo") << 3 << QByteArray()
+            << Comando::Novo << 3 << QByteArray()
             << QStringList{QStringLiteral("EdtArquivo  | desenho 10 | marca não"),
                            QStringLiteral("SpeLinhaFinal 1 | desenho 10 | marca sim"),
                            QStringLiteral("EdtNumLinha 1 | desenho 10 | marca sim"),
@@ -131,9 +136,8 @@ private slots:
                                      QStringLiteral("EdtNumLinha 5 | desenho 10 | marca sim"),
                                      QStringLiteral("SpeLinhaFinal 5 | desenho 10 | marca sim"),
                                      QStringLiteral("SpeMaxGrupo 1 | desenho 5 | marca sim")};
-        QTest::newRow("abrir, um grupo") << QStringLiteral("abrir") << 3 << CfgUm() << carregarUm;
-        QTest::newRow("último arquivo, um grupo")
-            << QStringLiteral("ultimo") << 3 << CfgUm() << carregarUm;
+        QTest::newRow("abrir, um grupo") << Comando::Abrir << 3 << CfgUm() << carregarUm;
+        QTest::newRow("último arquivo, um grupo") << Comando::Ultimo << 3 << CfgUm() << carregarUm;
         // Same count: the focus written last runs SpeNumGrupoChange.
         const QStringList carregarTres{
             QStringLiteral("EdtArquivo outro.cfg | desenho 10 | marca não"),
@@ -143,13 +147,13 @@ private slots:
             QStringLiteral("SpeLinhaFinal 2 | desenho 10 | marca sim"),
             QStringLiteral("SpeNumGrupo 1 | desenho 12 | marca sim")};
         QTest::newRow("abrir, mesma contagem")
-            << QStringLiteral("abrir") << 2 << CfgOutroTres() << carregarTres;
+            << Comando::Abrir << 2 << CfgOutroTres() << carregarTres;
         QTest::newRow("último arquivo, mesma contagem")
-            << QStringLiteral("ultimo") << 2 << CfgOutroTres() << carregarTres;
+            << Comando::Ultimo << 2 << CfgOutroTres() << carregarTres;
     }
 
     void ordemDasEscritas() {
-        QFETCH(QString, comando);
+        QFETCH(Comando, comando);
         QFETCH(int, foco);
         QFETCH(QByteArray, arquivo);
         QFETCH(QStringList, esperado);
@@ -170,14 +174,20 @@ private slots:
         QVERIFY(!f.BitSalvar->isEnabled());
 
         Diario diario(f);
-        if (comando == QLatin1String("novo")) {
+        switch (comando) {
+        case Comando::Novo:
             Operador::Clicar(f.BitNovo);
-        } else if (comando == QLatin1String("abrir")) {
+            break;
+        case Comando::Abrir:
             plataforma.arquivosAbrir << novo;
             Operador::Clicar(f.BitAbrir);
-        } else {
+            break;
+        case Comando::Ultimo:
             QVERIFY(Gravar(pasta.Registro(), QFile::encodeName(novo)));
             f.AbrirUltimoArquivo();
+            break;
+        default:
+            QFAIL("unknown command in the table");
         }
         QCOMPARE(diario.linhas, esperado);
         QVERIFY(!f.BitSalvar->isEnabled());

@@ -8,17 +8,40 @@
 
 #include "configurator/tests/apoio/EdicaoDoPainel.h"
 #include "configurator/tests/apoio/JanelaDeTeste.h"
+#include "configurator/tests/apoio/ListaDoPainel.h"
 
 #include <QContextMenuEvent>
 #include <QFile>
 #include <QWheelEvent>
 
 #include <optional>
+#include <utility>
 
 using A = AcessoFrmConfig;
 using Operador::ClicarLista;
 using Operador::ClicarRadio;
 using Operador::Seta;
+
+// How the focus leaves the name field.
+enum class SaidaDoNome { Tab, Radio, Mascara, Grupo };
+
+// How a text reaches the name field.
+enum class Entrada { Digitar, Colar };
+
+// The panel's spin boxes.
+enum class Spin { MaxGrupo, NumGrupo, LinhaFinal };
+
+// What is done to a spin box that must not move it.
+enum class GestoNoSpin { RodaAcima, RodaAbaixo, CtrlRoda, PageUp, PageDown };
+
+// How a spin box is stepped with Ctrl held.
+enum class PassoCom { Tecla, Clique };
+
+Q_DECLARE_METATYPE(SaidaDoNome)
+Q_DECLARE_METATYPE(Entrada)
+Q_DECLARE_METATYPE(Spin)
+Q_DECLARE_METATYPE(GestoNoSpin)
+Q_DECLARE_METATYPE(PassoCom)
 
 namespace {
 
@@ -120,10 +143,22 @@ void Rodar(QWidget* controle, int angulo, Qt::KeyboardModifiers teclas = {},
     QApplication::sendEvent(alvo, &roda);
 }
 
-QSpinBox* SpinPorNome(TFrmConfig& f, const QString& nome) {
-    if (nome == QLatin1String("SpeMaxGrupo"))
+// The spin boxes by the names the rows carry.
+const std::pair<const char*, Spin> Spins[] = {{"SpeMaxGrupo", Spin::MaxGrupo},
+                                              {"SpeNumGrupo", Spin::NumGrupo},
+                                              {"SpeLinhaFinal", Spin::LinhaFinal}};
+
+// Null for a value the table should not hold.
+QSpinBox* SpinDe(TFrmConfig& f, Spin spin) {
+    switch (spin) {
+    case Spin::MaxGrupo:
         return f.SpeMaxGrupo;
-    return nome == QLatin1String("SpeNumGrupo") ? f.SpeNumGrupo : f.SpeLinhaFinal;
+    case Spin::NumGrupo:
+        return f.SpeNumGrupo;
+    case Spin::LinhaFinal:
+        return f.SpeLinhaFinal;
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -617,16 +652,18 @@ private slots:
     // --- name ----------------------------------------------------------------
 
     void nomeGuardadoAoSairDoCampo_data() {
-        QTest::addColumn<QString>("saida");
+        QTest::addColumn<SaidaDoNome>("saida");
         QTest::addColumn<QString>("digitado");
-        QTest::newRow("tecla Tab") << "tab" << QStringLiteral("Matemática");
-        QTest::newRow("clique no radio") << "radio" << QStringLiteral("Matemática");
-        QTest::newRow("clique no botao da mascara") << "mascara" << QStringLiteral("Matemática");
-        QTest::newRow("seta do numero do grupo") << "grupo" << QStringLiteral("Matemática");
-        QTest::newRow("sem digitar nada") << "tab" << QString();
+        QTest::newRow("tecla Tab") << SaidaDoNome::Tab << QStringLiteral("Matemática");
+        QTest::newRow("clique no radio") << SaidaDoNome::Radio << QStringLiteral("Matemática");
+        QTest::newRow("clique no botao da mascara")
+            << SaidaDoNome::Mascara << QStringLiteral("Matemática");
+        QTest::newRow("seta do numero do grupo")
+            << SaidaDoNome::Grupo << QStringLiteral("Matemática");
+        QTest::newRow("sem digitar nada") << SaidaDoNome::Tab << QString();
     }
     void nomeGuardadoAoSairDoCampo() {
-        QFETCH(QString, saida);
+        QFETCH(SaidaDoNome, saida);
         QFETCH(QString, digitado);
         JanelaDeTeste j;
         QVERIFY(j.Ativar());
@@ -641,19 +678,27 @@ private slots:
         QCOMPARE(A::Grupos(f)[1].Nome, std::string());
         QVERIFY(!f.BitSalvar->isEnabled());
 
-        if (saida == QLatin1String("tab"))
+        switch (saida) {
+        case SaidaDoNome::Tab:
             QTest::keyClick(f.EdtNome, Qt::Key_Tab);
-        else if (saida == QLatin1String("radio"))
+            break;
+        case SaidaDoNome::Radio:
             ClicarRadio(f.RdgLeitura->button(1)); // the position already chosen
-        else if (saida == QLatin1String("mascara"))
+            break;
+        case SaidaDoNome::Mascara:
             Operador::Clicar(f.BitMascara);
-        else
+            break;
+        case SaidaDoNome::Grupo:
             Operador::ClicarSeta(f.SpeNumGrupo, true);
+            break;
+        default:
+            QFAIL("unknown way out of the name field in the table");
+        }
 
         QVERIFY(!f.EdtNome->hasFocus());
         QCOMPARE(QString::fromStdString(A::Grupos(f)[1].Nome), digitado);
-        QVERIFY(f.BitSalvar->isEnabled());     // also when nothing was typed
-        if (saida == QLatin1String("grupo")) { // stored in the group that had the focus
+        QVERIFY(f.BitSalvar->isEnabled()); // also when nothing was typed
+        if (saida == SaidaDoNome::Grupo) { // stored in the group that had the focus
             QVERIFY(MostraGrupo(f, 2));
             QCOMPARE(A::Grupos(f)[2].Nome, std::string());
         }
@@ -700,32 +745,39 @@ private slots:
     // hold is refused as it is typed or pasted (the field keeps what it had),
     // so the name saved is the name shown.
     void nomeSoComCaracteresDoArquivo_data() {
-        QTest::addColumn<QString>("como");
+        QTest::addColumn<Entrada>("como");
         QTest::addColumn<QString>("texto");
         QTest::addColumn<QString>("nome");
         const QString ana = QStringLiteral("Ana");
-        QTest::newRow("digitado: l com traco") << "digitar" << QStringLiteral("ł") << ana;
-        QTest::newRow("digitado: seta") << "digitar" << QStringLiteral("→") << ana;
-        QTest::newRow("digitado: emoji") << "digitar" << QStringLiteral("😀") << ana;
-        QTest::newRow("digitado: euro") << "digitar" << QStringLiteral("€") << "Ana€";
-        QTest::newRow("digitado: S com caron") << "digitar" << QStringLiteral("Š") << "AnaŠ";
-        QTest::newRow("digitado: c cedilha") << "digitar" << QStringLiteral("ç") << "Anaç";
-        QTest::newRow("colado com um de fora") << "colar" << QStringLiteral("Zoë – Łódź") << ana;
+        QTest::newRow("digitado: l com traco") << Entrada::Digitar << QStringLiteral("ł") << ana;
+        QTest::newRow("digitado: seta") << Entrada::Digitar << QStringLiteral("→") << ana;
+        QTest::newRow("digitado: emoji") << Entrada::Digitar << QStringLiteral("😀") << ana;
+        QTest::newRow("digitado: euro") << Entrada::Digitar << QStringLiteral("€") << "Ana€";
+        QTest::newRow("digitado: S com caron") << Entrada::Digitar << QStringLiteral("Š") << "AnaŠ";
+        QTest::newRow("digitado: c cedilha") << Entrada::Digitar << QStringLiteral("ç") << "Anaç";
+        QTest::newRow("colado com um de fora")
+            << Entrada::Colar << QStringLiteral("Zoë – Łódź") << ana;
         QTest::newRow("colado todo no arquivo")
-            << "colar" << QStringLiteral("Zoë – “1º”") << QStringLiteral("Zoë – “1º”");
+            << Entrada::Colar << QStringLiteral("Zoë – “1º”") << QStringLiteral("Zoë – “1º”");
     }
     void nomeSoComCaracteresDoArquivo() {
-        QFETCH(QString, como);
+        QFETCH(Entrada, como);
         QFETCH(QString, texto);
         QFETCH(QString, nome);
         JanelaDeTeste j;
         QVERIFY(j.Ativar());
         TFrmConfig& f = j.f;
         Operador::Digitar(f.EdtNome, QStringLiteral("Ana"));
-        if (como == QLatin1String("digitar"))
+        switch (como) {
+        case Entrada::Digitar:
             QTest::sendKeyEvent(QTest::Click, f.EdtNome, Qt::Key_unknown, texto, Qt::NoModifier);
-        else
+            break;
+        case Entrada::Colar:
             Operador::Colar(f.EdtNome, texto);
+            break;
+        default:
+            QFAIL("unknown way of entering the name in the table");
+        }
         QCOMPARE(f.EdtNome->text(), nome);
         QTest::keyClick(f.EdtNome, Qt::Key_Tab);
         QCOMPARE(QString::fromStdString(A::Grupos(f)[1].Nome), nome);
@@ -783,28 +835,34 @@ private slots:
     // keys: the wheel (also with Ctrl) and the page keys change nothing,
     // whether the box has the focus or not.
     void spinIgnoraRodaEPaginas_data() {
-        QTest::addColumn<QString>("spin");
-        QTest::addColumn<QString>("evento");
+        QTest::addColumn<Spin>("spin");
+        QTest::addColumn<GestoNoSpin>("evento");
         QTest::addColumn<bool>("comFoco");
-        for (const char* spin : {"SpeMaxGrupo", "SpeNumGrupo", "SpeLinhaFinal"}) {
-            for (const char* evento : {"roda acima", "roda abaixo", "Ctrl+roda"})
+        const std::pair<const char*, GestoNoSpin> rodas[] = {
+            {"roda acima", GestoNoSpin::RodaAcima},
+            {"roda abaixo", GestoNoSpin::RodaAbaixo},
+            {"Ctrl+roda", GestoNoSpin::CtrlRoda}};
+        const std::pair<const char*, GestoNoSpin> teclas[] = {{"PageUp", GestoNoSpin::PageUp},
+                                                              {"PageDown", GestoNoSpin::PageDown}};
+        for (const auto& [nome, spin] : Spins) {
+            for (const auto& [gesto, evento] : rodas)
                 for (const bool foco : {true, false})
-                    QTest::addRow("%s, %s%s", spin, evento, foco ? ", com foco" : "")
-                        << QString::fromLatin1(spin) << QString::fromLatin1(evento) << foco;
-            for (const char* tecla : {"PageUp", "PageDown"})
-                QTest::addRow("%s, %s", spin, tecla)
-                    << QString::fromLatin1(spin) << QString::fromLatin1(tecla) << true;
+                    QTest::addRow("%s, %s%s", nome, gesto, foco ? ", com foco" : "")
+                        << spin << evento << foco;
+            for (const auto& [tecla, evento] : teclas)
+                QTest::addRow("%s, %s", nome, tecla) << spin << evento << true;
         }
     }
     void spinIgnoraRodaEPaginas() {
-        QFETCH(QString, spin);
-        QFETCH(QString, evento);
+        QFETCH(Spin, spin);
+        QFETCH(GestoNoSpin, evento);
         QFETCH(bool, comFoco);
         JanelaDeTeste j;
         QVERIFY(j.Ativar());
         TFrmConfig& f = j.f;
         QVERIFY(Montar(f, {10, 20, 30}, 2));
-        QSpinBox* alvo = SpinPorNome(f, spin);
+        QSpinBox* alvo = SpinDe(f, spin);
+        QVERIFY2(alvo, "unknown spin box in the table");
         if (comFoco)
             alvo->setFocus(Qt::TabFocusReason);
         else
@@ -815,18 +873,28 @@ private slots:
 
         // Over the arrows and over the text: the wheel does nothing anywhere.
         const QPoint seta(alvo->width() - 6, alvo->height() / 4);
-        if (evento == QLatin1String("roda acima")) {
+        switch (evento) {
+        case GestoNoSpin::RodaAcima:
             Rodar(alvo, 120, {}, seta);
             Rodar(alvo, 120);
-        } else if (evento == QLatin1String("roda abaixo")) {
+            break;
+        case GestoNoSpin::RodaAbaixo:
             Rodar(alvo, -120, {}, seta);
             Rodar(alvo, -120);
-        } else if (evento == QLatin1String("Ctrl+roda")) {
+            break;
+        case GestoNoSpin::CtrlRoda:
             Rodar(alvo, 120, Qt::ControlModifier, seta);
             Rodar(alvo, 120, Qt::ControlModifier);
-        } else
-            QTest::keyClick(alvo,
-                            evento == QLatin1String("PageUp") ? Qt::Key_PageUp : Qt::Key_PageDown);
+            break;
+        case GestoNoSpin::PageUp:
+            QTest::keyClick(alvo, Qt::Key_PageUp);
+            break;
+        case GestoNoSpin::PageDown:
+            QTest::keyClick(alvo, Qt::Key_PageDown);
+            break;
+        default:
+            QFAIL("unknown spin box gesture in the table");
+        }
 
         QCOMPARE(alvo->value(), valor);
         QVERIFY(A::Layout(f) == antes);
@@ -838,34 +906,35 @@ private slots:
     // Ctrl makes Qt step a spin box by ten, with a key or an arrow click: here
     // every event is one step.
     void umPassoPorEvento_data() {
-        QTest::addColumn<QString>("spin");
-        QTest::addColumn<QString>("evento");
+        QTest::addColumn<Spin>("spin");
+        QTest::addColumn<PassoCom>("evento");
         QTest::addColumn<int>("passo");
-        for (const char* spin : {"SpeMaxGrupo", "SpeNumGrupo", "SpeLinhaFinal"}) {
-            QTest::addRow("%s, Ctrl+acima", spin) << QString::fromLatin1(spin) << "tecla" << 1;
-            QTest::addRow("%s, Ctrl+abaixo", spin) << QString::fromLatin1(spin) << "tecla" << -1;
-            QTest::addRow("%s, Ctrl+clique acima", spin)
-                << QString::fromLatin1(spin) << "clique" << 1;
-            QTest::addRow("%s, Ctrl+clique abaixo", spin)
-                << QString::fromLatin1(spin) << "clique" << -1;
+        for (const auto& [nome, spin] : Spins) {
+            QTest::addRow("%s, Ctrl+acima", nome) << spin << PassoCom::Tecla << 1;
+            QTest::addRow("%s, Ctrl+abaixo", nome) << spin << PassoCom::Tecla << -1;
+            QTest::addRow("%s, Ctrl+clique acima", nome) << spin << PassoCom::Clique << 1;
+            QTest::addRow("%s, Ctrl+clique abaixo", nome) << spin << PassoCom::Clique << -1;
         }
     }
     void umPassoPorEvento() {
-        QFETCH(QString, spin);
-        QFETCH(QString, evento);
+        QFETCH(Spin, spin);
+        QFETCH(PassoCom, evento);
         QFETCH(int, passo);
         JanelaDeTeste j;
         QVERIFY(j.Ativar());
         TFrmConfig& f = j.f;
         // Ten steps would land elsewhere than one on each box, either way.
         QVERIFY(Montar(f, {20, 40, 60, 70, 80}, 3));
-        QSpinBox* alvo = SpinPorNome(f, spin);
+        QSpinBox* alvo = SpinDe(f, spin);
+        QVERIFY2(alvo, "unknown spin box in the table");
         const int valor = alvo->value();
         alvo->setFocus(Qt::TabFocusReason);
 
-        if (evento == QLatin1String("tecla")) {
+        switch (evento) {
+        case PassoCom::Tecla:
             QTest::keyClick(alvo, passo > 0 ? Qt::Key_Up : Qt::Key_Down, Qt::ControlModifier);
-        } else {
+            break;
+        case PassoCom::Clique: {
             QStyleOptionSpinBox opcao;
             opcao.initFrom(alvo);
             opcao.subControls = QStyle::SC_All;
@@ -875,6 +944,10 @@ private slots:
                 QStyle::CC_SpinBox, &opcao,
                 passo > 0 ? QStyle::SC_SpinBoxUp : QStyle::SC_SpinBoxDown, alvo);
             QTest::mouseClick(alvo, Qt::LeftButton, Qt::ControlModifier, seta.center());
+            break;
+        }
+        default:
+            QFAIL("unknown way of stepping in the table");
         }
 
         QCOMPARE(alvo->value(), valor + passo);
@@ -889,15 +962,14 @@ private slots:
     // A wheel turn over a list changes it only while the list has the
     // keyboard focus (over the type list it would wipe the group's masks).
     void listaSegueARodaSoComFoco_data() {
-        QTest::addColumn<QString>("lista");
+        QTest::addColumn<ListaDoPainel>("lista");
         QTest::addColumn<bool>("comFoco");
-        for (const char* lista : {"tipo", "digito", "porta"})
+        for (const auto& [nome, lista] : ListasDoPainel)
             for (const bool foco : {false, true})
-                QTest::addRow("%s%s", lista, foco ? ", com foco" : ", sem foco")
-                    << QString::fromLatin1(lista) << foco;
+                QTest::addRow("%s%s", nome, foco ? ", com foco" : ", sem foco") << lista << foco;
     }
     void listaSegueARodaSoComFoco() {
-        QFETCH(QString, lista);
+        QFETCH(ListaDoPainel, lista);
         QFETCH(bool, comFoco);
         JanelaDeTeste j;
         QVERIFY(j.Ativar());
@@ -913,9 +985,8 @@ private slots:
         QCOMPARE(A::Mascara(f).Celula(2, 5), '1');
         A::LimparMarca(f);
 
-        QComboBox* alvo = lista == QLatin1String("tipo")     ? f.CobDivisao
-                          : lista == QLatin1String("digito") ? f.Cobdigito
-                                                             : f.CBSerial;
+        QComboBox* alvo = ListaDe(f, lista);
+        QVERIFY2(alvo, "unknown list in the table");
         if (comFoco)
             alvo->setFocus(Qt::TabFocusReason);
         else

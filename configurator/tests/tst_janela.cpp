@@ -30,8 +30,12 @@ enum class Fechamento { Botao, Close, EventoDoSistema };
 // saved, Yes and the save failing.
 enum class Desfecho { SemPergunta, Nao, Cancela, Salva, Falha };
 
+// What lies in the working folder under the program's name.
+enum class NoDiretorio { Executavel, Pasta, Nada };
+
 Q_DECLARE_METATYPE(Fechamento)
 Q_DECLARE_METATYPE(Desfecho)
+Q_DECLARE_METATYPE(NoDiretorio)
 
 namespace {
 using PastaDeTrabalho = PastaTemporaria;
@@ -306,20 +310,28 @@ private slots:
     }
 
     void diretorioDoPrograma_data() {
-        QTest::addColumn<QString>("existe"); // what lies in the working directory
+        QTest::addColumn<NoDiretorio>("existe");
         QTest::addColumn<bool>("encontrado");
-        QTest::newRow("executavel") << "arquivo" << true;
-        QTest::newRow("pasta com o nome") << "pasta" << false;
-        QTest::newRow("nada") << "" << false;
+        QTest::newRow("executavel") << NoDiretorio::Executavel << true;
+        QTest::newRow("pasta com o nome") << NoDiretorio::Pasta << false;
+        QTest::newRow("nada") << NoDiretorio::Nada << false;
     }
     void diretorioDoPrograma() {
-        QFETCH(QString, existe);
+        QFETCH(NoDiretorio, existe);
         QFETCH(bool, encontrado);
         PastaDeTrabalho pasta;
-        if (existe == QLatin1String("arquivo"))
+        switch (existe) {
+        case NoDiretorio::Executavel:
             pasta.Criar(TextosQuadrel::NomeExecutavel);
-        else if (existe == QLatin1String("pasta"))
+            break;
+        case NoDiretorio::Pasta:
             QVERIFY(QDir(pasta.dir.path()).mkdir(TextosQuadrel::NomeExecutavel));
+            break;
+        case NoDiretorio::Nada:
+            break;
+        default:
+            QFAIL("unknown content of the working folder in the table");
+        }
         TFrmConfig f;
         const QString esperado =
             encontrado ? QDir(pasta.dir.path()).absolutePath() + QLatin1Char('/') : QString();

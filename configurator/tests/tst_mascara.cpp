@@ -8,6 +8,7 @@
 #include "common/tests/apoio/PlataformaRoteirizada.h"
 #include "configurator/tests/apoio/AcessoFrmConfig.h"
 #include "configurator/tests/apoio/EdicaoDoPainel.h"
+#include "configurator/tests/apoio/ListaDoPainel.h"
 #include "configurator/tests/apoio/PastaTemporaria.h"
 
 #include <QComboBox>
@@ -247,15 +248,15 @@ private slots:
     // hand, the picture, the mask mode and the unsaved-changes mark all stay.
     // The list is opened by a click on its arrow and, once more, from code.
     void reescolherAEntradaMostradaNaoMudaNada_data() {
-        QTest::addColumn<QString>("lista");
+        QTest::addColumn<ListaDoPainel>("lista");
         QTest::addColumn<bool>("modoLigado");
-        for (const char* lista : {"tipo", "digito", "porta"})
+        for (const auto& [nome, lista] : ListasDoPainel)
             for (const bool ligado : {true, false})
-                QTest::addRow("%s, modo %s", lista, ligado ? "ligado" : "desligado")
-                    << QString::fromLatin1(lista) << ligado;
+                QTest::addRow("%s, modo %s", nome, ligado ? "ligado" : "desligado")
+                    << lista << ligado;
     }
     void reescolherAEntradaMostradaNaoMudaNada() {
-        QFETCH(QString, lista);
+        QFETCH(ListaDoPainel, lista);
         QFETCH(bool, modoLigado);
         PastaDeTrabalho pasta;
         PlataformaRoteirizada plataforma;
@@ -281,9 +282,8 @@ private slots:
         const LayoutArquivo antes = A::Layout(f);
         const QImage figura = f.ImgCartao->Imagem();
 
-        QComboBox* alvo = lista == QLatin1String("tipo")     ? f.CobDivisao
-                          : lista == QLatin1String("digito") ? f.Cobdigito
-                                                             : f.CBSerial;
+        QComboBox* alvo = ListaDe(f, lista);
+        QVERIFY2(alvo, "unknown list in the table");
         const int indice = alvo->currentIndex();
         const QString texto = alvo->currentText();
         QVERIFY(indice >= 0);

@@ -13,6 +13,12 @@ using namespace Apoio;
 using DubleVexa800::Cartao;
 using DubleVexa800::Encerrar;
 
+// How the operator asks to close the window: "&Sair" clicked or by its
+// accelerator, the title bar, or close() from code.
+enum class PedidoDeFechar { Sair, AltS, Titulo, Close };
+
+Q_DECLARE_METATYPE(PedidoDeFechar)
+
 namespace {
 const QByteArray Limpo(12, '0');
 const QByteArray ComErro("0X0000000000");
@@ -125,29 +131,37 @@ private slots:
 
     // Every way the operator asks to close while cards are being read.
     void fecharDuranteALeituraEhRecusado_data() {
-        QTest::addColumn<QString>("como");
-        QTest::newRow("Sair") << "Sair";
-        QTest::newRow("Alt+S") << "Alt+S";
-        QTest::newRow("barra de título") << "titulo";
-        QTest::newRow("close()") << "close";
+        QTest::addColumn<PedidoDeFechar>("como");
+        QTest::newRow("Sair") << PedidoDeFechar::Sair;
+        QTest::newRow("Alt+S") << PedidoDeFechar::AltS;
+        QTest::newRow("barra de título") << PedidoDeFechar::Titulo;
+        QTest::newRow("close()") << PedidoDeFechar::Close;
     }
     void fecharDuranteALeituraEhRecusado() {
-        QFETCH(QString, como);
+        QFETCH(PedidoDeFechar, como);
         Janela j;
         configurar(j);
         bool fechou = true;
         auto pedirParaFechar = [&] {
-            if (como == QLatin1String("Sair"))
+            switch (como) {
+            case PedidoDeFechar::Sair:
                 Clicar(j->BitBtn5);
-            else if (como == QLatin1String("Alt+S")) {
+                break;
+            case PedidoDeFechar::AltS:
                 // An accelerator clicks its button a moment later, from the
                 // events the driver keeps flowing while it waits.
                 QTest::keyClick(j.form.get(), Qt::Key_S, Qt::AltModifier);
                 QTRY_COMPARE(j.plataforma.caixas.size(), 1);
-            } else if (como == QLatin1String("titulo"))
+                break;
+            case PedidoDeFechar::Titulo:
                 fechou = j->windowHandle()->close();
-            else
+                break;
+            case PedidoDeFechar::Close:
                 fechou = j->close();
+                break;
+            default:
+                QFAIL("unknown way of closing in the table");
+            }
             fechou = fechou && !j->isVisible();
         };
         DubleVexa800::Atual().leituras = {Cartao(Limpo, pedirParaFechar), Cartao(Limpo),

@@ -3,8 +3,9 @@
 # and runs every test; then tests the release folders and the Debian package,
 # and runs both programs end to end in a real X window; then the unit tests
 # once more in a build with AddressSanitizer and UndefinedBehaviorSanitizer;
-# then a short fuzz run of the configuration-file reader; last, the parts
-# without widgets cross-compiled for Windows and tested under Wine.
+# then a short fuzz run of the configuration-file reader and the card
+# decoder; last, the parts without widgets cross-compiled for Windows and
+# tested under Wine.
 set -euo pipefail
 source "$(dirname "$0")/dependencias.sh"
 

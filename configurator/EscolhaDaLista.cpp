@@ -5,7 +5,8 @@
 #include <QEvent>
 #include <QLineEdit>
 
-EscolhaDaLista::EscolhaDaLista(QComboBox* lista) : QObject(lista), lista_(lista) {
+EscolhaDaLista::EscolhaDaLista(QComboBox* lista)
+    : QObject(lista), lista_(lista), vista_(lista->view()) {
     // Without wheel focus a wheel turn neither focuses the list nor, through
     // the filter below, changes it.
     lista_->setFocusPolicy(Qt::StrongFocus);
@@ -15,14 +16,16 @@ EscolhaDaLista::EscolhaDaLista(QComboBox* lista) : QObject(lista), lista_(lista)
     lista_->installEventFilter(this);
     if (QLineEdit* texto = lista_->lineEdit())
         texto->installEventFilter(this);
-    lista_->view()->installEventFilter(this);
+    vista_->installEventFilter(this);
     connect(lista_, &QComboBox::activated, this, &EscolhaDaLista::Escolhida);
     Lembrar();
 }
 
 bool EscolhaDaLista::eventFilter(QObject* objeto, QEvent* evento) {
     const QEvent::Type tipo = evento->type();
-    if (objeto == lista_->view()) {
+    // Compared by the pointer kept: the popup's children still send events
+    // while the list is being destroyed, when it may no longer be asked.
+    if (objeto == vista_) {
         // Inside the open popup only its showing matters: the entry shown
         // stays until the pick.
         if (tipo == QEvent::Show)

@@ -28,6 +28,7 @@ private:
     void Escolhida(int indice);
 
     QComboBox* lista_;
+    QObject* vista_; // the popup's item view
     // What the list showed when the operator's last action began.
     int indiceMostrado_ = -1;
     QString textoMostrado_;

@@ -3,6 +3,7 @@
 
 #include "ArquivosDoPrograma.h"
 #include "Cores.h"
+#include "EscolhaDaLista.h"
 #include "Figuras.h"
 #include "GrupoRadio.h"
 #include "ImagemCartao.h"
@@ -71,7 +72,11 @@ TFrmConfig::TFrmConfig(QWidget* pai) : QWidget(pai) {
     FormCreate();
 }
 
-TFrmConfig::~TFrmConfig() = default;
+TFrmConfig::~TFrmConfig() {
+    // The list watchers filter events that Qt still sends while the lists are
+    // being destroyed (a focused list loses its focus): they go first.
+    qDeleteAll(findChildren<EscolhaDaLista*>());
+}
 
 void TFrmConfig::criarControles() {
     PrepararJanela(this, QStringLiteral("Quadrel - Orvale"), QLatin1Char('Q'), 0, 0, 812, 588);

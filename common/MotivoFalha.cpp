@@ -1,5 +1,6 @@
 #include "MotivoFalha.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QStorageInfo>
 #include <QTemporaryFile>
@@ -54,10 +55,14 @@ std::optional<std::errc> CausaGravacao(const QString& caminho, qint64 tamanho) {
     // An existing file is replaced only when it may be written.
     if (alvo.exists() && !alvo.isWritable())
         return std::errc::permission_denied;
-    QTemporaryFile sonda(pasta + QStringLiteral("/.sonda-XXXXXX"));
-    if (!sonda.open())
+    if (!PastaGravavel(pasta))
         return std::errc::permission_denied;
     return std::nullopt;
+}
+
+bool PastaGravavel(const QString& pasta) {
+    QTemporaryFile sonda(QDir(pasta).filePath(QStringLiteral(".sonda-XXXXXX")));
+    return sonda.open(); // removed again on destruction
 }
 
 std::optional<std::errc> CausaLeitura(const QString& caminho) {

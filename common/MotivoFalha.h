@@ -20,6 +20,10 @@ QString Texto(std::optional<std::errc> causa, const QString& textoSistema);
 // look fine.
 std::optional<std::errc> CausaGravacao(const QString& caminho, qint64 tamanho);
 
+// Whether a file can be created in `pasta` now: a temporary file is made and
+// removed (mode bits say little to root, a read-only disk or Program Files).
+bool PastaGravavel(const QString& pasta);
+
 // The same for a file that exists but could not be opened or read.
 std::optional<std::errc> CausaLeitura(const QString& caminho);
 

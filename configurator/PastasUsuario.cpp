@@ -1,16 +1,15 @@
 #include "PastasUsuario.h"
 
+#include "MotivoFalha.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
-#include <QTemporaryFile>
 
 namespace PastasUsuario {
 
 bool Gravavel(const QString& pasta) {
-    const QString caminho = pasta.isEmpty() ? QDir::currentPath() : pasta;
-    QTemporaryFile sonda(QDir(caminho).filePath(QStringLiteral(".sonda-XXXXXX")));
-    return sonda.open(); // removed again on destruction
+    return MotivoFalha::PastaGravavel(pasta.isEmpty() ? QDir::currentPath() : pasta);
 }
 
 bool ProgramaGravavel(const QString& dirPrograma, const QString& pastaExecutavel) {

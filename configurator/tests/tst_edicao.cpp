@@ -934,18 +934,9 @@ private slots:
         case PassoCom::Tecla:
             QTest::keyClick(alvo, passo > 0 ? Qt::Key_Up : Qt::Key_Down, Qt::ControlModifier);
             break;
-        case PassoCom::Clique: {
-            QStyleOptionSpinBox opcao;
-            opcao.initFrom(alvo);
-            opcao.subControls = QStyle::SC_All;
-            opcao.buttonSymbols = alvo->buttonSymbols();
-            opcao.frame = alvo->hasFrame();
-            const QRect seta = alvo->style()->subControlRect(
-                QStyle::CC_SpinBox, &opcao,
-                passo > 0 ? QStyle::SC_SpinBoxUp : QStyle::SC_SpinBoxDown, alvo);
-            QTest::mouseClick(alvo, Qt::LeftButton, Qt::ControlModifier, seta.center());
+        case PassoCom::Clique:
+            Operador::ClicarSeta(alvo, passo > 0, Qt::ControlModifier);
             break;
-        }
         default:
             QFAIL("unknown way of stepping in the table");
         }

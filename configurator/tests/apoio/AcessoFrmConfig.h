@@ -115,8 +115,9 @@ inline void Clicar(QAbstractButton* botao) {
     QTest::mouseClick(botao, Qt::LeftButton);
 }
 
-// One click on a spin box's arrow button (the box takes the focus first).
-inline void ClicarSeta(QSpinBox* spin, bool paraCima) {
+// One click on a spin box's arrow button (the box takes the focus first),
+// with the modifier keys given.
+inline void ClicarSeta(QSpinBox* spin, bool paraCima, Qt::KeyboardModifiers teclas = {}) {
     QStyleOptionSpinBox opcao;
     opcao.initFrom(spin);
     opcao.subControls = QStyle::SC_All;
@@ -124,7 +125,7 @@ inline void ClicarSeta(QSpinBox* spin, bool paraCima) {
     opcao.frame = spin->hasFrame();
     const QRect seta = spin->style()->subControlRect(
         QStyle::CC_SpinBox, &opcao, paraCima ? QStyle::SC_SpinBoxUp : QStyle::SC_SpinBoxDown, spin);
-    QTest::mouseClick(spin, Qt::LeftButton, {}, seta.center());
+    QTest::mouseClick(spin, Qt::LeftButton, teclas, seta.center());
 }
 
 // Picks a list entry with the mouse as the operator does: a click on the

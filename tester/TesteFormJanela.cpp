@@ -235,7 +235,9 @@ bool TTesteForm::LeituraEmAndamento() const {
 void TTesteForm::FormClose(AcaoFechar& acao) {
     if (LeituraEmAndamento()) {
         acao = AcaoFechar::Nenhuma;
-        Plataforma::Atual().Mensagem(this, QStringLiteral("Aviso"), TextoAviso);
+        // A box that waited for its OK would keep the driver's wait, and with
+        // it the reading, from going on while it shows.
+        Plataforma::Atual().Aviso(this, QStringLiteral("Aviso"), TextoAviso);
         return;
     }
     if (PrimeiraVez)

@@ -1,12 +1,15 @@
 // The reading loop: cards counted, stopping, the reader ending by itself,
-// cards whose data did not arrive, and every way out of the window.
+// cards whose data did not arrive, the warning that does not stop reading,
+// and every way out of the window.
 
 #include "ImagemCartao.h"
 
 #include "tester/tests/apoio/Apoio.h"
 
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
+#include <QTimer>
 #include <QWindow>
 
 using namespace Apoio;
@@ -25,6 +28,15 @@ const QByteArray ComErro("0X0000000000");
 const char* Lendo = "Lendo os Cartões !";
 const char* Parado = "Aguardando Leitura ou Mudança na Configuração !";
 const char* Pronto = "Aguardando o Início da Leitura !";
+
+// The warning box showing on its own, not waiting in a nested loop.
+QMessageBox* avisoAberto() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* m = qobject_cast<QMessageBox*>(w);
+            m && m->isVisible() && m->windowTitle() == QStringLiteral("Aviso"))
+            return m;
+    return nullptr;
+}
 } // namespace
 
 class TstLeitura : public QObject {
@@ -111,6 +123,44 @@ private slots:
         QCOMPARE(j->ImgCartao->Imagem(), anterior);
     }
 
+    // The warning does not wait for its OK inside the driver's wait: cards
+    // go on being read and counted while it shows. The real boxes here.
+    void avisoNaoParaALeitura() {
+        Janela j;
+        Plataforma::Definir(nullptr);
+        configurar(j);
+        QStringList vistos; // counter and box at each wait after the request
+        auto olhar = [&] {
+            vistos << j->Edit2->text() +
+                          (avisoAberto() ? QStringLiteral(" aviso") : QStringLiteral(" -"));
+        };
+        // Should the box wait for its OK, it is answered a moment later, so
+        // that the test fails instead of hanging.
+        bool esperouOk = false;
+        QTimer resgate;
+        resgate.setInterval(300);
+        QObject::connect(&resgate, &QTimer::timeout, [&] {
+            if (QWidget* m = QApplication::activeModalWidget(); m && !esperouOk) {
+                esperouOk = true;
+                m->close();
+            }
+        });
+        resgate.start();
+        DubleVexa800::Atual().leituras = {Cartao(Limpo, [&] { j->windowHandle()->close(); }),
+                                          Cartao(Limpo, olhar), Cartao(Limpo, olhar), Encerrar()};
+        Clicar(j->BitBtn3);
+        resgate.stop();
+        QVERIFY(!esperouOk);
+        QCOMPARE(vistos, (QStringList{"1 aviso", "2 aviso"}));
+        QCOMPARE(j->Edit2->text(), QStringLiteral("3"));
+        QVERIFY(j->isVisible());
+        QMessageBox* aviso = avisoAberto();
+        QVERIFY(aviso);
+        QCOMPARE(aviso->text(),
+                 QStringLiteral("É necessário parar a leitura antes de sair do programa !"));
+        aviso->close();
+    }
+
     void contadoresNuncaVoltamAZero() {
         Janela j;
         configurar(j);
@@ -167,7 +217,7 @@ private slots:
         DubleVexa800::Atual().leituras = {Cartao(Limpo, pedirParaFechar), Cartao(Limpo),
                                           Encerrar()};
         Clicar(j->BitBtn3);
-        QCOMPARE(j.plataforma.Tipos(), QStringList{QStringLiteral("mensagem")});
+        QCOMPARE(j.plataforma.Tipos(), QStringList{QStringLiteral("aviso")});
         QCOMPARE(j.plataforma.caixas[0].titulo, QStringLiteral("Aviso"));
         QCOMPARE(j.plataforma.caixas[0].texto,
                  QStringLiteral("É necessário parar a leitura antes de sair do programa !"));
@@ -191,7 +241,7 @@ private slots:
         Clicar(j->BitBtn3);
         QVERIFY(!fechou);
         QVERIFY(!j.chamadas().contains(QStringLiteral("Finaliza")));
-        QCOMPARE(j.plataforma.Tipos(), QStringList{QStringLiteral("mensagem")});
+        QCOMPARE(j.plataforma.Tipos(), QStringList{QStringLiteral("aviso")});
         QVERIFY(j->close()); // now it may
         QCOMPARE(j.chamadas().last(), QStringLiteral("Finaliza"));
     }

@@ -108,7 +108,7 @@ private slots:
         QTimer::singleShot(150, &f, [&] { QTest::mouseClick(f.BitBtn4, Qt::LeftButton); });
         QTest::mouseClick(f.BitBtn3, Qt::LeftButton); // returns after the stop
         QVERIFY(!fechou);
-        QCOMPARE(plataforma.Tipos(), QStringList{QStringLiteral("mensagem")});
+        QCOMPARE(plataforma.Tipos(), QStringList{QStringLiteral("aviso")});
         QCOMPARE(plataforma.caixas[0].titulo, QStringLiteral("Aviso"));
         const int lidos = f.Edit2->text().toInt();
         QVERIFY(lidos < 200);

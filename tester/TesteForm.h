@@ -94,7 +94,11 @@ private:
     void MostrarStatus(const QString& texto);
     void Desabilitar(QPushButton* botao);
     bool LeituraEmAndamento() const;
+    void contarCartao(bool recebido);
+    void mostrarContadores();
+    void mostrarFimDaLeitura(std::int32_t lidos, std::int32_t semDados);
 
     QLabel* painelStatus_ = nullptr; // the status bar's single panel
     bool lacoDeLeitura_ = false;
+    bool paradaPedida_ = false; // "&Parar Leitura" ran during the current reading
 };

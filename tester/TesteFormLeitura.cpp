@@ -1,12 +1,14 @@
 // The reading loop, the buttons that stop it or leave the program, and the
-// counters.
+// counters with the card numbers.
 #include "TesteForm.h"
 
+#include "ImagemCartao.h"
 #include "Vexa800.h"
 
 // Recebe_Cartao fills DadosCartao up to the driver's size.
 static_assert(VEXA800_TAMANHO_DADOS == TextoCartao::TamanhoDados);
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -68,14 +70,24 @@ void TTesteForm::BitBtn3Click() {
 // card was not read, so it also counts with error, and the status names it.
 void TTesteForm::contarCartao(bool recebido) {
     ++CartoesLidos;
-    if (!recebido) {
-        // The picture keeps the previous card.
+    if (recebido) {
+        LblCartao->setText(QStringLiteral("Cartão %1").arg(CartoesLidos));
+    } else {
+        // The picture keeps the previous card, and its number with it.
         MostrarStatus(QStringLiteral("     Status : Lendo os Cartões ! Cartão %1 sem dados, "
                                      "contado com erro")
                           .arg(CartoesLidos));
     }
-    if (CartaoComErro || !recebido)
+    if (CartaoComErro || !recebido) {
         ++CartoesComErro;
+        ultimoComErro_.numero = CartoesLidos;
+        ultimoComErro_.semDados = !recebido;
+        if (recebido)
+            ultimoComErro_.dados = DadosCartao;
+        else
+            ultimoComErro_.dados.fill('\0');
+        BitMostrarErro->setEnabled(true);
+    }
     mostrarContadores();
 }
 
@@ -105,4 +117,25 @@ void TTesteForm::BitBtn4Click() {
 
 void TTesteForm::BitBtn5Click() {
     close();
+}
+
+void TTesteForm::BitZerarClick() {
+    CartoesLidos = 0;
+    CartoesComErro = 0;
+    mostrarContadores();
+    // The numbers start again at 1: the old ones would name other cards.
+    ultimoComErro_ = {};
+    Desabilitar(BitMostrarErro);
+    LblCartao->clear();
+}
+
+void TTesteForm::BitMostrarErroClick() {
+    if (ultimoComErro_.numero == 0)
+        return;
+    // A card without data is drawn as an empty card, as its empty text is.
+    desenharCartao(ultimoComErro_.dados);
+    LblCartao->setText(QStringLiteral("Cartão %1 %2")
+                           .arg(ultimoComErro_.numero)
+                           .arg(ultimoComErro_.semDados ? QStringLiteral("sem dados")
+                                                        : QStringLiteral("com erro")));
 }

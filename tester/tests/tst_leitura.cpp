@@ -229,18 +229,25 @@ private slots:
                  Status("Leitura encerrada pela leitora ! 3 cartões lidos, 1 sem dados"));
     }
 
-    // Nothing is drawn for it: the picture keeps the previous card.
+    // Nothing is drawn for it: the picture keeps the previous card, and the
+    // card's number stays that card's.
     void cartaoNaoRecebidoDeixaOAnterior() {
         Janela j;
         configurar(j);
         QImage anterior;
-        DubleVexa800::Leitura perdido = Cartao(ComErro, [&] { anterior = j->ImgCartao->Imagem(); });
+        QString numero;
+        DubleVexa800::Leitura perdido = Cartao(ComErro, [&] {
+            anterior = j->ImgCartao->Imagem();
+            numero = j->LblCartao->text();
+        });
         perdido.recebe = false;
         DubleVexa800::Atual().leituras = {Cartao(ComErro), perdido, Encerrar()};
         Clicar(j->BitBtn3);
         QCOMPARE(j->Edit3->text(), QStringLiteral("2"));
         QVERIFY(!anterior.isNull());
         QCOMPARE(j->ImgCartao->Imagem(), anterior);
+        QCOMPARE(numero, QStringLiteral("Cartão 1"));
+        QCOMPARE(j->LblCartao->text(), QStringLiteral("Cartão 1"));
     }
 
     // The warning does not wait for its OK inside the driver's wait: cards

@@ -60,7 +60,7 @@ public:
     // picture, the last card counted with error, and zeroing the counters.
     QPushButton* BitZerar;       // "&Zerar", right of the counters
     QLabel* LblCartao;           // "Cartão 17": the card on the picture, below it
-    QPushButton* BitMostrarErro; // "&Mostrar último com erro", below the picture
+    QPushButton* BitMostrarErro; // "&Mostrar último com erro", beside the picture
 
     // Program state, zero or false until FormCreate.
     bool PrimeiraVez = false;         // until the end of the first send attempt
@@ -88,15 +88,6 @@ public:
     // Draws DadosCartao on ImgCartao and sets CartaoComErro on a cell 'X'.
     void MostraCartao();
 
-    // The last card counted with error: its number (0: none since the
-    // counters started) and its text, empty when its data never arrived.
-    struct CartaoGuardado {
-        std::int32_t numero = 0;
-        bool semDados = false;
-        std::array<char, TextoCartao::TamanhoDados> dados{};
-    };
-    const CartaoGuardado& UltimoComErro() const { return ultimoComErro_; }
-
     QString TextoStatus() const;
     // True while the reading loop runs (inside BitBtn3Click).
     bool LacoDeLeitura() const { return lacoDeLeitura_; }
@@ -106,6 +97,14 @@ protected:
     void keyPressEvent(QKeyEvent* evento) override;
 
 private:
+    // The last card counted with error: its number (0: none since the
+    // counters started) and its text, empty when its data never arrived.
+    struct CartaoGuardado {
+        std::int32_t numero = 0;
+        bool semDados = false;
+        std::array<char, TextoCartao::TamanhoDados> dados{};
+    };
+
     void criarControles();
     void ligarEventos();
     void MostrarStatus(const QString& texto);

@@ -35,6 +35,22 @@ public:
         return executar(pai, d, QFileDialog::AcceptSave);
     }
 
+    void Aviso(QWidget* pai, const QString& titulo, const QString& texto) override {
+        if (pai) {
+            for (auto* aberta :
+                 pai->findChildren<QMessageBox*>(QString(), Qt::FindDirectChildrenOnly))
+                if (aberta->isVisible() && aberta->windowTitle() == titulo &&
+                    aberta->text() == texto) {
+                    aberta->raise();
+                    aberta->activateWindow();
+                    return;
+                }
+        }
+        auto* caixa = new QMessageBox(QMessageBox::NoIcon, titulo, texto, QMessageBox::Ok, pai);
+        caixa->setAttribute(Qt::WA_DeleteOnClose);
+        caixa->open(); // returns at once
+    }
+
 private:
     static QString executar(QWidget* pai, const DialogoArquivo& d, QFileDialog::AcceptMode modo) {
         QFileDialog dialogo(pai, d.titulo, d.diretorioInicial, d.filtro);

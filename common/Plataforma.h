@@ -32,6 +32,10 @@ public:
     // The chosen file's full path, or an empty string when the operator cancelled.
     virtual QString AbrirArquivo(QWidget* pai, const DialogoArquivo& dialogo) = 0;
     virtual QString SalvarArquivo(QWidget* pai, const DialogoArquivo& dialogo) = 0;
+    // Message with a single OK button that does not wait for it: the caller
+    // goes on while it shows, modal to the window pai only. The same message
+    // already showing there is brought forward instead of shown twice.
+    virtual void Aviso(QWidget* pai, const QString& titulo, const QString& texto) = 0;
 
     // The one in force: the real boxes unless a test installed another.
     static Plataforma& Atual();

@@ -77,6 +77,12 @@ ConfiguracaoSimulador ConfiguracaoSimulador::DoAmbiente() {
     for (std::string f; std::getline(falhas, f, ',');)
         if (const std::string nome = aparado(f); !nome.empty())
             c.falhas.insert(nome);
+    std::istringstream semDados(textoDoAmbiente("VEXA800_FALHA_RECEBE"));
+    for (std::string n; std::getline(semDados, n, ',');)
+        if (const std::string numero = aparado(n);
+            !numero.empty() && numero.size() <= 9 &&
+            std::all_of(numero.begin(), numero.end(), [](char d) { return d >= '0' && d <= '9'; }))
+            c.cartoesSemDados.insert(std::stol(numero));
     c.arquivoRegistro = caminhoDoAmbiente("VEXA800_REGISTRO");
     return c;
 }
@@ -252,6 +258,7 @@ bool Simulador::Envia_Configuracao(unsigned char linhas, char sentido) {
     configurado_ = true;
     linhas_ = linhas;
     proximo_ = 0; // a new configuration puts the whole deck back in the hopper
+    passados_ = 0;
     return true;
 }
 
@@ -289,6 +296,7 @@ void Simulador::Le_Cartao(unsigned char* lendo) {
         return;
     }
     cartao_ = usarBaralho_ ? baralho_.at(proximo_++) : cartaoAleatorio();
+    ++passados_;
     // *lendo is left as the caller set it.
 }
 
@@ -306,7 +314,7 @@ std::string Simulador::cartaoAleatorio() {
 
 bool Simulador::Recebe_Cartao(char* dados) {
     registrar("Recebe_Cartao");
-    if (falha("Recebe_Cartao") || !dados || !cartao_)
+    if (falha("Recebe_Cartao") || !dados || !cartao_ || cfg_.cartoesSemDados.count(passados_) != 0)
         return false;
     const std::size_t n = std::min(cartao_->size(), static_cast<std::size_t>(MaxCaracteres));
     std::memcpy(dados, cartao_->data(), n);

@@ -16,9 +16,11 @@
 // Settings of the simulated reader. The exported library takes them from the
 // VEXA800_* environment variables; the tests build them directly.
 struct ConfiguracaoSimulador {
-    std::filesystem::path arquivoCartoes;  // deck: one card text per line; empty = random cards
-    int intervaloMs = 1000;                // pause before each card
-    std::set<std::string> falhas;          // names of the functions made to fail
+    std::filesystem::path arquivoCartoes; // deck: one card text per line; empty = random cards
+    int intervaloMs = 1000;               // pause before each card
+    std::set<std::string> falhas;         // names of the functions made to fail
+    std::set<long> cartoesSemDados; // Recebe_Cartao fails for these cards (1 = the first after
+                                    // the configuration was sent)
     std::filesystem::path arquivoRegistro; // every call appended as one line; empty = no record
     std::uint32_t semente = std::random_device{}();
 
@@ -82,6 +84,7 @@ private:
     std::vector<std::string> baralho_;
     bool usarBaralho_ = false;
     std::size_t proximo_ = 0;
+    long passados_ = 0;                 // cards that passed since the configuration was sent
     std::optional<std::string> cartao_; // the card that has passed, until the next wait
     bool esperando_ = false;            // a wait is in progress
     bool cancelado_ = false;

@@ -55,6 +55,10 @@ public:
         return QDir(d.diretorioInicial).absoluteFilePath(nome);
     }
 
+    void Aviso(QWidget*, const QString&, const QString& texto) override {
+        recusar(QStringLiteral("an unexpected warning: ") + texto);
+    }
+
 private:
     static void caixa(const QString& titulo, const QString& texto, const QString& teclas) {
         Planejar(QStringLiteral("janela ") + titulo);

@@ -35,6 +35,11 @@
 // Steps of the test program:
 //   enviar, iniciar, sair  its three buttons
 //   copiar lidos|erros     the counter's text selected and copied
+//   encerrada             (offscreen only) the reader has ended reading by
+//                         itself: the status says so with the deck's count and
+//                         the cards without data, "&Parar Leitura" is off and
+//                         "&Sair" on. The stand-in reader loses the data of the
+//                         cards VEXA800_FALHA_RECEBE names, here as on the screen.
 // Of both:
 //   conferir NAME         the script's own check NAME runs here; the visible
 //                         card picture, if one is drawn, is written to
@@ -245,6 +250,7 @@ struct Desenho {
     QImage ultimo;
     int lidos = 0;
     int comErro = 0;
+    int semDados = 0; // cards whose data the stand-in reader lost; they count with error
 };
 
 // Every card of the deck drawn with MostraCartao as Recebe_Cartao hands it
@@ -255,7 +261,14 @@ Desenho desenharBaralho(const QString& baralho) {
         throw FalhaPlano(QStringLiteral("no cards in %1").arg(baralho));
     TTesteForm f;
     Desenho d;
+    const auto semDados = ConfiguracaoSimulador::DoAmbiente().cartoesSemDados;
     for (const std::string& cartao : *cartoes) {
+        if (semDados.count(d.lidos + 1) != 0) {
+            ++d.lidos;
+            ++d.comErro;
+            ++d.semDados;
+            continue; // nothing drawn
+        }
         f.DadosCartao.fill('\0');
         std::memcpy(f.DadosCartao.data(), cartao.data(),
                     std::min<std::size_t>(cartao.size(), f.DadosCartao.size() - 1));
@@ -300,6 +313,20 @@ void passoProbel(TTesteForm& f, Operador& mao, const QString& pasta, const QStri
     }
 }
 
+// The reader ended reading by itself, as the window must say and leave it.
+void conferirEncerrada(TTesteForm& f, const Desenho& esperado) {
+    QString status =
+        QStringLiteral("     Status : Leitura encerrada pela leitora ! %1 cartões lidos")
+            .arg(esperado.lidos);
+    if (esperado.semDados > 0)
+        status += QStringLiteral(", %1 sem dados").arg(esperado.semDados);
+    if (f.TextoStatus() != status)
+        throw FalhaPlano(
+            QStringLiteral("the status reads \"%1\", not \"%2\"").arg(f.TextoStatus(), status));
+    if (f.BitBtn4->isEnabled() || !f.BitBtn5->isEnabled())
+        throw FalhaPlano(QStringLiteral("\"Parar Leitura\" on or \"Sair\" off after the end"));
+}
+
 int probel(const QString& pasta, const QString& baralho, const QStringList& passos) {
     const Desenho esperado = desenharBaralho(baralho);
     // The stand-in reader takes its settings at each Inicializa.
@@ -312,7 +339,10 @@ int probel(const QString& pasta, const QString& baralho, const QStringList& pass
     mostrar(f);
     Operador mao(&f);
     executar(f, plataforma, passos, [&](const QString& passo, const QStringList& p) {
-        passoProbel(f, mao, pasta, passo, p);
+        if (p.value(0) == QLatin1String("encerrada"))
+            conferirEncerrada(f, esperado);
+        else
+            passoProbel(f, mao, pasta, passo, p);
     });
     if (f.CartoesLidos > 0 &&
         (f.CartoesLidos != esperado.lidos || f.CartoesComErro != esperado.comErro ||

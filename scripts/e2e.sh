@@ -25,6 +25,9 @@
 #   count the deck's cards and those with an error mark, and the last card on
 #   screen must equal the offscreen window's, whose reading referencia_e2e
 #   checks against MostraCartao of each card of the deck.
+#   Probel again, the stand-in reader losing one card's data: that card counts
+#   with error; the reader ends reading by itself, which the status says with
+#   the count (checked offscreen) while "Sair" stays on: the session ends by it.
 #
 # Usage: scripts/e2e.sh [--capturas FOLDER]
 #   --capturas: also put the windows' screenshots (quadrel.png, probel.png)
@@ -90,6 +93,18 @@ CARTOES=(
   "0X0000000000XX0000000000"
   "111111111111"
   "100000000001010000000010001000000100000100001000000011110000X01010101010"
+)
+
+# Probel, a second session: the same deck, the data of card 3 (clean) lost by
+# the reader. It counts with error; after the reader's end "encerrada" checks
+# the status offscreen, and "Sair" must still end the program.
+PROBEL_SEM_DADOS=3
+PROBEL_SEM_DADOS_PASSOS=(
+  "enviar" "conferir enviada"
+  "iniciar" "conferir lida"
+  "encerrada"
+  "copiar lidos" "copiar erros"
+  "sair"
 )
 
 instalar_dependencias xvfb xdotool xclip x11-utils x11-xserver-utils imagemagick
@@ -402,6 +417,8 @@ cp "$BARALHO" "$ARTEFATOS/cartoes.txt"
 REF_QUADREL=$ARTEFATOS/quadrel-referencia
 REF_PROBEL=$ARTEFATOS/probel-referencia
 mkdir -p "$REF_PROBEL"
+REF_PROBEL_SEM_DADOS=$ARTEFATOS/probel-sem-dados-referencia
+mkdir -p "$REF_PROBEL_SEM_DADOS"
 
 passo "the offscreen sessions (referencia_e2e), while the screen starts"
 (
@@ -410,7 +427,9 @@ passo "the offscreen sessions (referencia_e2e), while the screen starts"
     planejar quadrel-reaberto quadrel "$REF_QUADREL" "${QUADREL_REABERTO[@]}" &&
     planejar quadrel-nao quadrel "$REF_QUADREL" "${QUADREL_NAO[@]}" &&
     planejar quadrel-sim quadrel "$REF_QUADREL" "${QUADREL_SIM[@]}" &&
-    planejar probel probel "$REF_PROBEL" "$BARALHO" "${PROBEL_PASSOS[@]}"
+    planejar probel probel "$REF_PROBEL" "$BARALHO" "${PROBEL_PASSOS[@]}" &&
+    VEXA800_FALHA_RECEBE=$PROBEL_SEM_DADOS planejar probel-sem-dados probel \
+      "$REF_PROBEL_SEM_DADOS" "$BARALHO" "${PROBEL_SEM_DADOS_PASSOS[@]}"
 ) &
 PLANOS=$!
 PIDS+=("$PLANOS")
@@ -524,4 +543,21 @@ ERROS=$(printf '%s\n' "${CARTOES[@]}" | grep -c X || true)
   falhar "cards read shows \"${COPIADO[lidos]-}\", the deck has ${#CARTOES[@]}"
 [ "${COPIADO[erros]-}" = "$ERROS" ] ||
   falhar "cards with error shows \"${COPIADO[erros]-}\", the deck has $ERROS"
+[ "$(tail -n1 "$REGISTRO")" = Finaliza ] || falhar "Probel left without closing the port"
+
+# --- Probel: a card without data, the reader ending by itself ----------------
+
+passo "probel-sem-dados: starting Probel"
+REGISTRO=$ARTEFATOS/vexa800-sem-dados.log # the checks above read this record now
+iniciar "$PROBEL" Probel LD_LIBRARY_PATH="$PROBEL" VEXA800_CARTOES="$BARALHO" \
+  VEXA800_INTERVALO_MS=150 VEXA800_REGISTRO="$REGISTRO" VEXA800_FALHA_RECEBE="$PROBEL_SEM_DADOS"
+executar_plano probel-sem-dados "$ARTEFATOS/probel-sem-dados-plano.txt" "$REF_PROBEL_SEM_DADOS"
+
+passo "Probel: the card without data counted with error"
+[[ ${CARTOES[PROBEL_SEM_DADOS - 1]} != *X* ]] || falhar "the card chosen to lose its data has an error mark"
+[ "${COPIADO[lidos]-}" = ${#CARTOES[@]} ] ||
+  falhar "cards read shows \"${COPIADO[lidos]-}\", the deck has ${#CARTOES[@]}"
+[ "${COPIADO[erros]-}" = $((ERROS + 1)) ] ||
+  falhar "cards with error shows \"${COPIADO[erros]-}\", not the deck's $ERROS and the card without data"
+[ "$(chamadas Recebe_Cartao)" = ${#CARTOES[@]} ] || falhar "not every card was asked for its data"
 [ "$(tail -n1 "$REGISTRO")" = Finaliza ] || falhar "Probel left without closing the port"

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 class GrupoRadio;
 class ImagemCartao;
@@ -55,6 +56,11 @@ public:
     QStatusBar* StatusBar1;
     QScrollArea* ScrollBox1;
     ImagemCartao* ImgCartao;
+    // Added for the operator's questions after a reading: which card is on the
+    // picture, the last card counted with error, and zeroing the counters.
+    QPushButton* BitZerar;       // "&Zerar", right of the counters
+    QLabel* LblCartao;           // "Cartão 17": the card on the picture, below it
+    QPushButton* BitMostrarErro; // "&Mostrar último com erro", beside the picture
 
     // Program state, zero or false until FormCreate.
     bool PrimeiraVez = false;         // until the end of the first send attempt
@@ -69,11 +75,13 @@ public:
     // Event handlers.
     void FormCreate();
     void RdgFormatoClick(int item);
-    void BitBtn1Click(); // send the configuration
-    void BitBtn2Click(); // help
-    void BitBtn3Click(); // the reading loop
-    void BitBtn4Click(); // stop reading
-    void BitBtn5Click(); // exit
+    void BitBtn1Click();        // send the configuration
+    void BitBtn2Click();        // help
+    void BitBtn3Click();        // the reading loop
+    void BitBtn4Click();        // stop reading
+    void BitBtn5Click();        // exit
+    void BitZerarClick();       // both counters back to 0, the card numbers restart
+    void BitMostrarErroClick(); // the last card counted with error back on the picture
     enum class AcaoFechar { Fechar, Nenhuma };
     void FormClose(AcaoFechar& acao);
 
@@ -89,12 +97,27 @@ protected:
     void keyPressEvent(QKeyEvent* evento) override;
 
 private:
+    // The last card counted with error: its number (0: none since the
+    // counters started) and its text, empty when its data never arrived.
+    struct CartaoGuardado {
+        std::int32_t numero = 0;
+        bool semDados = false;
+        std::array<char, TextoCartao::TamanhoDados> dados{};
+    };
+
     void criarControles();
     void ligarEventos();
     void MostrarStatus(const QString& texto);
     void Desabilitar(QPushButton* botao);
     bool LeituraEmAndamento() const;
+    // Draws a card text; true when it has a cell read with error.
+    bool desenharCartao(std::span<const char> dados);
+    void contarCartao(bool recebido);
+    void mostrarContadores();
+    void mostrarFimDaLeitura(std::int32_t lidos, std::int32_t semDados);
 
     QLabel* painelStatus_ = nullptr; // the status bar's single panel
     bool lacoDeLeitura_ = false;
+    bool paradaPedida_ = false; // "&Parar Leitura" ran during the current reading
+    CartaoGuardado ultimoComErro_;
 };

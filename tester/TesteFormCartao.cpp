@@ -10,6 +10,11 @@
 #include <charconv>
 
 void TTesteForm::MostraCartao() {
+    if (desenharCartao(DadosCartao))
+        CartaoComErro = true; // never cleared here: the reading loop clears it
+}
+
+bool TTesteForm::desenharCartao(std::span<const char> dados) {
     using namespace GeometriaCartao;
     QImage& superficie = ImgCartao->Superficie();
     Tela tela(superficie);
@@ -17,10 +22,11 @@ void TTesteForm::MostraCartao() {
     // (QImage::fill is the fill primitive on the whole image, vectorised.)
     superficie.fill(Cores::clBtnFace);
 
-    const int linhas = TextoCartao::Contar(DadosCartao).linhas;
+    const int linhas = TextoCartao::Contar(dados).linhas;
     const Retangulo area = RetanguloAreaCartao(linhas);
     tela.Preencher(area, Cores::clWhite);
     tela.Moldurar(area, Cores::clBlack);
+    bool erro = false;
 
     for (int r = 1; r <= linhas; ++r) {
         char numero[4];
@@ -34,7 +40,7 @@ void TTesteForm::MostraCartao() {
 
         for (int c = 1; c <= Colunas; ++c) {
             const Retangulo celula = RetanguloCelula(r, c);
-            const char ch = DadosCartao[static_cast<std::size_t>(
+            const char ch = dados[static_cast<std::size_t>(
                 TextoCartao::CaracteresPorLinha * (r - 1) + (c - 1))];
             switch (TextoCartao::Classificar(ch)) {
             case TextoCartao::Celula::SemMarca:
@@ -45,7 +51,7 @@ void TTesteForm::MostraCartao() {
                 break;
             case TextoCartao::Celula::Erro:
                 tela.Preencher(celula, Cores::clRed);
-                CartaoComErro = true;
+                erro = true;
                 break;
             case TextoCartao::Celula::Outra:
                 break; // the card area's white shows through
@@ -53,4 +59,5 @@ void TTesteForm::MostraCartao() {
             tela.Moldurar(celula, Cores::clRed);
         }
     }
+    return erro;
 }

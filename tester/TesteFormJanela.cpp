@@ -42,6 +42,14 @@ QLineEdit* contador(QWidget* pai, const QString& dica) {
     return e;
 }
 
+// A plain button, for the controls the form did not have at first.
+QPushButton* botaoSemGlifo(QWidget* pai, const QString& texto, const QString& dica) {
+    auto* b = new QPushButton(texto, pai);
+    b->setFont(Fonte(13));
+    b->setToolTip(dica);
+    return b;
+}
+
 // Probel's radio groups stop the Tab key on the chosen item only.
 GrupoRadio* grupoRadio(QWidget* pai, const QString& titulo, const QStringList& itens,
                        const QList<QRect>& lugares) {
@@ -162,6 +170,19 @@ void TTesteForm::criarControles() {
     ScrollBox1->setWidget(ImgCartao);
     ImgCartao->setGeometry(0, 0, 240, 850);
 
+    // Added later where the form had room: zeroing beside the counters, the
+    // card's number below the picture, the last card with error below the
+    // status bar, beside the picture.
+    BitZerar = Colocar(botaoSemGlifo(this, QStringLiteral("&Zerar"),
+                                     QStringLiteral("Zera os contadores; a numeração dos "
+                                                    "cartões recomeça em 1")),
+                       384, 462, 89, 33);
+    LblCartao = Colocar(Rotulo(this, QString()), 533, 551, 261, 16);
+    BitMostrarErro =
+        Colocar(botaoSemGlifo(this, QStringLiteral("&Mostrar último com erro"),
+                              QStringLiteral("Mostra de novo o último cartão contado com erro")),
+                322, 556, 159, 30);
+
     Nomear({{Image2, "Image2"},           {StaticText1, "StaticText1"},
             {StaticText3, "StaticText3"}, {StaticText2, "StaticText2"},
             {GroupBox1, "GroupBox1"},     {GrpSerial, "GrpSerial"},
@@ -174,11 +195,12 @@ void TTesteForm::criarControles() {
             {Label2, "Label2"},           {Edit2, "Edit2"},
             {Label3, "Label3"},           {Edit3, "Edit3"},
             {StatusBar1, "StatusBar1"},   {ScrollBox1, "ScrollBox1"},
-            {ImgCartao, "ImgCartao"}});
+            {ImgCartao, "ImgCartao"},     {BitZerar, "BitZerar"},
+            {LblCartao, "LblCartao"},     {BitMostrarErro, "BitMostrarErro"}});
 
     OrdemTabulacao({RdgLeitura->Item(0), RdgLeitura->Item(1), RdgFormato->Item(0),
                     RdgFormato->Item(1), CBSerial, SpeStrobe, BitBtn1, BitBtn2, BitBtn3, BitBtn4,
-                    BitBtn5, Edit2, Edit3, ScrollBox1});
+                    BitBtn5, Edit2, Edit3, BitZerar, BitMostrarErro, ScrollBox1});
 }
 
 void TTesteForm::ligarEventos() {
@@ -192,6 +214,8 @@ void TTesteForm::ligarEventos() {
     connect(BitBtn3, &QPushButton::clicked, this, &TTesteForm::BitBtn3Click);
     connect(BitBtn4, &QPushButton::clicked, this, &TTesteForm::BitBtn4Click);
     connect(BitBtn5, &QPushButton::clicked, this, &TTesteForm::BitBtn5Click);
+    connect(BitZerar, &QPushButton::clicked, this, &TTesteForm::BitZerarClick);
+    connect(BitMostrarErro, &QPushButton::clicked, this, &TTesteForm::BitMostrarErroClick);
 }
 
 void TTesteForm::FormCreate() {
@@ -202,6 +226,7 @@ void TTesteForm::FormCreate() {
     Edit3->setText(QStringLiteral("0"));
     Desabilitar(BitBtn3);
     Desabilitar(BitBtn4);
+    Desabilitar(BitMostrarErro); // no card with error yet
     MostrarStatus(QStringLiteral("     Status : Aguardando Configuração do Cartão !"));
     SpeStrobe->setMaximum(ConstantesCartao::MaxLinhas);
     CBSerial->setCurrentIndex(0);
@@ -235,7 +260,9 @@ bool TTesteForm::LeituraEmAndamento() const {
 void TTesteForm::FormClose(AcaoFechar& acao) {
     if (LeituraEmAndamento()) {
         acao = AcaoFechar::Nenhuma;
-        Plataforma::Atual().Mensagem(this, QStringLiteral("Aviso"), TextoAviso);
+        // A box that waited for its OK would keep the driver's wait, and with
+        // it the reading, from going on while it shows.
+        Plataforma::Atual().Aviso(this, QStringLiteral("Aviso"), TextoAviso);
         return;
     }
     if (PrimeiraVez)

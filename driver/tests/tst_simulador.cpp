@@ -182,6 +182,24 @@ private slots:
         QCOMPARE(lerCartao(s).value_or("<fim>"), QByteArray("111111111111"));
     }
 
+    // Chosen cards pass the reader but their data never arrives; the count
+    // starts again with each configuration sent.
+    void recebeFalhaNosCartoesEscolhidos() {
+        QTemporaryDir dir;
+        ConfiguracaoSimulador c = rapido();
+        c.arquivoCartoes = escrever(dir, QStringLiteral("c.txt"), "1\n2\n3\n4\n");
+        c.cartoesSemDados = {2, 4, 9};
+        Simulador s(c);
+        preparar(s);
+        QList<QByteArray> lidos;
+        while (const auto cartao = lerCartao(s))
+            lidos << (cartao->isEmpty() ? QByteArray("<sem dados>") : *cartao);
+        QCOMPARE(lidos, (QList<QByteArray>{"1", "<sem dados>", "3", "<sem dados>"}));
+        QVERIFY(s.Envia_Configuracao(0, 'U'));
+        QCOMPARE(lerCartao(s).value_or("<fim>"), QByteArray("1"));
+        QCOMPARE(lerCartao(s).value_or("<fim>"), QByteArray());
+    }
+
     void recebeNuncaEscreveMaisQue1081Bytes() {
         QTemporaryDir dir;
         ConfiguracaoSimulador c = rapido();

@@ -35,6 +35,7 @@ private slots:
         qputenv("VEXA800_REGISTRO", registro_.toLocal8Bit());
         qputenv("VEXA800_INTERVALO_MS", "0");
         qunsetenv("VEXA800_FALHA");
+        qunsetenv("VEXA800_FALHA_RECEBE");
         qunsetenv("VEXA800_CARTOES");
     }
 
@@ -78,6 +79,23 @@ private slots:
         QVERIFY(Inicializa(1));
         Testa_Comunicacao(&resposta);
         QCOMPARE(int(resposta), 1);
+        QVERIFY(Finaliza());
+    }
+
+    // Card numbers, blanks around them allowed; anything else is ignored.
+    void cartoesSemDadosDoAmbiente() {
+        qputenv("VEXA800_FALHA_RECEBE", " 2 ,x,, 3,-1");
+        QVERIFY(Inicializa(1));
+        QVERIFY(Envia_Configuracao(1, 'B'));
+        QList<bool> recebidos;
+        for (int i = 0; i < 4; ++i) {
+            unsigned char lendo = 1;
+            Le_Cartao(&lendo);
+            QVERIFY(lendo != 0);
+            char dados[VEXA800_TAMANHO_DADOS];
+            recebidos << Recebe_Cartao(dados);
+        }
+        QCOMPARE(recebidos, (QList<bool>{true, false, false, true}));
         QVERIFY(Finaliza());
     }
 

@@ -16,7 +16,15 @@ QString E(int linhas = 38, char sentido = 'B') {
     return QStringLiteral("Envia_Configuracao %1 %2").arg(linhas).arg(QLatin1Char(sentido));
 }
 const char* Pronto = "Aguardando o Início da Leitura !";
-const char* Inicial = "Aguardando Configuração do Cartão !";
+// A failed step names itself and what to check.
+const char* SemResposta = "Leitora não responde ! Verifique se está ligada e o cabo";
+const char* Recusada = "Configuração recusada ! Verifique a leitora e envie de novo";
+QString NaoAbriu(int porta) {
+    return QStringLiteral("Porta COM %1 não abriu ! Verifique a porta e o cabo").arg(porta);
+}
+QString NaoFechou(int porta) {
+    return QStringLiteral("Porta COM %1 não fechou ! Envie de novo").arg(porta);
+}
 } // namespace
 
 class TstEnvio : public QObject {
@@ -38,15 +46,17 @@ private slots:
         QTest::newRow("primeiro envio")
             << N{1} << L{} << N{} << L{} << L{} << QStringList{I(1), T, E()} << true << Pronto << 1;
         QTest::newRow("primeiro: Inicializa falha")
-            << N{2} << L{false} << N{} << L{} << L{} << QStringList{I(2)} << false << Inicial << 2;
+            << N{2} << L{false} << N{} << L{} << L{} << QStringList{I(2)} << false << NaoAbriu(2)
+            << 2;
         QTest::newRow("primeiro: leitora não responde")
-            << N{1} << L{} << N{0} << L{} << L{} << QStringList{I(1), T} << false << Inicial << 1;
+            << N{1} << L{} << N{0} << L{} << L{} << QStringList{I(1), T} << false << SemResposta
+            << 1;
         QTest::newRow("primeiro: resposta 2 aceita")
             << N{1} << L{} << N{2} << L{} << L{} << QStringList{I(1), T, E()} << true << Pronto
             << 1;
         QTest::newRow("primeiro: configuração recusada")
             << N{1} << L{} << N{} << L{false} << L{} << QStringList{I(1), T, E()} << false
-            << Inicial << 1;
+            << Recusada << 1;
         // A port that failed to open is opened again at the next send, as at
         // the first one: any non-zero answer, no Finaliza before it.
         QTest::newRow("Inicializa falha, de novo na mesma porta")
@@ -66,10 +76,10 @@ private slots:
             << Pronto << 1;
         QTest::newRow("mesma porta: resposta 2 recusada")
             << N{1, 1} << L{} << N{1, 2} << L{} << L{} << QStringList{I(1), T, E(), T} << false
-            << Pronto << 1;
+            << SemResposta << 1;
         QTest::newRow("mesma porta: configuração recusada")
             << N{1, 1} << L{} << N{} << L{true, false} << L{} << QStringList{I(1), T, E(), T, E()}
-            << false << Pronto << 1;
+            << false << Recusada << 1;
         QTest::newRow("outra porta")
             << N{1, 3} << L{} << N{} << L{} << L{} << QStringList{I(1), T, E(), F, I(3), T, E()}
             << true << Pronto << 3;
@@ -78,13 +88,13 @@ private slots:
             << QStringList{I(1), T, E(), F, F, I(3), T, E()} << true << Pronto << 3;
         QTest::newRow("outra porta: Finaliza falha, nada mais")
             << N{1, 3} << L{} << N{} << L{} << L{false} << QStringList{I(1), T, E(), F} << false
-            << Pronto << 1;
+            << NaoFechou(1) << 1;
         QTest::newRow("outra porta: Inicializa falha")
             << N{1, 3} << L{true, false} << N{} << L{} << L{} << QStringList{I(1), T, E(), F, I(3)}
-            << false << Pronto << 3;
+            << false << NaoAbriu(3) << 3;
         QTest::newRow("outra porta: resposta 2 recusada")
             << N{1, 9} << L{} << N{1, 2} << L{} << L{} << QStringList{I(1), T, E(), F, I(9), T}
-            << false << Pronto << 9;
+            << false << SemResposta << 9;
         QTest::newRow("primeiro falha, depois outra porta")
             << N{1, 2} << L{false, true} << N{} << L{} << L{} << QStringList{I(1), I(2), T, E()}
             << true << Pronto << 2;
@@ -121,8 +131,9 @@ private slots:
         QCOMPARE(j->BitBtn3->isEnabled(), iniciar);
         QVERIFY(!j->BitBtn4->isEnabled());
         QCOMPARE(j->TextoStatus(), Status(status.toUtf8().constData()));
+        QVERIFY2(StatusCabe(*j), qPrintable(j->TextoStatus()));
         QCOMPARE(int(j->PortaAtual), portaAtual);
-        QVERIFY(j.plataforma.caixas.isEmpty()); // driver failures are not announced
+        QVERIFY(j.plataforma.caixas.isEmpty()); // only the status tells of a failure
         if (iniciar)
             QCOMPARE(j->focusWidget(), j->BitBtn3);
     }

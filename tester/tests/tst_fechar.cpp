@@ -111,14 +111,12 @@ private slots:
             << "parada pedida" << true << false << QStringList() << true << parado;
         QTest::newRow("parada pedida: Sair")
             << "parada pedida" << false << false << QStringList() << false << parado;
-        // "&Sair" stays off after a stop pressed once reading had ended; the
-        // window system's close still ends the program the usual way.
+        // Once the reader has ended reading there is nothing to stop: the
+        // click on "&Parar Leitura" does nothing, and "&Sair" still closes.
         QTest::newRow("encerrada pela leitora, depois Parar: barra de título")
-            << "encerrada pela leitora, depois Parar" << true << true << fim << false
-            << Status("Finalizando e Fechando a Porta Serial !");
+            << "encerrada pela leitora, depois Parar" << true << true << fim << false << fechando;
         QTest::newRow("encerrada pela leitora, depois Parar: Sair")
-            << "encerrada pela leitora, depois Parar" << false << false << QStringList() << false
-            << parado;
+            << "encerrada pela leitora, depois Parar" << false << true << fim << false << fechando;
     }
     void fecharEmCadaEstado() {
         QFETCH(QString, estado);

@@ -1,17 +1,25 @@
 // The reading loop: cards counted, stopping, the reader ending by itself,
-// cards whose data did not arrive, and every way out of the window.
+// cards whose data did not arrive, the warning that does not stop reading,
+// and every way out of the window.
 
 #include "ImagemCartao.h"
 
 #include "tester/tests/apoio/Apoio.h"
 
+#include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
+#include <QTimer>
 #include <QWindow>
 
 using namespace Apoio;
 using DubleVexa800::Cartao;
 using DubleVexa800::Encerrar;
+
+// How "&Parar Leitura" is pressed: clicked, by Esc, or its handler run.
+enum class Parada { Botao, Esc, Handler };
+Q_DECLARE_METATYPE(Parada)
 
 // How the operator asks to close the window: "&Sair" clicked or by its
 // accelerator, the title bar, or close() from code.
@@ -25,6 +33,28 @@ const QByteArray ComErro("0X0000000000");
 const char* Lendo = "Lendo os Cartões !";
 const char* Parado = "Aguardando Leitura ou Mudança na Configuração !";
 const char* Pronto = "Aguardando o Início da Leitura !";
+
+// What the reader delivers, one letter per card: L a clean card, E a card
+// with a cell read with error, S a card whose data does not arrive; then
+// the reader ends reading.
+QList<DubleVexa800::Leitura> roteiro(const QString& cartoes) {
+    QList<DubleVexa800::Leitura> l;
+    for (const QChar c : cartoes) {
+        DubleVexa800::Leitura cartao = Cartao(c == QLatin1Char('E') ? ComErro : Limpo);
+        cartao.recebe = c != QLatin1Char('S');
+        l << cartao;
+    }
+    return l << Encerrar();
+}
+
+// The warning box showing on its own, not waiting in a nested loop.
+QMessageBox* avisoAberto() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* m = qobject_cast<QMessageBox*>(w);
+            m && m->isVisible() && m->windowTitle() == QStringLiteral("Aviso"))
+            return m;
+    return nullptr;
+}
 } // namespace
 
 class TstLeitura : public QObject {
@@ -56,15 +86,88 @@ private slots:
                               "Le_Cartao", "Recebe_Cartao", "Le_Cartao"}));
         QCOMPARE(j->Edit2->text(), QStringLiteral("3"));
         QCOMPARE(j->Edit3->text(), QStringLiteral("1"));
-        // Ended by the reader: "&Parar Leitura" stays on, the status too.
-        QCOMPARE(Botoes(*j), QStringLiteral("E1 I1 P1 S1"));
-        QCOMPARE(j->TextoStatus(), Status(Lendo));
+        // Ended by the reader: the status says so, and nothing is left to stop.
+        QCOMPARE(Botoes(*j), QStringLiteral("E1 I1 P0 S1"));
+        QCOMPARE(j->TextoStatus(), Status("Leitura encerrada pela leitora ! 3 cartões lidos"));
+    }
 
-        // Pressing it now ends nothing but still takes "&Sair" away.
-        Clicar(j->BitBtn4);
-        QCOMPARE(j.chamadas().last(), QStringLiteral("Cancela_Leitura"));
-        QCOMPARE(Botoes(*j), QStringLiteral("E1 I1 P0 S0"));
-        QCOMPARE(j->TextoStatus(), Status(Parado));
+    // The status at the reader's end counts this reading's cards, and those
+    // whose data never arrived.
+    void fimPelaLeitora_data() {
+        QTest::addColumn<QString>("cartoes");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QString>("lidos");
+        QTest::addColumn<QString>("erros");
+        QTest::newRow("nenhum") << ""
+                                << "0 cartões lidos"
+                                << "0"
+                                << "0";
+        QTest::newRow("um") << "L"
+                            << "1 cartão lido"
+                            << "1"
+                            << "0";
+        QTest::newRow("com erro") << "LEL"
+                                  << "3 cartões lidos"
+                                  << "3"
+                                  << "1";
+        QTest::newRow("sem dados") << "LESLS"
+                                   << "5 cartões lidos, 2 sem dados"
+                                   << "5"
+                                   << "3";
+    }
+    void fimPelaLeitora() {
+        QFETCH(QString, cartoes);
+        QFETCH(QString, status);
+        QFETCH(QString, lidos);
+        QFETCH(QString, erros);
+        Janela j;
+        configurar(j);
+        // A reading before, stopped: its cards are not this reading's.
+        DubleVexa800::Atual().leituras = {Cartao(Limpo),
+                                          Cartao(Limpo, [&] { Clicar(j->BitBtn4); })};
+        Clicar(j->BitBtn3);
+        QCOMPARE(j->Edit2->text(), QStringLiteral("1"));
+        DubleVexa800::Atual().leituras = roteiro(cartoes);
+        Clicar(j->BitBtn3);
+        QCOMPARE(j->TextoStatus(), Status("Leitura encerrada pela leitora ! ") + status);
+        QVERIFY2(StatusCabe(*j), qPrintable(j->TextoStatus()));
+        QCOMPARE(j->Edit2->text(), QString::number(lidos.toInt() + 1));
+        QCOMPARE(j->Edit3->text(), erros);
+        QCOMPARE(Botoes(*j), QStringLiteral("E1 I1 P0 S1"));
+    }
+
+    // Once the reader has ended reading, no way of stopping leaves "&Sair"
+    // off with nothing running.
+    void pararDepoisDoFimDeixaSair_data() {
+        QTest::addColumn<Parada>("como");
+        QTest::newRow("botão") << Parada::Botao;
+        QTest::newRow("Esc") << Parada::Esc;
+        QTest::newRow("handler") << Parada::Handler;
+    }
+    void pararDepoisDoFimDeixaSair() {
+        QFETCH(Parada, como);
+        Janela j;
+        configurar(j);
+        DubleVexa800::Atual().leituras = roteiro(QStringLiteral("L"));
+        Clicar(j->BitBtn3);
+        switch (como) {
+        case Parada::Botao:
+            Clicar(j->BitBtn4);
+            break;
+        case Parada::Esc:
+            Tecla(*j, Qt::Key_Escape);
+            break;
+        case Parada::Handler:
+            j->BitBtn4Click();
+            break;
+        default:
+            QFAIL("unknown way of stopping in the table");
+        }
+        QVERIFY(j->BitBtn5->isEnabled());
+        QVERIFY(!j->BitBtn4->isEnabled());
+        Clicar(j->BitBtn5);
+        QVERIFY(!j->isVisible());
+        QCOMPARE(j.chamadas().last(), QStringLiteral("Finaliza"));
     }
 
     void pararDuranteALeitura_data() {
@@ -95,20 +198,94 @@ private slots:
         QCOMPARE(j->TextoStatus(), Status(Parado));
     }
 
-    void cartaoNaoRecebidoContaComoLidoSemErro() {
+    // A card whose data never arrived was not read: it counts with error,
+    // and the status names it while reading goes on.
+    void cartaoNaoRecebidoContaComErro() {
         Janela j;
         configurar(j);
         QImage anterior;
-        // Its text has an error, but it never arrives.
-        DubleVexa800::Leitura perdido = Cartao(ComErro, [&] { anterior = j->ImgCartao->Imagem(); });
+        QString statusDepois, lidosDepois, errosDepois;
+        bool cabeDepois = false;
+        // Its text is clean, but it never arrives.
+        DubleVexa800::Leitura perdido = Cartao(Limpo, [&] { anterior = j->ImgCartao->Imagem(); });
+        perdido.recebe = false;
+        DubleVexa800::Atual().leituras = {Cartao(Limpo), perdido,
+                                          Cartao(Limpo,
+                                                 [&] {
+                                                     statusDepois = j->TextoStatus();
+                                                     cabeDepois = StatusCabe(*j);
+                                                     lidosDepois = j->Edit2->text();
+                                                     errosDepois = j->Edit3->text();
+                                                 }),
+                                          Encerrar()};
+        Clicar(j->BitBtn3);
+        QCOMPARE(lidosDepois, QStringLiteral("2"));
+        QCOMPARE(errosDepois, QStringLiteral("1"));
+        QCOMPARE(statusDepois, Status("Lendo os Cartões ! Cartão 2 sem dados, contado com erro"));
+        QVERIFY(cabeDepois);
+        QCOMPARE(j->Edit2->text(), QStringLiteral("3"));
+        QCOMPARE(j->Edit3->text(), QStringLiteral("1"));
+        QCOMPARE(j->TextoStatus(),
+                 Status("Leitura encerrada pela leitora ! 3 cartões lidos, 1 sem dados"));
+    }
+
+    // Nothing is drawn for it: the picture keeps the previous card, and the
+    // card's number stays that card's.
+    void cartaoNaoRecebidoDeixaOAnterior() {
+        Janela j;
+        configurar(j);
+        QImage anterior;
+        QString numero;
+        DubleVexa800::Leitura perdido = Cartao(ComErro, [&] {
+            anterior = j->ImgCartao->Imagem();
+            numero = j->LblCartao->text();
+        });
         perdido.recebe = false;
         DubleVexa800::Atual().leituras = {Cartao(ComErro), perdido, Encerrar()};
         Clicar(j->BitBtn3);
-        QCOMPARE(j->Edit2->text(), QStringLiteral("2"));
-        QCOMPARE(j->Edit3->text(), QStringLiteral("1"));
-        // The previous card stays on the picture.
+        QCOMPARE(j->Edit3->text(), QStringLiteral("2"));
         QVERIFY(!anterior.isNull());
         QCOMPARE(j->ImgCartao->Imagem(), anterior);
+        QCOMPARE(numero, QStringLiteral("Cartão 1"));
+        QCOMPARE(j->LblCartao->text(), QStringLiteral("Cartão 1"));
+    }
+
+    // The warning does not wait for its OK inside the driver's wait: cards
+    // go on being read and counted while it shows. The real boxes here.
+    void avisoNaoParaALeitura() {
+        Janela j;
+        Plataforma::Definir(nullptr);
+        configurar(j);
+        QStringList vistos; // counter and box at each wait after the request
+        auto olhar = [&] {
+            vistos << j->Edit2->text() +
+                          (avisoAberto() ? QStringLiteral(" aviso") : QStringLiteral(" -"));
+        };
+        // Should the box wait for its OK, it is answered a moment later, so
+        // that the test fails instead of hanging.
+        bool esperouOk = false;
+        QTimer resgate;
+        resgate.setInterval(300);
+        QObject::connect(&resgate, &QTimer::timeout, [&] {
+            if (QWidget* m = QApplication::activeModalWidget(); m && !esperouOk) {
+                esperouOk = true;
+                m->close();
+            }
+        });
+        resgate.start();
+        DubleVexa800::Atual().leituras = {Cartao(Limpo, [&] { j->windowHandle()->close(); }),
+                                          Cartao(Limpo, olhar), Cartao(Limpo, olhar), Encerrar()};
+        Clicar(j->BitBtn3);
+        resgate.stop();
+        QVERIFY(!esperouOk);
+        QCOMPARE(vistos, (QStringList{"1 aviso", "2 aviso"}));
+        QCOMPARE(j->Edit2->text(), QStringLiteral("3"));
+        QVERIFY(j->isVisible());
+        QMessageBox* aviso = avisoAberto();
+        QVERIFY(aviso);
+        QCOMPARE(aviso->text(),
+                 QStringLiteral("É necessário parar a leitura antes de sair do programa !"));
+        aviso->close();
     }
 
     void contadoresNuncaVoltamAZero() {
@@ -167,7 +344,7 @@ private slots:
         DubleVexa800::Atual().leituras = {Cartao(Limpo, pedirParaFechar), Cartao(Limpo),
                                           Encerrar()};
         Clicar(j->BitBtn3);
-        QCOMPARE(j.plataforma.Tipos(), QStringList{QStringLiteral("mensagem")});
+        QCOMPARE(j.plataforma.Tipos(), QStringList{QStringLiteral("aviso")});
         QCOMPARE(j.plataforma.caixas[0].titulo, QStringLiteral("Aviso"));
         QCOMPARE(j.plataforma.caixas[0].texto,
                  QStringLiteral("É necessário parar a leitura antes de sair do programa !"));
@@ -191,7 +368,7 @@ private slots:
         Clicar(j->BitBtn3);
         QVERIFY(!fechou);
         QVERIFY(!j.chamadas().contains(QStringLiteral("Finaliza")));
-        QCOMPARE(j.plataforma.Tipos(), QStringList{QStringLiteral("mensagem")});
+        QCOMPARE(j.plataforma.Tipos(), QStringList{QStringLiteral("aviso")});
         QVERIFY(j->close()); // now it may
         QCOMPARE(j.chamadas().last(), QStringLiteral("Finaliza"));
     }
@@ -221,7 +398,7 @@ private slots:
         Janela j;
         configurar(j);
         Clicar(j->BitBtn3); // the empty script ends reading at once
-        QCOMPARE(Botoes(*j), QStringLiteral("E1 I1 P1 S1"));
+        QCOMPARE(Botoes(*j), QStringLiteral("E1 I1 P0 S1"));
         Clicar(j->BitBtn5);
         QVERIFY(!j->isVisible());
         QCOMPARE(j.chamadas(), (QStringList{"Le_Cartao", "Finaliza"}));
@@ -236,7 +413,7 @@ private slots:
         Clicar(j->BitBtn3);
         QCOMPARE(DubleVexa800::Atual().maiorAninhamento, 1);
         QCOMPARE(j->Edit2->text(), QStringLiteral("1"));
-        QCOMPARE(Botoes(*j), QStringLiteral("E1 I1 P1 S1"));
+        QCOMPARE(Botoes(*j), QStringLiteral("E1 I1 P0 S1"));
     }
 
     // Should the window be destroyed by a handler running inside Le_Cartao,

@@ -49,6 +49,7 @@ private slots:
         qputenv("VEXA800_CARTOES", baralho_.toLocal8Bit());
         qputenv("VEXA800_INTERVALO_MS", "0");
         qunsetenv("VEXA800_FALHA");
+        qunsetenv("VEXA800_FALHA_RECEBE");
     }
 
     void leOBaralhoInteiro() {
@@ -76,9 +77,12 @@ private slots:
         QTest::mouseClick(f.BitBtn3, Qt::LeftButton); // returns when the deck is used up
         QCOMPARE(f.Edit2->text(), QString::number(cartoes.size()));
         QCOMPARE(f.Edit3->text(), QStringLiteral("2"));
-        // The reader ended reading by itself.
-        QVERIFY(f.BitBtn4->isEnabled());
+        // The reader ended reading by itself: nothing is left to stop.
+        QVERIFY(!f.BitBtn4->isEnabled());
         QVERIFY(f.BitBtn3->isEnabled());
+        QVERIFY(f.BitBtn5->isEnabled());
+        QCOMPARE(f.TextoStatus(),
+                 QStringLiteral("     Status : Leitura encerrada pela leitora ! 4 cartões lidos"));
         // The last card of the deck is on the picture.
         const QString diferenca = ConfereCartao::Conferir(f.ImgCartao->Imagem(), cartoes.last(), 4);
         QVERIFY2(diferenca.isEmpty(), qPrintable(diferenca));
@@ -108,7 +112,7 @@ private slots:
         QTimer::singleShot(150, &f, [&] { QTest::mouseClick(f.BitBtn4, Qt::LeftButton); });
         QTest::mouseClick(f.BitBtn3, Qt::LeftButton); // returns after the stop
         QVERIFY(!fechou);
-        QCOMPARE(plataforma.Tipos(), QStringList{QStringLiteral("mensagem")});
+        QCOMPARE(plataforma.Tipos(), QStringList{QStringLiteral("aviso")});
         QCOMPARE(plataforma.caixas[0].titulo, QStringLiteral("Aviso"));
         const int lidos = f.Edit2->text().toInt();
         QVERIFY(lidos < 200);
@@ -120,6 +124,24 @@ private slots:
         QCOMPARE(registro.count(QStringLiteral("Recebe_Cartao")), lidos);
         QCOMPARE(registro.mid(registro.size() - 3),
                  (QStringList{"Le_Cartao", "Cancela_Leitura", "Finaliza"}));
+    }
+
+    // The stand-in reader told to lose the data of the second card: the card
+    // counts with error, and the picture keeps the first.
+    void cartaoSemDados() {
+        escreverBaralho({"0X0000000000", "111111111111", "010000000000"});
+        qputenv("VEXA800_FALHA_RECEBE", "2");
+        PlataformaRoteirizada plataforma;
+        TTesteForm f;
+        f.show();
+        QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
+        QTest::mouseClick(f.BitBtn3, Qt::LeftButton);
+        QCOMPARE(f.Edit2->text(), QStringLiteral("3"));
+        QCOMPARE(f.Edit3->text(), QStringLiteral("2"));
+        QCOMPARE(f.TextoStatus(), QStringLiteral("     Status : Leitura encerrada pela leitora ! "
+                                                 "3 cartões lidos, 1 sem dados"));
+        QCOMPARE(LerLinhas(registro_).count(QStringLiteral("Recebe_Cartao")), 3);
+        QVERIFY(f.close());
     }
 
     // The program itself starts from its folder, bound to the library at load time.

@@ -202,6 +202,7 @@ private slots:
                                           j->BitBtn5,
                                           j->Edit2,
                                           j->Edit3,
+                                          j->BitZerar,
                                           j->ScrollBox1,
                                           static_cast<QWidget*>(j->RdgLeitura->Item(1))};
         QList<QWidget*> vista;

@@ -70,6 +70,9 @@ private slots:
         QVERIFY(j->SpeStrobe->isVisible());
         QVERIFY(j->Edit2->isReadOnly() && j->Edit3->isReadOnly());
         QVERIFY(!j->ImgCartao->TemImagem()); // nothing drawn before the first card
+        QVERIFY(j->LblCartao->text().isEmpty());
+        QVERIFY(!j->BitMostrarErro->isEnabled()); // no card with error yet
+        QVERIFY(j->BitZerar->isEnabled());
         QVERIFY(j.chamadas().isEmpty());
     }
 
@@ -105,6 +108,9 @@ private slots:
         Controle("StatusBar1", "QStatusBar", "", {32, 528, 449, 23});
         Controle("ScrollBox1", "QScrollArea", "", {533, 0, 261, 545});
         Controle("ImgCartao", "ImagemCartao", "ScrollBox1", {0, 0, 240, 850});
+        Controle("BitZerar", "QPushButton", "", {384, 462, 89, 33});
+        Controle("LblCartao", "QLabel", "", {533, 551, 261, 16});
+        Controle("BitMostrarErro", "QPushButton", "", {322, 556, 159, 30});
     }
     void lugares() {
         QFETCH(QString, nome);
@@ -182,6 +188,50 @@ private slots:
         QTest::newRow("Edit3") << "Edit3"
                                << "0"
                                << "Número de cartões lidos que apresentaram erro de leitora";
+        QTest::newRow("BitZerar") << "BitZerar"
+                                  << "&Zerar"
+                                  << "Zera os contadores; a numeração dos cartões recomeça em 1";
+        QTest::newRow("LblCartao") << "LblCartao"
+                                   << ""
+                                   << "";
+        QTest::newRow("BitMostrarErro") << "BitMostrarErro"
+                                        << "&Mostrar último com erro"
+                                        << "Mostra de novo o último cartão contado com erro";
+    }
+
+    // The added controls sit where the form had room: over none of the
+    // designed ones, inside the window, their texts whole.
+    void controlesNovosNaoCobremOutros_data() {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QString>("textoMaisLongo");
+        QTest::newRow("BitZerar") << "BitZerar"
+                                  << "Zerar";
+        QTest::newRow("LblCartao") << "LblCartao"
+                                   << "Cartão 99999 sem dados";
+        QTest::newRow("BitMostrarErro") << "BitMostrarErro"
+                                        << "Mostrar último com erro";
+    }
+    void controlesNovosNaoCobremOutros() {
+        QFETCH(QString, nome);
+        QFETCH(QString, textoMaisLongo);
+        Janela j;
+        QWidget* novo = controle(*j, nome);
+        QVERIFY(novo);
+        QVERIFY(j->rect().contains(novo->geometry()));
+        const QList<QWidget*> desenhados = {j->GroupBox1,  j->RdgLeitura, j->RdgFormato, j->BitBtn1,
+                                            j->BitBtn2,    j->BitBtn3,    j->BitBtn4,    j->BitBtn5,
+                                            j->Label2,     j->Edit2,      j->Label3,     j->Edit3,
+                                            j->StatusBar1, j->ScrollBox1};
+        for (QWidget* w : desenhados)
+            QVERIFY2(!w->geometry().intersects(novo->geometry()), qPrintable(w->objectName()));
+        // Inside the counters' frame, or below the status bar and the picture.
+        QVERIFY(j->Bevel2->geometry().contains(novo->geometry()) ||
+                (novo->y() > j->StatusBar1->geometry().bottom() &&
+                 novo->y() > j->ScrollBox1->geometry().bottom()));
+        const int margem = qobject_cast<QPushButton*>(novo) ? 12 : 0;
+        const int largura = novo->fontMetrics().horizontalAdvance(textoMaisLongo) + margem;
+        QVERIFY2(largura <= novo->width(),
+                 qPrintable(QStringLiteral("%1 pixels in %2").arg(largura).arg(novo->width())));
     }
     void textosEDicas() {
         QFETCH(QString, nome);
@@ -217,6 +267,8 @@ private slots:
                                           j->BitBtn5,
                                           j->Edit2,
                                           j->Edit3,
+                                          j->BitZerar,
+                                          j->BitMostrarErro,
                                           j->ScrollBox1};
         QList<QWidget*> vista;
         QWidget* w = esperada.first();

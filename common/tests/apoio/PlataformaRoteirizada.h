@@ -11,7 +11,7 @@
 class PlataformaRoteirizada final : public Plataforma {
 public:
     struct Caixa {
-        QString tipo; // "pergunta", "mensagem", "erro", "abrir", "salvar"
+        QString tipo; // "pergunta", "mensagem", "erro", "abrir", "salvar", "aviso"
         QString titulo;
         QString texto;
         DialogoArquivo dialogo;
@@ -42,6 +42,10 @@ public:
     QString SalvarArquivo(QWidget*, const DialogoArquivo& d) override {
         caixas.append({QStringLiteral("salvar"), d.titulo, {}, d});
         return arquivosSalvar.isEmpty() ? QString() : arquivosSalvar.takeFirst();
+    }
+
+    void Aviso(QWidget*, const QString& titulo, const QString& texto) override {
+        caixas.append({QStringLiteral("aviso"), titulo, texto, {}});
     }
 
     QStringList Tipos() const {

@@ -13,8 +13,10 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
@@ -60,6 +62,13 @@ inline QString Botoes(const TTesteForm& f) {
 
 inline QString Status(const char* texto) {
     return QStringLiteral("     Status : ") + QString::fromUtf8(texto);
+}
+
+// The status text shows whole in the status bar's panel.
+inline bool StatusCabe(const TTesteForm& f) {
+    const QLabel* painel = f.StatusBar1->findChild<QLabel*>();
+    return painel && painel->fontMetrics().horizontalAdvance(f.TextoStatus()) <=
+                         painel->contentsRect().width();
 }
 
 // A fresh window on screen, a fresh driver script, scripted message boxes.

@@ -34,9 +34,11 @@ void responderQuandoAbrir(Gesto gesto, bool& atendida) {
         tempo->stop();
         tempo->deleteLater();
         atendida = true;
+        // Keys go where the keyboard is: the focused button, then up to the box.
+        QWidget* foco = caixa->focusWidget() ? caixa->focusWidget() : caixa;
         switch (gesto) {
         case Gesto::Esc:
-            QTest::keyClick(caixa, Qt::Key_Escape);
+            QTest::keyClick(foco, Qt::Key_Escape);
             break;
         case Gesto::FecharCaixa:
             caixa->close(); // what the title bar's close button asks
@@ -48,10 +50,10 @@ void responderQuandoAbrir(Gesto gesto, bool& atendida) {
             QTest::mouseClick(botao(caixa, QStringLiteral("&Não")), Qt::LeftButton);
             break;
         case Gesto::AltN:
-            QTest::keyClick(caixa, Qt::Key_N, Qt::AltModifier);
+            QTest::keyClick(foco, Qt::Key_N, Qt::AltModifier);
             break;
         case Gesto::Enter:
-            QTest::keyClick(caixa, Qt::Key_Return);
+            QTest::keyClick(foco, Qt::Key_Return);
             break;
         }
     });

@@ -312,8 +312,10 @@ void TFrmConfig::DefinirArquivoAtual(const QString& caminho) {
     const QString nome = QFileInfo(caminho).fileName();
     EdtArquivo->setText(nome);
     setWindowFilePath(caminho);
-    // "[*]" shows the unsaved-changes mark (setWindowModified) in the title.
-    setWindowTitle(TituloJanela + (nome.isEmpty() ? QString() : QStringLiteral(" - ") + nome) +
+    // "[*]" shows the unsaved-changes mark (setWindowModified) in the title;
+    // doubled, it is a name's own "[*]".
+    const QString noTitulo = QString(nome).replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+    setWindowTitle(TituloJanela + (nome.isEmpty() ? QString() : QStringLiteral(" - ") + noTitulo) +
                    QStringLiteral("[*]"));
 }
 

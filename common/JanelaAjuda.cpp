@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -35,6 +36,9 @@ JanelaAjuda::JanelaAjuda(QWidget* pai) : QWidget(pai, Qt::Window), navegador_(ne
     layout->addWidget(navegador_);
     navegador_->setOpenLinks(true);
     navegador_->setOpenExternalLinks(false);
+    // Esc closes the viewer, as it closes the platform's help window.
+    connect(new QShortcut(QKeySequence::Cancel, this), &QShortcut::activated, this,
+            &QWidget::close);
     resize(640, 560);
 }
 

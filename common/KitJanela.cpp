@@ -2,12 +2,49 @@
 
 #include "Cores.h"
 
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QShortcut>
+#include <QStyleOptionFocusRect>
+#include <QVBoxLayout>
 
 namespace KitJanela {
+
+namespace {
+
+// The card picture's scroll area, which draws the focus on its frame: the
+// styles draw none there, so Tab would land on it unseen.
+class AreaComFoco final : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+
+protected:
+    bool event(QEvent* evento) override {
+        const bool tratado = QScrollArea::event(evento);
+        if (evento->type() == QEvent::Paint && hasFocus()) {
+            QPainter pintor(this);
+            pintor.setPen(QPen(palette().color(QPalette::Highlight), 2));
+            pintor.setBrush(Qt::NoBrush);
+            pintor.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+        }
+        return tratado;
+    }
+    void focusInEvent(QFocusEvent* evento) override {
+        QScrollArea::focusInEvent(evento);
+        update();
+    }
+    void focusOutEvent(QFocusEvent* evento) override {
+        QScrollArea::focusOutEvent(evento);
+        update();
+    }
+};
+
+} // namespace
 
 QStringList FacesComGemea(const QString& face) {
     if (face == TimesNewRoman)
@@ -32,7 +69,61 @@ void PrepararJanela(QWidget* janela, const QString& titulo, QChar icone, int x, 
     // The designed size first: without a window manager maximising does nothing.
     janela->setGeometry(x, y, largura, altura);
     janela->setFont(Fonte(11));
+    janela->setPalette(Paleta());
     Fundo(janela, Cores::clBtnFace);
+}
+
+QPalette Paleta() {
+    const QColor claro = Cores::clWhite;
+    const QColor sombra{0xA0, 0xA0, 0xA0};
+    QPalette p(Cores::clWindowText, Cores::clBtnFace, claro, sombra, sombra, Cores::clWindowText,
+               claro, Cores::clWhite, Cores::clBtnFace);
+    p.setColor(QPalette::Midlight, QColor(0xE3, 0xE3, 0xE3));
+    p.setColor(QPalette::Shadow, QColor(0x69, 0x69, 0x69));
+    p.setColor(QPalette::AlternateBase, QColor(0xF7, 0xF7, 0xF7));
+    p.setColor(QPalette::Highlight, QColor(0x00, 0x78, 0xD7));
+    p.setColor(QPalette::HighlightedText, Cores::clWhite);
+    p.setColor(QPalette::ToolTipBase, Cores::clInfoBk);
+    p.setColor(QPalette::ToolTipText, Cores::clWindowText);
+    p.setColor(QPalette::PlaceholderText, QColor(0x6D, 0x6D, 0x6D));
+    p.setColor(QPalette::Link, Cores::clBlue);
+    p.setColor(QPalette::LinkVisited, QColor(0x80, 0x00, 0x80));
+    const QColor cinza{0x6D, 0x6D, 0x6D}; // the grey text of disabled controls
+    for (const auto papel : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        p.setColor(QPalette::Disabled, papel, cinza);
+    p.setColor(QPalette::Disabled, QPalette::Base, Cores::clBtnFace);
+    p.setColor(QPalette::Disabled, QPalette::Highlight, sombra);
+    return p;
+}
+
+QWidget* PaginaRolavel(QWidget* janela, const QSize& tamanhoDesenhado) {
+    auto* area = new QScrollArea(janela);
+    area->setObjectName(QStringLiteral("AreaDaJanela"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setFocusPolicy(Qt::NoFocus); // Tab goes to the controls, which it scrolls into view
+    area->setWidgetResizable(true);    // a larger window gives the page its room
+    auto* pagina = new QWidget;
+    pagina->setObjectName(QStringLiteral("Pagina"));
+    pagina->setMinimumSize(tamanhoDesenhado);
+    area->setWidget(pagina);
+    auto* layout = new QVBoxLayout(janela);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(area);
+    return pagina;
+}
+
+void TeclaDeAjuda(QWidget* janela, QAbstractButton* ajuda) {
+    auto* atalho = new QShortcut(QKeySequence(Qt::Key_F1), janela);
+    QObject::connect(atalho, &QShortcut::activated, ajuda, [ajuda] {
+        if (ajuda->isEnabled() && ajuda->isVisible())
+            ajuda->click();
+    });
+}
+
+QScrollArea* AreaCartao(QWidget* pai) {
+    auto* area = new AreaComFoco(pai);
+    area->setFocusPolicy(Qt::TabFocus);
+    return area;
 }
 
 void Cor(QWidget* w, QPalette::ColorRole papel, const QColor& cor) {
@@ -78,6 +169,8 @@ QGroupBox* Caixa(QWidget* pai, const QString& titulo, bool negrito) {
 QPushButton* Botao(QWidget* pai, const QString& texto, Figuras::Glifo glifo, const QString& dica,
                    bool negrito) {
     auto* b = new QPushButton(Figuras::GlifoBotao(glifo), texto, pai);
+    // Qt buttons click on Space only; outside dialogs Enter needs this.
+    b->setAutoDefault(true);
     b->setFont(Fonte(13, negrito));
     b->setToolTip(dica);
     return b;

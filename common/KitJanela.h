@@ -14,10 +14,13 @@
 #include <initializer_list>
 #include <utility>
 
+class QAbstractButton;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QScrollArea;
+class QSize;
 class QWidget;
 
 namespace KitJanela {
@@ -26,6 +29,11 @@ namespace KitJanela {
 inline const QString SansSerif = QStringLiteral("MS Sans Serif");
 inline const QString Arial = QStringLiteral("Arial");
 inline const QString TimesNewRoman = QStringLiteral("Times New Roman");
+
+// The hint of both windows' reading-direction radio group.
+inline const QString DicaFormaLeitura =
+    QStringLiteral("Unidirecional: Cartão por trás, leitura em sentido único - Bidirecional: "
+                   "Cartão pela frente, leitura em dois sentidos");
 
 // The designed faces are not on every machine. Each is followed by its metric
 // twin (same advance widths, from the fonts-liberation set), so a text keeps
@@ -36,9 +44,27 @@ QStringList FacesComGemea(const QString& face);
 // A face at a character height in pixels, the designed face first.
 QFont Fonte(int pixels, bool negrito = false, const QString& face = SansSerif);
 
-// A window: caption, icon letter, designed place and size, face and colour.
+// A window: caption, icon letter, designed place and size, face and colours.
+// The window keeps its own colours whatever the desktop's theme (Paleta): a
+// dark theme would otherwise paint white text on the light grey face.
 void PrepararJanela(QWidget* janela, const QString& titulo, QChar icone, int x, int y, int largura,
                     int altura);
+
+// The windows' colours: the classic light face with black text.
+QPalette Paleta();
+
+// The window's fixed-place contents, on a page that scrolls when the window
+// is smaller than the designed size (a small screen, a large scale): the
+// controls are placed on the page, not on the window.
+QWidget* PaginaRolavel(QWidget* janela, const QSize& tamanhoDesenhado);
+
+// F1 clicks the window's help button, as on the platform the forms come from.
+void TeclaDeAjuda(QWidget* janela, QAbstractButton* ajuda);
+
+// The scroll area that shows the card picture. A click on the picture takes
+// no focus (it would end the editing of a text field); the Tab key stops
+// there, where the arrow keys scroll the card, and the frame shows the focus.
+QScrollArea* AreaCartao(QWidget* pai);
 
 template <typename W> W* Colocar(W* w, int x, int y, int largura, int altura) {
     w->setGeometry(x, y, largura, altura);
@@ -63,6 +89,7 @@ QLabel* TextoEstatico(QWidget* pai, const QString& texto, const QFont& fonte, co
 // they set their own.
 QGroupBox* Caixa(QWidget* pai, const QString& titulo, bool negrito = false);
 
+// A push button; Enter clicks it while it has the focus, as Space does.
 QPushButton* Botao(QWidget* pai, const QString& texto, Figuras::Glifo glifo, const QString& dica,
                    bool negrito);
 

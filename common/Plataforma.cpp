@@ -1,20 +1,43 @@
 #include "Plataforma.h"
 
+#include <QCloseEvent>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 
 namespace {
 
+// Qt's Yes/No box takes Esc and its close button as No, which would answer
+// "save first?" with "discard". Here both reject the box without a button,
+// so that the question reads as cancelled.
+class CaixaPergunta final : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void keyPressEvent(QKeyEvent* evento) override {
+        if (evento->matches(QKeySequence::Cancel)) {
+            reject();
+            return;
+        }
+        QMessageBox::keyPressEvent(evento);
+    }
+    // QMessageBox would click its escape button (No) here.
+    void closeEvent(QCloseEvent* evento) override { QDialog::closeEvent(evento); }
+};
+
 class PlataformaQt final : public Plataforma {
 public:
     Resposta Pergunta(QWidget* pai, const QString& titulo, const QString& texto) override {
-        QMessageBox caixa(QMessageBox::NoIcon, titulo, texto, QMessageBox::NoButton, pai);
+        CaixaPergunta caixa(QMessageBox::NoIcon, titulo, texto, QMessageBox::NoButton, pai);
         QPushButton* sim = caixa.addButton(QStringLiteral("&Sim"), QMessageBox::YesRole);
-        caixa.addButton(QStringLiteral("&Não"), QMessageBox::NoRole);
+        QPushButton* nao = caixa.addButton(QStringLiteral("&Não"), QMessageBox::NoRole);
         caixa.setDefaultButton(sim);
         caixa.exec();
-        return caixa.clickedButton() == sim ? Resposta::Sim : Resposta::Nao;
+        if (caixa.clickedButton() == sim)
+            return Resposta::Sim;
+        return caixa.clickedButton() == nao ? Resposta::Nao : Resposta::Cancela;
     }
 
     void Mensagem(QWidget* pai, const QString& titulo, const QString& texto) override {

@@ -19,11 +19,14 @@ struct DialogoArquivo {
 // tests answer them from a script instead of blocking on a real modal window.
 class Plataforma {
 public:
-    enum class Resposta { Sim, Nao, Ok };
+    // Cancela: the question was escaped (Esc, or the box's close button)
+    // instead of answered; the caller drops the whole command.
+    enum class Resposta { Sim, Nao, Ok, Cancela };
 
     virtual ~Plataforma() = default;
 
-    // Yes/No question without an icon.
+    // Yes/No question without an icon. Esc and the box's close button give
+    // Cancela, never No.
     virtual Resposta Pergunta(QWidget* pai, const QString& titulo, const QString& texto) = 0;
     // Message with a single OK button and no icon.
     virtual void Mensagem(QWidget* pai, const QString& titulo, const QString& texto) = 0;

@@ -27,6 +27,7 @@
 #include <QSpinBox>
 
 using TextosQuadrel::TituloErro;
+using TextosQuadrel::TituloJanela;
 
 namespace {
 
@@ -193,7 +194,7 @@ void TFrmConfig::AbrirUltimoArquivo() {
     if (const auto registro = lerBytes(RegistroExistente(), RegistroMaximo).bytes) {
         const QString caminho =
             QFile::decodeName(registro->split('\n').constFirst()).remove(QLatin1Char('\r'));
-        EdtArquivo->setText(QFileInfo(caminho).fileName());
+        DefinirArquivoAtual(caminho);
         if (const auto bytes = lerBytes(caminho, LeituraMaxima).bytes)
             layout = interpretar(*bytes).layout;
     }
@@ -204,12 +205,22 @@ void TFrmConfig::AbrirUltimoArquivo() {
     AlinharJanela(Carga::UltimoArquivo);
 }
 
+bool TFrmConfig::PodeSubstituirLayout() {
+    if (!BitSalvar->isEnabled())
+        return true;
+    switch (Plataforma::Atual().Pergunta(this, TituloErro, PerguntaSalvar)) {
+    case Plataforma::Resposta::Nao:
+        return true;
+    case Plataforma::Resposta::Sim:
+        // A cancelled save dialog goes on, as the command always did.
+        return BitSalvarClick() != ResultadoSalvar::Falhou;
+    default:
+        return false; // escaped: the command is dropped
+    }
+}
+
 void TFrmConfig::BitAbrirClick() {
-    // A failed save ends the command: the edits stay on screen, still unsaved.
-    if (BitSalvar->isEnabled() &&
-        Plataforma::Atual().Pergunta(this, TituloErro, PerguntaSalvar) ==
-            Plataforma::Resposta::Sim &&
-        BitSalvarClick() == ResultadoSalvar::Falhou)
+    if (!PodeSubstituirLayout())
         return;
     const QString caminho = Plataforma::Atual().AbrirArquivo(
         this,
@@ -219,7 +230,7 @@ void TFrmConfig::BitAbrirClick() {
         const ResultadoLeitura lido =
             conteudo.bytes ? interpretar(*conteudo.bytes) : ResultadoLeitura{};
         if (lido.layout) {
-            EdtArquivo->setText(QFileInfo(caminho).fileName());
+            DefinirArquivoAtual(caminho);
             AplicarLayout(*lido.layout);
             GravarRegistro(caminho);
             AlinharJanela(Carga::Arquivo);
@@ -227,7 +238,11 @@ void TFrmConfig::BitAbrirClick() {
         }
         const QString motivo =
             conteudo.bytes ? QString::fromStdString(DescreverRecusa(lido)) : conteudo.motivo;
-        Plataforma::Atual().Mensagem(this, TituloErro, ErroLeitura + QLatin1Char('\n') + motivo);
+        // As a failed save: the program's caption, the error icon, the file.
+        Plataforma::Atual().Erro(
+            this, QStringLiteral("Quadrel"),
+            QStringLiteral("%1\n\"%2\"\n%3")
+                .arg(ErroLeitura, QFileInfo(caminho).absoluteFilePath(), motivo));
     }
     // Nothing opened (dialog cancelled, file refused): the layout on screen is
     // still the edited one, so the mark stays and it can still be saved; it is
@@ -244,19 +259,34 @@ QString TFrmConfig::EscolherArquivoSalvar() {
     // would replace "nome.cfg" without a word.
     d.perguntarSobrescrever = false;
     d.redimensionavel = false;
-    QString caminho = Plataforma::Atual().SalvarArquivo(this, d);
-    if (caminho.isEmpty())
-        return {};
-    if (!QFileInfo(caminho).fileName().contains(QLatin1Char('.')))
-        caminho += QLatin1Char('.') + d.sufixoPadrao; // a dialog that did not append it
-    const QFileInfo destino(caminho);
-    if (destino.exists() &&
-        Plataforma::Atual().Pergunta(this, d.titulo,
-                                     QStringLiteral("O arquivo \"%1\" já existe.\nDeseja "
-                                                    "substituí-lo?")
-                                         .arg(destino.fileName())) != Plataforma::Resposta::Sim)
-        return {};
-    return caminho;
+    // The dialog starts on the current file, where saving it again is one Enter.
+    QString inicio = ArquivoAtual;
+    for (;;) {
+        if (!inicio.isEmpty()) {
+            d.diretorioInicial = QFileInfo(inicio).absolutePath();
+            d.nomeArquivo = QFileInfo(inicio).fileName();
+        }
+        QString caminho = Plataforma::Atual().SalvarArquivo(this, d);
+        if (caminho.isEmpty())
+            return {};
+        if (!QFileInfo(caminho).fileName().contains(QLatin1Char('.')))
+            caminho += QLatin1Char('.') + d.sufixoPadrao; // a dialog that did not append it
+        const QFileInfo destino(caminho);
+        if (!destino.exists())
+            return caminho;
+        switch (Plataforma::Atual().Pergunta(
+            this, d.titulo,
+            QStringLiteral("O arquivo \"%1\" já existe.\nDeseja substituí-lo?")
+                .arg(destino.fileName()))) {
+        case Plataforma::Resposta::Sim:
+            return caminho;
+        case Plataforma::Resposta::Nao:
+            inicio = caminho; // back to the dialog, on the name chosen, for another one
+            break;
+        default:
+            return {}; // escaped: no save
+        }
+    }
 }
 
 TFrmConfig::ResultadoSalvar TFrmConfig::BitSalvarClick() {
@@ -270,11 +300,23 @@ TFrmConfig::ResultadoSalvar TFrmConfig::BitSalvarClick() {
                                      .arg(QFileInfo(caminho).absoluteFilePath(), *erro));
         return ResultadoSalvar::Falhou;
     }
-    EdtArquivo->setText(QFileInfo(caminho).fileName());
+    DefinirArquivoAtual(caminho);
     DefinirMarca(false);
     // The layout is safe in its file even if the record cannot be written.
     GravarRegistro(caminho);
     return ResultadoSalvar::Salvo;
+}
+
+void TFrmConfig::DefinirArquivoAtual(const QString& caminho) {
+    ArquivoAtual = caminho;
+    const QString nome = QFileInfo(caminho).fileName();
+    EdtArquivo->setText(nome);
+    setWindowFilePath(caminho);
+    // "[*]" shows the unsaved-changes mark (setWindowModified) in the title;
+    // doubled, it is a name's own "[*]".
+    const QString noTitulo = QString(nome).replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+    setWindowTitle(TituloJanela + (nome.isEmpty() ? QString() : QStringLiteral(" - ") + noTitulo) +
+                   QStringLiteral("[*]"));
 }
 
 void TFrmConfig::GravarRegistro(const QString& caminho) {
@@ -299,16 +341,12 @@ void TFrmConfig::GravarRegistro(const QString& caminho) {
 }
 
 void TFrmConfig::BitNovoClick() {
-    // A failed save ends the command: the edits stay on screen, still unsaved.
-    if (BitSalvar->isEnabled() &&
-        Plataforma::Atual().Pergunta(this, TituloErro, PerguntaSalvar) ==
-            Plataforma::Resposta::Sim &&
-        BitSalvarClick() == ResultadoSalvar::Falhou)
+    if (!PodeSubstituirLayout())
         return;
     LayoutArquivo novo = CartaoPadrao(LayoutAtual()); // the port and direction stay
     novo.Mascara.Preencher('0');
     AplicarLayout(novo);
     SpeNumGrupo->setEnabled(false);
-    EdtArquivo->clear();
+    DefinirArquivoAtual(QString());
     AlinharJanela(Carga::CartaoPadrao);
 }

@@ -59,7 +59,6 @@ void TFrmConfig::conectarEventos() {
             [this] { CobDivisaoChange(); });
     connect(new EscolhaDaLista(Cobdigito), &EscolhaDaLista::Alterada, this,
             [this] { CobdigitoChange(); });
-    connect(Cobdigito->lineEdit(), &QLineEdit::textEdited, this, [this] { CobdigitoChange(); });
     connect(new EscolhaDaLista(CBSerial), &EscolhaDaLista::Alterada, this,
             [this] { CBSerialChange(); });
     // Radio groups: a change of position, by the operator or from code, runs the
@@ -162,18 +161,27 @@ void TFrmConfig::SpeLinhaFinalChange() {
             Grupos[i + 1].LinhaFinal = Grupos[i + 1].LinhaInicial;
     }
     EdtNumLinha->setText(QString::number(Grupos[NumGrupos].LinhaFinal));
-    if (f != NumGrupos)
-        for (int g = f; g <= NumGrupos; ++g)
-            Mascara.DefinirLinhas(Grupos[g].LinhaInicial, Grupos[g].LinhaFinal, '0');
+    // The groups from f on lose their hand masks, unless f is the last group;
+    // a disabled last group still masks the line it may have gained.
+    for (int g = f; g <= NumGrupos; ++g)
+        if (f != NumGrupos || !Grupos[g].Habilitado)
+            RedefinirMascara(g);
     AtualizarRegistro();
 }
 
 void TFrmConfig::CobDivisaoChange() {
     DefinirMarca(true);
-    TGrupo& g = Grupos[GrupoEmFoco()];
-    g.Tipo = CobDivisao->currentIndex();
-    Mascara.DefinirLinhas(g.LinhaInicial, g.LinhaFinal, '0');
+    const int f = GrupoEmFoco();
+    Grupos[f].Tipo = CobDivisao->currentIndex();
+    RedefinirMascara(f);
     AtualizarRegistro();
+}
+
+// A group's lines read again, its hand masks gone; a disabled group stays
+// wholly masked, as its panel says.
+void TFrmConfig::RedefinirMascara(int g) {
+    const TGrupo& grupo = Grupos[g];
+    Mascara.DefinirLinhas(grupo.LinhaInicial, grupo.LinhaFinal, grupo.Habilitado ? '0' : '1');
 }
 
 void TFrmConfig::RdgHabilitadoClick() {
@@ -194,8 +202,7 @@ void TFrmConfig::EdtNomeExit() {
 
 void TFrmConfig::CobdigitoChange() {
     DefinirMarca(true);
-    // Typed text selects no entry unless it is exactly one of them.
-    DigitoVerificador = Cobdigito->findText(Cobdigito->currentText(), Qt::MatchExactly);
+    DigitoVerificador = Cobdigito->currentIndex();
 }
 
 void TFrmConfig::CBSerialChange() {

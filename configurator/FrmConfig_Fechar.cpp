@@ -34,12 +34,13 @@ bool TFrmConfig::PodeFechar() {
         return false;
     PerguntandoAntesDeSair = true;
     // Yes keeps the window unless the layout is really saved: a cancelled or
-    // failed save means the operator still has unsaved edits.
+    // failed save means the operator still has unsaved edits. An escaped
+    // question keeps it too: only No discards.
+    const Plataforma::Resposta resposta = Plataforma::Atual().Pergunta(
+        this, TituloErro, QStringLiteral("O arquivo não foi salvo. Salvar antes de sair?"));
     const bool pode =
-        Plataforma::Atual().Pergunta(
-            this, TituloErro, QStringLiteral("O arquivo não foi salvo. Salvar antes de sair?")) !=
-            Plataforma::Resposta::Sim ||
-        BitSalvarClick() == ResultadoSalvar::Salvo;
+        resposta == Plataforma::Resposta::Nao ||
+        (resposta == Plataforma::Resposta::Sim && BitSalvarClick() == ResultadoSalvar::Salvo);
     PerguntandoAntesDeSair = false;
     return pode;
 }

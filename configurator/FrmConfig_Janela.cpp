@@ -79,50 +79,51 @@ TFrmConfig::~TFrmConfig() {
 }
 
 void TFrmConfig::criarControles() {
-    PrepararJanela(this, QStringLiteral("Quadrel - Orvale"), QLatin1Char('Q'), 0, 0, 812, 588);
+    PrepararJanela(this, TituloJanela, QLatin1Char('Q'), 0, 0, 812, 588);
     const QFont titulo = Fonte(19, true, TimesNewRoman);
+    Pagina = PaginaRolavel(this, {812, 588});
 
     // On the form.
-    ImgOrvale = Colocar(new QLabel(this), 144, 8, 385, 65);
+    ImgOrvale = Colocar(new QLabel(Pagina), 144, 8, 385, 65);
     ImgOrvale->setPixmap(Figuras::Logotipo({385, 65}));
     StxConfig = Colocar(
-        TextoEstatico(this, QStringLiteral("Quadrel"), Fonte(27, true, Arial), Cores::clRed), 8, 24,
-        129, 36);
-    StxOrvale = Colocar(TextoEstatico(this, QStringLiteral("Orvale - 2006 - www.orvale.com.br"),
+        TextoEstatico(Pagina, QStringLiteral("Quadrel"), Fonte(27, true, Arial), Cores::clRed), 8,
+        24, 129, 36);
+    StxOrvale = Colocar(TextoEstatico(Pagina, QStringLiteral("Orvale - 2006 - www.orvale.com.br"),
                                       titulo, Cores::clRed, Cores::clActiveBorder),
                         13, 77, 505, 26);
     StxPrograma = Colocar(
-        TextoEstatico(this, QStringLiteral("Programa de Configuração da Vexa800® - Versão 1.0"),
+        TextoEstatico(Pagina, QStringLiteral("Programa de Configuração da Vexa800® - Versão 1.0"),
                       titulo, Cores::clRed, Cores::clActiveBorder),
         32, 104, 448, 26);
     GrbArquivo =
-        Colocar(Caixa(this, QStringLiteral("Arquivo da Configuração:"), true), 8, 128, 513, 57);
-    GrbCartao = Colocar(Caixa(this, QStringLiteral("Configuração da Leitora e do Cartão: "), true),
-                        8, 188, 513, 129);
-    GrbGrupo = Colocar(Caixa(this, QStringLiteral("Estrutura do Grupo:"), true), 8, 320, 513, 149);
-    GrbMascara = Colocar(Caixa(this, QStringLiteral("Máscara do Cartão:"), true), 8, 473, 385, 72);
+        Colocar(Caixa(Pagina, QStringLiteral("Arquivo da Configuração:"), true), 8, 128, 513, 57);
+    GrbCartao =
+        Colocar(Caixa(Pagina, QStringLiteral("Configuração da Leitora e do Cartão: "), true), 8,
+                188, 513, 129);
+    GrbGrupo =
+        Colocar(Caixa(Pagina, QStringLiteral("Estrutura do Grupo:"), true), 8, 320, 513, 149);
+    GrbMascara =
+        Colocar(Caixa(Pagina, QStringLiteral("Máscara do Cartão:"), true), 8, 473, 385, 72);
     // The reading direction lies on the form, over the card box. Items of no
     // size are sized to their texts.
     GrbRdgLeitura =
-        Colocar(grupoRadio(this, QStringLiteral("Forma de leitura :"),
+        Colocar(grupoRadio(Pagina, QStringLiteral("Forma de leitura :"),
                            {QStringLiteral("&Unidirecional"), QStringLiteral("&Bidirecional")},
                            {{8, 28, 0, 0}, {8, 64, 0, 0}}),
                 120, 204, 129, 105);
     RdgLeitura = GrbRdgLeitura->Itens();
-    GrbRdgLeitura->setToolTip(QStringLiteral("Unidirecional: Cartão por trás, leitura em sentido "
-                                             "único - Bidirecional: Cartão pela prente, "
-                                             "leitura em dois sentidos"));
+    GrbRdgLeitura->setToolTip(DicaFormaLeitura);
     GrbRdgLeitura->DefinirItemIndex(1);
-    BitAjuda = Colocar(Botao(this, QStringLiteral("A&juda"), Figuras::Glifo::Ajuda,
-                             QStringLiteral("Ajuda para configurar o leitora"), true),
+    BitAjuda = Colocar(Botao(Pagina, QStringLiteral("A&juda"), Figuras::Glifo::Ajuda,
+                             QStringLiteral("Ajuda para configurar a leitora"), true),
                        416, 477, 97, 35);
-    BitFechar = Colocar(Botao(this, QStringLiteral("&Fechar"), Figuras::Glifo::Fechar,
+    BitFechar = Colocar(Botao(Pagina, QStringLiteral("&Fechar"), Figuras::Glifo::Fechar,
                               QStringLiteral("Fecha o programa"), true),
                         416, 515, 97, 35);
-    ScrollBox1 = Colocar(new QScrollArea(this), 533, 0, 261, 545);
     // A click on the card picture takes no focus: it must not end the editing
     // of the name field. The Tab key still reaches the scroll area.
-    ScrollBox1->setFocusPolicy(Qt::TabFocus);
+    ScrollBox1 = Colocar(AreaCartao(Pagina), 533, 0, 261, 545);
 
     // In GrbArquivo.
     LblArquivo = Rotulo(GrbArquivo, QStringLiteral("Arquivo atual"), 6, 25);
@@ -195,12 +196,7 @@ void TFrmConfig::criarControles() {
     LblDigito = Rotulo(GrbGrupo, QStringLiteral("Dígito verificador"), 190, 84);
     Cobdigito = Colocar(new QComboBox(GrbGrupo), 296, 80, 81, 24);
     Cobdigito->setFont(Fonte(13));
-    Cobdigito->setEditable(true);
-    Cobdigito->setInsertPolicy(QComboBox::NoInsert);
-    // Without this Qt completes typed text inline to an entry after the typed
-    // text was already taken, so the field would show an entry that is not the
-    // value stored.
-    Cobdigito->setCompleter(nullptr);
+    // Only its entries: typed text would be stored as -1, which reopens blank.
     Cobdigito->addItems(DigitosVerificadores);
     Cobdigito->setCurrentIndex(0);
     Cobdigito->setEnabled(false); // its hint is deliberately not shown
@@ -274,6 +270,7 @@ void TFrmConfig::criarControles() {
 }
 
 void TFrmConfig::definirOrdemTabulacao() {
+    TeclaDeAjuda(this, BitAjuda);
     OrdemTabulacao({
         BitNovo,
         BitAbrir,
@@ -297,7 +294,12 @@ void TFrmConfig::definirOrdemTabulacao() {
 }
 
 void TFrmConfig::DefinirMarca(bool alterado) {
+    // Qt would hand the focus of the disabled button to the next control,
+    // where the next Enter or Space would act on whatever that is.
+    if (!alterado && BitSalvar->hasFocus())
+        setFocus(Qt::OtherFocusReason);
     BitSalvar->setEnabled(alterado);
+    setWindowModified(alterado);
     if (alterado)
         SairSemSalvar = false; // a new edit: the next close asks again
 }
@@ -335,7 +337,7 @@ void TFrmConfig::FormCreate() {
 void TFrmConfig::MontarCartaoPrimeiraVez() {
     AplicarLayout(CartaoPadrao(LayoutAtual()));
     SpeNumGrupo->setEnabled(false);
-    EdtArquivo->clear();
+    DefinirArquivoAtual(QString());
     AlinharJanela(Carga::CartaoPadrao);
 }
 

@@ -35,6 +35,10 @@ public:
     explicit TFrmConfig(QWidget* pai = nullptr);
     ~TFrmConfig() override;
 
+    // The form's fixed-place contents: the controls "on the form" lie on this
+    // page, which scrolls when the window is smaller than designed.
+    QWidget* Pagina;
+
     // The controls, as the operator sees them.
     QButtonGroup* RdgLeitura;  // its items
     GrupoRadio* GrbRdgLeitura; // the radio group itself: frame, caption and items
@@ -122,6 +126,7 @@ private:
     void definirOrdemTabulacao();
     void conectarEventos();
     void DefinirMarca(bool alterado); // the unsaved-changes mark
+    void RedefinirMascara(int g);     // group g's lines: '0', or '1' while it is disabled
     int GrupoEmFoco() const;
 
     LayoutArquivo LayoutAtual() const;
@@ -133,10 +138,17 @@ private:
     void AlinharJanela(Carga carga); // the one way the controls follow a new layout
     void AjustarSpeNumGrupo();
     void GravarRegistro(const QString& caminho);
+    // The file the layout on screen came from or went to (empty: none): its
+    // name in EdtArquivo and in the title, where the save dialog starts.
+    void DefinirArquivoAtual(const QString& caminho);
     void DefinirLocais();              // the record's and the dialogs' places, at start-up
     QString RegistroExistente() const; // the record read at start-up; empty when none
     QString PastaDosDialogos();        // DiretorioDialogos, created first when it is per user
     QString EscolherArquivoSalvar();   // the save dialog, then our own overwrite question
+    // Before "Novo" or "Abrir" replaces a layout with unsaved changes: asks
+    // to save first. False when the command must stop: the question was
+    // escaped, or Yes and the save failed (the edits stay on screen, unsaved).
+    bool PodeSubstituirLayout();
 
     // Closing with unsaved changes: true when the window may close (the
     // operator answered No, or the layout was saved).
@@ -170,6 +182,7 @@ private:
     std::int32_t NumGrupos = 0;
     TMascara Mascara;
     QString DirPrograma;
+    QString ArquivoAtual; // full path; see DefinirArquivoAtual
     // The last-file record, where it is written: DirPrograma followed by
     // "Cfg.inf" when the program's folder is writable, else the per-user one.
     QString ArquivoInf;

@@ -8,8 +8,11 @@ namespace TextosQuadrel {
 
 inline const QString CaptionMascaraDesligado =
     QStringLiteral("&Definir Manualmente os Campos Mascarados");
-inline const QString CaptionMascaraLigado = QStringLiteral("Click Aqui Quando &Terminar a seleção");
+inline const QString CaptionMascaraLigado =
+    QStringLiteral("Clique Aqui Quando &Terminar a seleção");
 inline const QString TituloErro = QStringLiteral("Erro!");
+// The window's title; the current file's name follows it.
+inline const QString TituloJanela = QStringLiteral("Quadrel - Orvale");
 
 inline const QStringList DigitosVerificadores = {
     QStringLiteral("Não usar"), QStringLiteral("10 - simp"), QStringLiteral("11 - A"),

@@ -30,8 +30,9 @@ public:
         }
         const Resposta r = respostas.takeFirst();
         caixa(titulo, {},
-              r == Resposta::Sim ? QStringLiteral("Return")  // the default, "Sim"
-                                 : QStringLiteral("alt+n")); // "&Não"
+              r == Resposta::Sim       ? QStringLiteral("Return")  // the default, "Sim"
+              : r == Resposta::Cancela ? QStringLiteral("Escape")  // escaped, not answered
+                                       : QStringLiteral("alt+n")); // "&Não"
         return r;
     }
     void Mensagem(QWidget*, const QString&, const QString& texto) override {
@@ -44,14 +45,15 @@ public:
         recusar(QStringLiteral("an unexpected dialog: ") + d.titulo);
         return {};
     }
-    // The name as typed, taken from the dialog's starting folder.
+    // The name as typed over the one the dialog starts with (the current
+    // file's), taken from the dialog's starting folder.
     QString SalvarArquivo(QWidget*, const DialogoArquivo& d) override {
         if (nomes.isEmpty()) {
             recusar(QStringLiteral("an unexpected dialog: ") + d.titulo);
             return {};
         }
         const QString nome = nomes.takeFirst();
-        caixa(d.titulo, nome, QStringLiteral("Return"));
+        caixa(d.titulo, nome, QStringLiteral("Return"), QStringLiteral("ctrl+a"));
         return QDir(d.diretorioInicial).absoluteFilePath(nome);
     }
 
@@ -60,8 +62,11 @@ public:
     }
 
 private:
-    static void caixa(const QString& titulo, const QString& texto, const QString& teclas) {
+    static void caixa(const QString& titulo, const QString& texto, const QString& teclas,
+                      const QString& antes = {}) {
         Planejar(QStringLiteral("janela ") + titulo);
+        if (!antes.isEmpty())
+            Planejar(QStringLiteral("teclas ") + antes);
         if (!texto.isEmpty())
             Planejar(QStringLiteral("digitar ") + texto);
         Planejar(QStringLiteral("teclas ") + teclas);

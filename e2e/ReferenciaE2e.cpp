@@ -32,6 +32,8 @@
 //   fechar-janela nao     the window system asks the window to close; the
 //                         question answered "Não" (the program ends)
 //   fechar-janela sim NAME  ... answered "Sim", NAME typed in the save dialog
+//   fechar-janela-esc     the window system asks the window to close; the
+//                         question escaped with Esc (the program goes on)
 // Steps of the test program:
 //   enviar, iniciar, sair  its three buttons
 //   copiar lidos|erros     the counter's text selected and copied
@@ -160,9 +162,26 @@ void exigir(const QStringList& p, qsizetype minimo, const QString& passo) {
         throw FalhaPlano(QStringLiteral("step \"%1\" is incomplete").arg(passo));
 }
 
+// A close request whose question is escaped: nothing is saved, discarded or
+// closed. False for any other step.
+bool passoFecharEscapado(TFrmConfig& f, PlataformaDoPlano& plataforma, const QString& tipo) {
+    if (tipo != QLatin1String("fechar-janela-esc"))
+        return false;
+    if (!f.BitSalvar->isEnabled())
+        throw FalhaPlano(QStringLiteral("no unsaved change for the close question"));
+    plataforma.respostas << Plataforma::Resposta::Cancela;
+    Planejar(QStringLiteral("pedir-fechamento"));
+    f.close();
+    if (!f.isVisible() || !f.BitSalvar->isEnabled())
+        throw FalhaPlano(QStringLiteral("the escaped question closed the window or lost the edit"));
+    return true;
+}
+
 void passoQuadrel(TFrmConfig& f, Operador& mao, PlataformaDoPlano& plataforma, const QString& pasta,
                   const QString& passo, const QStringList& p) {
     const QString tipo = p.value(0);
+    if (passoFecharEscapado(f, plataforma, tipo))
+        return;
     // Group G in the editing panel, with its arrows.
     auto focar = [&](const QString& grupo) {
         const int g = inteiro(grupo, passo);

@@ -20,6 +20,8 @@
 #   asks (a WM_DELETE_WINDOW message) with a change unsaved: answered No, it
 #   ends and the file stays as it was; answered Yes, the layout is saved
 #   through the save dialog, byte for byte as offscreen, before it ends.
+#   Before that, the question escaped with Esc: the program goes on and the
+#   file is untouched.
 #   Probel: the stand-in reader with a small deck; send, start, read the whole
 #   deck. The counters, copied out of the window through the clipboard, must
 #   count the deck's cards and those with an error mark, and the last card on
@@ -77,6 +79,8 @@ QUADREL_NOVO=(
 QUADREL_REABERTO=("conferir reaberto" "fechar")
 QUADREL_NAO=("grupos +1" "fechar-janela nao")
 QUADREL_SIM=("grupos +1" "fechar-janela sim $FECHADO")
+# The close question escaped: the program goes on, nothing saved; then No.
+QUADREL_ESC=("grupos +1" "fechar-janela-esc" "conferir escapado" "fechar-janela nao")
 
 # Probel, one session.
 PROBEL_PASSOS=(
@@ -216,6 +220,20 @@ achar_lista() { # pid, width, height
   return 1
 }
 
+# A program's main window: its title, or its title followed by " - " and the
+# current file's name.
+achar_janela_principal() { # pid, title: sets JANELA
+  local id nome
+  for id in $(x xdotool search --all --onlyvisible --pid "$1" 2>/dev/null); do
+    nome=$(x xdotool getwindowname "$id" 2>/dev/null) || continue
+    if [ "$nome" = "$2" ] || [[ $nome == "$2 - "* ]]; then
+      JANELA=$id
+      return 0
+    fi
+  done
+  return 1
+}
+
 janela_fechada() { # window id
   ! x xdotool search --onlyvisible --name '' 2>/dev/null | grep -qx "$1"
 }
@@ -314,7 +332,7 @@ iniciar() { # folder, program, environment...: sets PID and PROGRAMA
     >>"$ARTEFATOS/$programa.log" 2>&1 &
   PID=$!
   PIDS+=("$PID")
-  esperar 20 "window of $programa" achar_janela "$PID" "$programa - Orvale"
+  esperar 20 "window of $programa" achar_janela_principal "$PID" "$programa - Orvale"
   usar_janela "$JANELA"
   esperar 10 "keyboard focus in the window of $programa" tem_foco "$JANELA"
 }
@@ -426,6 +444,7 @@ passo "the offscreen sessions (referencia_e2e), while the screen starts"
   planejar quadrel-novo quadrel "$REF_QUADREL" "${QUADREL_NOVO[@]}" &&
     planejar quadrel-reaberto quadrel "$REF_QUADREL" "${QUADREL_REABERTO[@]}" &&
     planejar quadrel-nao quadrel "$REF_QUADREL" "${QUADREL_NAO[@]}" &&
+    planejar quadrel-esc quadrel "$REF_QUADREL" "${QUADREL_ESC[@]}" &&
     planejar quadrel-sim quadrel "$REF_QUADREL" "${QUADREL_SIM[@]}" &&
     planejar probel probel "$REF_PROBEL" "$BARALHO" "${PROBEL_PASSOS[@]}" &&
     VEXA800_FALHA_RECEBE=$PROBEL_SEM_DADOS planejar probel-sem-dados probel \
@@ -507,6 +526,15 @@ quadrel_sessao quadrel-reaberto
 
 quadrel_sessao quadrel-nao
 passo "Quadrel: answering No kept the file"
+conferir_arquivo "$SALVO"
+
+# Escaping the close question keeps the program running and the file as it was.
+conferir_escapado() {
+  vivo "$PID" || falhar "Quadrel ended although its close question was escaped"
+  conferir_arquivo "$SALVO"
+}
+quadrel_sessao quadrel-esc
+passo "Quadrel: the escaped question and No kept the file"
 conferir_arquivo "$SALVO"
 
 quadrel_sessao quadrel-sim

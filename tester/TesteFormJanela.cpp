@@ -107,9 +107,7 @@ void TTesteForm::criarControles() {
                            {{8, 27, 110, 18}, {8, 67, 110, 18}}),
                 179, 172, 126, 101);
     RdgLeitura->DefinirItemIndex(1);
-    RdgLeitura->setToolTip(
-        QStringLiteral("Unidirecional: Cartão por trás, leitura em sentido único - Bidirecional: "
-                       "Cartão pela prente, leitura em dois sentidos"));
+    RdgLeitura->setToolTip(DicaFormaLeitura);
     RdgFormato = Colocar(grupoRadio(this, QStringLiteral("Formato do Cartão :"),
                                     {QStringLiteral("&Livre"), QStringLiteral("&Customizado")},
                                     {{8, 27, 118, 18}, {8, 67, 118, 18}}),
@@ -165,7 +163,7 @@ void TTesteForm::criarControles() {
     MostrarStatus(QStringLiteral("     Status : "));
 
     // The card read, at the right.
-    ScrollBox1 = Colocar(new QScrollArea(this), 533, 0, 261, 545);
+    ScrollBox1 = Colocar(AreaCartao(this), 533, 0, 261, 545);
     ImgCartao = new ImagemCartao;
     ScrollBox1->setWidget(ImgCartao);
     ImgCartao->setGeometry(0, 0, 240, 850);
@@ -211,6 +209,7 @@ void TTesteForm::ligarEventos() {
     });
     connect(BitBtn1, &QPushButton::clicked, this, &TTesteForm::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TTesteForm::BitBtn2Click);
+    TeclaDeAjuda(this, BitBtn2); // F1
     connect(BitBtn3, &QPushButton::clicked, this, &TTesteForm::BitBtn3Click);
     connect(BitBtn4, &QPushButton::clicked, this, &TTesteForm::BitBtn4Click);
     connect(BitBtn5, &QPushButton::clicked, this, &TTesteForm::BitBtn5Click);

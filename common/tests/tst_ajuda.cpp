@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -27,6 +28,22 @@ private slots:
         // Asking again reuses the one viewer.
         QCOMPARE(JanelaAjuda::MostrarConteudo(nullptr, f.fileName()), janela);
         janela->close();
+    }
+
+    // Esc closes the viewer, as it closes the platform's help window.
+    void escFechaAAjuda() {
+        PlataformaRoteirizada plataforma;
+        QTemporaryDir dir;
+        QFile f(dir.filePath(QStringLiteral("Teste.hlp")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("<html><body><h1>Sumário</h1></body></html>");
+        f.close();
+        JanelaAjuda* janela = JanelaAjuda::MostrarConteudo(nullptr, f.fileName());
+        QVERIFY(janela);
+        QVERIFY(QTest::qWaitForWindowActive(janela));
+        QPointer<JanelaAjuda> viva(janela);
+        QTest::keyClick(janela->windowHandle(), Qt::Key_Escape);
+        QTRY_VERIFY(!viva || !viva->isVisible());
     }
 
     void arquivoAusenteOuIlegivelEhInformado_data() {

@@ -4,9 +4,14 @@
 #include "GrupoRadio.h"
 #include "KitJanela.h"
 
+#include "common/tests/apoio/CoresDaJanela.h"
+
 #include <QApplication>
 #include <QFontInfo>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -15,6 +20,83 @@ using namespace KitJanela;
 class TstKitJanela : public QObject {
     Q_OBJECT
 private slots:
+    // Enter clicks the focused button, as Space does, in a plain window.
+    void enterClicaOBotaoFocado_data() {
+        QTest::addColumn<Qt::Key>("tecla");
+        QTest::newRow("Enter") << Qt::Key_Return;
+        QTest::newRow("Enter do teclado numérico") << Qt::Key_Enter;
+        QTest::newRow("Espaço") << Qt::Key_Space;
+    }
+    void enterClicaOBotaoFocado() {
+        QFETCH(Qt::Key, tecla);
+        QWidget janela;
+        QPushButton* b = Botao(&janela, QStringLiteral("&Ok"), Figuras::Glifo::Ok, {}, false);
+        QSignalSpy cliques(b, &QPushButton::clicked);
+        janela.show();
+        janela.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&janela));
+        b->setFocus();
+        QTest::keyClick(janela.windowHandle(), tecla);
+        QCOMPARE(cliques.size(), 1);
+    }
+
+    // F1 clicks the help button from anywhere in the window.
+    void f1EhAAjuda() {
+        QWidget janela;
+        QPushButton* ajuda =
+            Botao(&janela, QStringLiteral("A&juda"), Figuras::Glifo::Ajuda, {}, true);
+        auto* campo = new QLineEdit(&janela);
+        campo->move(0, 40);
+        TeclaDeAjuda(&janela, ajuda);
+        QSignalSpy cliques(ajuda, &QPushButton::clicked);
+        janela.show();
+        janela.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&janela));
+        campo->setFocus();
+        QTest::keyClick(janela.windowHandle(), Qt::Key_F1);
+        QCOMPARE(cliques.size(), 1);
+        QVERIFY(campo->hasFocus());
+    }
+
+    // The card picture's area: Tab stops there, a click does not, and the
+    // focus shows on its frame.
+    void areaDoCartaoMostraOFoco() {
+        QWidget janela;
+        auto* antes = new QLineEdit(&janela);
+        QScrollArea* area = AreaCartao(&janela);
+        area->setGeometry(0, 30, 120, 100);
+        auto* figura = new QLabel;
+        figura->setPixmap(QPixmap(240, 850));
+        area->setWidget(figura);
+        janela.show();
+        janela.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&janela));
+        antes->setFocus();
+        QTest::mouseClick(figura, Qt::LeftButton);
+        QVERIFY(antes->hasFocus());
+        const QImage semFoco = area->grab().toImage();
+        QTest::keyClick(janela.windowHandle(), Qt::Key_Tab);
+        QVERIFY(area->hasFocus());
+        QVERIFY(area->grab().toImage() != semFoco);
+    }
+
+    // A window built with the kit takes none of the desktop theme's colours.
+    void janelaComCoresProprias() {
+        const QString diferencas = CoresDaJanela::Diferencas([] {
+            auto janela = std::make_unique<QWidget>();
+            PrepararJanela(janela.get(), QStringLiteral("Janela"), QLatin1Char('J'), 0, 0, 300,
+                           200);
+            Rotulo(janela.get(), QStringLiteral("Rótulo"), 8, 8);
+            Visor(janela.get(), QStringLiteral("1"), Fonte(13))->move(8, 40);
+            Botao(janela.get(), QStringLiteral("&Ok"), Figuras::Glifo::Ok, {}, false)->move(8, 80);
+            Caixa(janela.get(), QStringLiteral("Caixa"))->setGeometry(100, 8, 120, 80);
+            return janela;
+        });
+        QVERIFY2(diferencas.isEmpty(), qPrintable(diferencas));
+        QCOMPARE(Paleta().color(QPalette::WindowText), QColor(Qt::black));
+        QCOMPARE(Paleta().color(QPalette::Window), QColor(0xF0, 0xF0, 0xF0));
+    }
+
     // Each designed face is followed by its metric twin, so a text keeps its
     // width where the Windows face is missing.
     void faces_data() {

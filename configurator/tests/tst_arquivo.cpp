@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QWindow>
 
 #include <optional>
 #include <utility>
@@ -256,16 +257,19 @@ private slots:
 
     // "Novo" and "Abrir" with unsaved changes ask first; the command goes on
     // after No, a save, or a cancelled save dialog. A save that fails ends the
-    // command: the edited layout, its mark and the window stay.
+    // command: the edited layout, its mark and the window stay. So does an
+    // escaped question, with no dialog at all.
     void perguntaAntesDeTrocar_data() {
         QTest::addColumn<bool>("novo");
-        QTest::addColumn<int>("resposta"); // 0 No, 1 Yes and cancel, 2 Yes and save, 3 Yes and fail
+        // 0 No, 1 Yes and cancel, 2 Yes and save, 3 Yes and fail, 4 escaped
+        QTest::addColumn<int>("resposta");
         for (bool novo : {true, false}) {
             const char* c = novo ? "Novo" : "Abrir";
             QTest::addRow("%s, Não", c) << novo << 0;
             QTest::addRow("%s, Sim e cancela", c) << novo << 1;
             QTest::addRow("%s, Sim e salva", c) << novo << 2;
             QTest::addRow("%s, Sim e falha", c) << novo << 3;
+            QTest::addRow("%s, Esc", c) << novo << 4;
         }
     }
     void perguntaAntesDeTrocar() {
@@ -285,23 +289,26 @@ private slots:
         Operador::ClicarRadio(f.RdgLeitura->button(0));
         const LayoutArquivo editado = A::Layout(f);
         const QImage figura = f.ImgCartao->Imagem();
-        plataforma.respostas << (resposta == 0 ? Resposta::Nao : Resposta::Sim);
+        plataforma.respostas << (resposta == 0   ? Resposta::Nao
+                                 : resposta == 4 ? Resposta::Cancela
+                                                 : Resposta::Sim);
         plataforma.arquivosSalvar << (resposta == 1 ? QString() : destino);
         plataforma.arquivosAbrir << aberto;
         Operador::Clicar(novo ? f.BitNovo : f.BitAbrir);
 
+        const bool interrompido = resposta >= 3;
         QStringList esperado{QStringLiteral("pergunta")};
-        if (resposta > 0)
+        if (resposta > 0 && resposta < 4)
             esperado << QStringLiteral("salvar");
         if (resposta == 3)
             esperado << QStringLiteral("erro");
-        else if (!novo)
+        else if (!novo && !interrompido)
             esperado << QStringLiteral("abrir");
         QCOMPARE(plataforma.Tipos(), esperado);
         QCOMPARE(plataforma.caixas[0].titulo, QStringLiteral("Erro!"));
         QCOMPARE(plataforma.caixas[0].texto, PerguntaSalvar);
         QVERIFY(!QFileInfo::exists(destino) || resposta == 2);
-        if (resposta == 3) {
+        if (interrompido) {
             QVERIFY2(A::Layout(f) == editado, qPrintable(Diferenca(A::Layout(f), editado)));
             QCOMPARE(f.ImgCartao->Imagem(), figura);
             QVERIFY(f.BitSalvar->isEnabled());
@@ -357,31 +364,48 @@ private slots:
     }
 
     // The name typed without ".cfg": whether the dialog appended the suffix or
-    // not, an existing "nome.cfg" is replaced only after our own question.
+    // not, an existing "nome.cfg" is replaced only after our own question. No
+    // brings the dialog back on the name chosen, for another one; an escaped
+    // question saves nothing.
     void sobrescreverPergunta_data() {
         QTest::addColumn<QString>("devolvido"); // what the dialog returns
         QTest::addColumn<QString>("existente"); // a file already there, or ""
-        QTest::addColumn<int>("resposta");      // 0 No, 1 Yes, -1 not asked
+        QTest::addColumn<int>("resposta");      // 0 No, 1 Yes, 2 escaped, -1 not asked
+        QTest::addColumn<QString>("segundo");   // what the dialog shown again returns
         QTest::addColumn<QString>("gravado");   // the file written, or "" when cancelled
         QTest::newRow("sem sufixo, existe, Não") << "nome"
-                                                 << "nome.cfg" << 0 << "";
+                                                 << "nome.cfg" << 0 << ""
+                                                 << "";
+        QTest::newRow("sem sufixo, existe, Não, outro nome") << "nome"
+                                                             << "nome.cfg" << 0 << "outro.cfg"
+                                                             << "outro.cfg";
         QTest::newRow("sem sufixo, existe, Sim") << "nome"
-                                                 << "nome.cfg" << 1 << "nome.cfg";
+                                                 << "nome.cfg" << 1 << ""
+                                                 << "nome.cfg";
+        QTest::newRow("sem sufixo, existe, Esc") << "nome"
+                                                 << "nome.cfg" << 2 << "outro.cfg"
+                                                 << "";
         QTest::newRow("sufixo do diálogo, existe, Não") << "nome.cfg"
-                                                        << "nome.cfg" << 0 << "";
+                                                        << "nome.cfg" << 0 << ""
+                                                        << "";
         QTest::newRow("sufixo do diálogo, existe, Sim") << "nome.cfg"
-                                                        << "nome.cfg" << 1 << "nome.cfg";
+                                                        << "nome.cfg" << 1 << ""
+                                                        << "nome.cfg";
         QTest::newRow("sem sufixo, não existe") << "nome"
-                                                << "" << -1 << "nome.cfg";
+                                                << "" << -1 << ""
+                                                << "nome.cfg";
         QTest::newRow("sem sufixo, só existe sem sufixo") << "nome"
-                                                          << "nome" << -1 << "nome.cfg";
+                                                          << "nome" << -1 << ""
+                                                          << "nome.cfg";
         QTest::newRow("outra extensão, existe, Sim") << "nome.txt"
-                                                     << "nome.txt" << 1 << "nome.txt";
+                                                     << "nome.txt" << 1 << ""
+                                                     << "nome.txt";
     }
     void sobrescreverPergunta() {
         QFETCH(QString, devolvido);
         QFETCH(QString, existente);
         QFETCH(int, resposta);
+        QFETCH(QString, segundo);
         QFETCH(QString, gravado);
         PastaDeTrabalho pasta;
         const QByteArray antigo = "antigo";
@@ -392,14 +416,19 @@ private slots:
         QVERIFY(Mostrar(f));
         Operador::ClicarRadio(f.RdgLeitura->button(0));
         const LayoutArquivo editado = A::Layout(f);
-        plataforma.arquivosSalvar << pasta.Caminho(devolvido);
+        plataforma.arquivosSalvar << pasta.Caminho(devolvido)
+                                  << (segundo.isEmpty() ? QString() : pasta.Caminho(segundo));
         if (resposta >= 0)
-            plataforma.respostas << (resposta ? Resposta::Sim : Resposta::Nao);
+            plataforma.respostas << (resposta == 0   ? Resposta::Nao
+                                     : resposta == 1 ? Resposta::Sim
+                                                     : Resposta::Cancela);
         Operador::Clicar(f.BitSalvar);
 
         QStringList esperado{QStringLiteral("salvar")};
         if (resposta >= 0)
             esperado << QStringLiteral("pergunta");
+        if (resposta == 0)
+            esperado << QStringLiteral("salvar");
         QCOMPARE(plataforma.Tipos(), esperado);
         if (resposta >= 0) {
             QCOMPARE(plataforma.caixas[1].titulo,
@@ -408,11 +437,20 @@ private slots:
                 plataforma.caixas[1].texto,
                 QStringLiteral("O arquivo \"%1\" já existe.\nDeseja substituí-lo?").arg(existente));
         }
+        if (resposta == 0) {
+            // The dialog again, on the name the operator had chosen.
+            const DialogoArquivo denovo = plataforma.caixas[2].dialogo;
+            QCOMPARE(denovo.titulo, QStringLiteral("Salvar Arquivo de Configuração Como..."));
+            QCOMPARE(QDir(denovo.diretorioInicial).absolutePath(),
+                     QDir(pasta.dir.path()).absolutePath());
+            QCOMPARE(denovo.nomeArquivo, existente);
+        }
         if (gravado.isEmpty()) {
             QCOMPARE(Ler(pasta.Caminho(existente)), antigo);
             QVERIFY(f.BitSalvar->isEnabled());
             QVERIFY(f.EdtArquivo->text().isEmpty());
             QVERIFY(!QFileInfo::exists(pasta.Registro()));
+            QVERIFY(!QFileInfo::exists(pasta.Caminho(QStringLiteral("outro.cfg"))));
         } else {
             VERIFICAR_CARTAO(editado, LayoutDe(Ler(pasta.Caminho(gravado))));
             QVERIFY(!f.BitSalvar->isEnabled());
@@ -421,6 +459,48 @@ private slots:
         }
         if (existente != gravado && !existente.isEmpty())
             QCOMPARE(Ler(pasta.Caminho(existente)), antigo);
+    }
+
+    // Where am I: the title names the current file and shows the unsaved
+    // mark, and the save dialog starts on the current file.
+    void tituloEDialogoNoArquivoAtual() {
+        PastaDeTrabalho pasta;
+        QVERIFY(QDir(pasta.dir.path()).mkdir(QStringLiteral("outra")));
+        const QString primeiro = pasta.Caminho(QStringLiteral("outra/um.cfg"));
+        PlataformaRoteirizada plataforma;
+        TFrmConfig f;
+        QVERIFY(Mostrar(f));
+        const auto titulo = [&f] { return f.windowHandle()->title(); };
+        QCOMPARE(titulo(), QStringLiteral("Quadrel - Orvale"));
+        QVERIFY(f.windowFilePath().isEmpty());
+
+        Operador::ClicarRadio(f.RdgLeitura->button(0));
+        QCOMPARE(titulo(), QStringLiteral("Quadrel - Orvale*"));
+        QVERIFY(f.isWindowModified());
+        plataforma.arquivosSalvar << primeiro;
+        Operador::Clicar(f.BitSalvar);
+        QCOMPARE(titulo(), QStringLiteral("Quadrel - Orvale - um.cfg"));
+        QCOMPARE(f.windowFilePath(), primeiro);
+
+        // Saved again: the dialog starts on that file, whose name Enter takes.
+        Operador::ClicarRadio(f.RdgLeitura->button(1));
+        QCOMPARE(titulo(), QStringLiteral("Quadrel - Orvale - um.cfg*"));
+        plataforma.caixas.clear();
+        Operador::Clicar(f.BitSalvar); // the dialog cancelled
+        QCOMPARE(plataforma.Tipos(), QStringList{QStringLiteral("salvar")});
+        const DialogoArquivo d = plataforma.caixas[0].dialogo;
+        QCOMPARE(QDir(d.diretorioInicial).absolutePath(), QFileInfo(primeiro).absolutePath());
+        QCOMPARE(d.nomeArquivo, QStringLiteral("um.cfg"));
+        QCOMPARE(titulo(), QStringLiteral("Quadrel - Orvale - um.cfg*"));
+
+        // Opened at the next start: the same name; a new layout has none.
+        TFrmConfig g;
+        QVERIFY(Mostrar(g));
+        QCOMPARE(g.windowHandle()->title(), QStringLiteral("Quadrel - Orvale - um.cfg"));
+        plataforma.respostas << Resposta::Nao;
+        Operador::Clicar(f.BitNovo);
+        QCOMPARE(titulo(), QStringLiteral("Quadrel - Orvale"));
+        QVERIFY(f.windowFilePath().isEmpty());
     }
 
     void novoAposTresGrupos() {
@@ -578,11 +658,14 @@ private slots:
             plataforma.respostas << Resposta::Nao;
             plataforma.arquivosAbrir << quebrado;
             Operador::Clicar(f.BitAbrir);
+            // The error box a failed save shows: its caption and icon, the file.
             QCOMPARE(plataforma.Tipos(),
                      (QStringList{QStringLiteral("pergunta"), QStringLiteral("abrir"),
-                                  QStringLiteral("mensagem")}));
-            QCOMPARE(plataforma.caixas[2].titulo, QStringLiteral("Erro!"));
-            QCOMPARE(plataforma.caixas[2].texto, ErroLeitura + QLatin1Char('\n') + motivo);
+                                  QStringLiteral("erro")}));
+            QCOMPARE(plataforma.caixas[2].titulo, QStringLiteral("Quadrel"));
+            QCOMPARE(plataforma.caixas[2].texto,
+                     QStringLiteral("%1\n\"%2\"\n%3")
+                         .arg(ErroLeitura, QFileInfo(quebrado).absoluteFilePath(), motivo));
             QVERIFY2(A::Layout(f) == antes, qPrintable(Diferenca(A::Layout(f), antes)));
             QCOMPARE(f.ImgCartao->Imagem(), figura);
             QCOMPARE(f.SpeNumGrupo->value(), 3);

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QWheelEvent>
 
+#include <array>
 #include <optional>
 #include <utility>
 
@@ -389,38 +390,70 @@ private slots:
 
     // --- last line -------------------------------------------------------
 
+    // Groups 1 (lines 1-5), 2 (line 6), 3 (lines 7-10), group 1 focused,
+    // every enabled group with a cell masked by hand. Its last line moved:
+    // the lines of all three are reset, hand masks erased, while a disabled
+    // group stays wholly masked (its panel still says "Não").
     void linhaFinalEmTresGrupos_data() {
         QTest::addColumn<bool>("sobe");
+        QTest::addColumn<QList<int>>("desabilitados");
         QTest::addColumn<QString>("faixas");
-        // Group 1 grows into the one-line group 2, which pushes nothing more.
-        QTest::newRow("sobe para 6") << true << QStringLiteral("1-6 7-7 8-10");
-        // Group 1 hands its line to group 2, whose last line stays.
-        QTest::newRow("desce para 4") << false << QStringLiteral("1-4 5-6 7-10");
+        const QList<QPair<const char*, QList<int>>> casos = {
+            {"todos habilitados", {}}, {"2 desabilitado", {2}}, {"todos desabilitados", {1, 2, 3}}};
+        for (const auto& [nome, desabilitados] : casos) {
+            // Group 1 grows into the one-line group 2, which pushes nothing more.
+            QTest::addRow("sobe para 6, %s", nome)
+                << true << desabilitados << QStringLiteral("1-6 7-7 8-10");
+            // Group 1 hands its line to group 2, whose last line stays.
+            QTest::addRow("desce para 4, %s", nome)
+                << false << desabilitados << QStringLiteral("1-4 5-6 7-10");
+        }
     }
     void linhaFinalEmTresGrupos() {
         QFETCH(bool, sobe);
+        QFETCH(QList<int>, desabilitados);
         QFETCH(QString, faixas);
         JanelaDeTeste j;
         QVERIFY(j.Ativar());
         TFrmConfig& f = j.f;
         QVERIFY(Montar(f, {5, 6, 10}, 1));
-        // All three disabled: every cell of lines 1 to 10 is '1' beforehand.
+        Operador::Clicar(f.BitMascara);
+        for (const int linha : {2, 6, 9})
+            Operador::ClicarCartao(f, CentroDaCelula(linha, 4));
+        Operador::Clicar(f.BitMascara);
         for (int k = 3; k >= 1; --k)
-            Desabilitar(f, k);
+            if (desabilitados.contains(k))
+                Desabilitar(f, k);
+        Focar(f, 1);
         A::LimparMarca(f);
-        QVERIFY(LinhasSao(A::Mascara(f), 1, 10, '1'));
+        for (int k = 1; k <= 3; ++k)
+            if (!desabilitados.contains(k))
+                QCOMPARE(A::Mascara(f).Celula(std::array{2, 6, 9}[k - 1], 4), '1');
 
         Seta(f.SpeLinhaFinal, sobe);
 
         QCOMPARE(Faixas(f), faixas);
         QCOMPARE(f.EdtNumLinha->text(), QStringLiteral("10"));
         QCOMPARE(A::NumLinhas(f), 10);
-        QVERIFY(LinhasSao(A::Mascara(f), 1, 90, '0'));
+        for (int k = 1; k <= 3; ++k) {
+            const TGrupo& g = A::Grupos(f)[k];
+            const bool desabilitado = desabilitados.contains(k);
+            QCOMPARE(g.Habilitado, !desabilitado);
+            QVERIFY2(
+                LinhasSao(A::Mascara(f), g.LinhaInicial, g.LinhaFinal, desabilitado ? '1' : '0'),
+                qPrintable(QStringLiteral("grupo %1").arg(k)));
+        }
+        QVERIFY(LinhasSao(A::Mascara(f), 11, 90, '0'));
         QVERIFY(f.BitSalvar->isEnabled());
-        // The groups stay disabled although their cells are read now.
-        for (int k = 1; k <= 3; ++k)
-            QVERIFY(!A::Grupos(f)[k].Habilitado);
         QVERIFY(MostraGrupo(f, 1));
+        // A disabled group shows no answer cell, only what its type labels.
+        const QImage& imagem = f.ImgCartao->Imagem();
+        for (int k = 1; k <= 3; ++k) {
+            const TGrupo& g = A::Grupos(f)[k];
+            for (int r = g.LinhaInicial; r <= g.LinhaFinal; ++r)
+                QCOMPARE(TemCor(imagem, GeometriaCartao::RetanguloCelula(r, 4), Qt::red),
+                         !desabilitados.contains(k));
+        }
     }
 
     void linhaFinalDoUltimoGrupo_data() {
@@ -445,10 +478,11 @@ private slots:
         QCOMPARE(Faixas(f), QStringLiteral("1-4 5-%1").arg(fim));
         QCOMPARE(f.EdtNumLinha->text(), QString::number(fim));
         QVERIFY(f.BitSalvar->isEnabled());
-        // Only the line that joined or left the card changes: it reads '0'.
+        // Only the line that joined or left the card changes: the disabled
+        // group masks the line it gained; the line it lost reads '0'.
         QVERIFY(LinhasIguais(A::Mascara(f), antes, 1, 7));
-        QVERIFY(LinhasSao(A::Mascara(f), 8, 8, sobe ? '1' : '0'));
-        QVERIFY(LinhasSao(A::Mascara(f), 9, 90, '0'));
+        QVERIFY(LinhasSao(A::Mascara(f), 8, fim, '1'));
+        QVERIFY(LinhasSao(A::Mascara(f), fim + 1, 90, '0'));
     }
 
     void limiteDaLinhaFinal_data() {
@@ -484,26 +518,37 @@ private slots:
     }
 
     // The down arrow on a one-line group changes no line, yet the lines from
-    // that group to the card's end are reset when it is not the last group.
+    // that group to the card's end are reset when it is not the last group:
+    // hand masks erased, disabled groups wholly masked.
     void setaParaBaixoEmGrupoDeUmaLinha_data() {
         QTest::addColumn<QList<int>>("ultimas");
-        QTest::addColumn<bool>("zera");
-        QTest::newRow("grupo do meio") << QList<int>{3, 4, 6} << true;
-        QTest::newRow("ultimo grupo") << QList<int>{3, 4} << false;
+        QTest::addColumn<bool>("desabilitados"); // groups 2 on, or hand masks there
+        QTest::addColumn<char>("linhas");        // lines 4 to the end afterwards; 0 unchanged
+        QTest::newRow("grupo do meio") << QList<int>{3, 4, 6} << false << '0';
+        QTest::newRow("grupo do meio, desabilitados") << QList<int>{3, 4, 6} << true << '1';
+        QTest::newRow("ultimo grupo") << QList<int>{3, 4} << false << char(0);
+        QTest::newRow("ultimo grupo, desabilitado") << QList<int>{3, 4} << true << char(0);
     }
     void setaParaBaixoEmGrupoDeUmaLinha() {
         QFETCH(QList<int>, ultimas);
-        QFETCH(bool, zera);
+        QFETCH(bool, desabilitados);
+        QFETCH(char, linhas);
         JanelaDeTeste j;
         QVERIFY(j.Ativar());
         TFrmConfig& f = j.f;
         QVERIFY(Montar(f, ultimas, 1));
+        Operador::Clicar(f.BitMascara);
+        for (int r = 4; r <= ultimas.last(); ++r)
+            Operador::ClicarCartao(f, CentroDaCelula(r, 5));
+        Operador::Clicar(f.BitMascara);
         for (int k = 1; k <= int(ultimas.size()); ++k)
-            Desabilitar(f, k);
+            if (k == 1 || desabilitados)
+                Desabilitar(f, k);
         Focar(f, 2);
         A::LimparMarca(f);
         const QString faixas = Faixas(f);
         const TMascara antes = A::Mascara(f);
+        QCOMPARE(antes.Celula(4, 5), '1');
 
         Seta(f.SpeLinhaFinal, false);
 
@@ -511,8 +556,8 @@ private slots:
         QCOMPARE(f.SpeLinhaFinal->value(), 4); // the first line shown again
         QVERIFY(f.BitSalvar->isEnabled());
         QVERIFY(LinhasIguais(A::Mascara(f), antes, 1, 3));
-        if (zera)
-            QVERIFY(LinhasSao(A::Mascara(f), 4, 6, '0'));
+        if (linhas)
+            QVERIFY(LinhasSao(A::Mascara(f), 4, 6, linhas));
         else
             QVERIFY(A::Mascara(f) == antes);
     }
@@ -583,9 +628,11 @@ private slots:
         QCOMPARE(A::Grupos(f)[1].Tipo, 0);
         QCOMPARE(A::Grupos(f)[3].Tipo, 0);
         QVERIFY(f.BitSalvar->isEnabled());
+        // An enabled group's hand masks are gone; a disabled group stays
+        // wholly masked.
         for (int r = 3; r <= 5; ++r)
             for (int c = 1; c <= ColunasCartao; ++c)
-                QCOMPARE(A::Mascara(f).Celula(r, c), c == 1 || c == 7 ? '1' : '0');
+                QCOMPARE(A::Mascara(f).Celula(r, c), !habilitado || c == 1 || c == 7 ? '1' : '0');
         QVERIFY(LinhasIguais(A::Mascara(f), antes, 1, 2));
         QVERIFY(LinhasIguais(A::Mascara(f), antes, 6, 90));
         QVERIFY(!f.Cobdigito->isEnabled());
@@ -985,9 +1032,7 @@ private slots:
         const int indice = alvo->currentIndex();
         const LayoutArquivo antes = A::Layout(f);
 
-        // Towards the next entry, over the list's arrow: the part that takes
-        // the wheel in both kinds of list (over the text field of the
-        // editable one Qt leaves the entry alone).
+        // Towards the next entry, over the list's arrow.
         Rodar(alvo, -120, {}, QPoint(alvo->width() - 6, alvo->height() / 2));
 
         QCOMPARE(alvo->hasFocus(), comFoco);
@@ -1040,68 +1085,45 @@ private slots:
         QCOMPARE(A::DigitoVerificador(f), 3);
     }
 
-    void digitoVerificadorDigitado_data() {
+    // The check-digit list takes only its entries: typing into it picks an
+    // entry by its first letters or nothing, never a text of its own (which
+    // would be stored as -1 and reopen blank).
+    void digitoVerificadorSoAceitaEntradas_data() {
         QTest::addColumn<QString>("texto");
         QTest::addColumn<int>("valor");
-        QTest::newRow("texto que nao e entrada") << QStringLiteral("abc") << -1;
-        // Only the text typed counts, not an entry it begins.
-        QTest::newRow("comeco de uma entrada") << QStringLiteral("1") << -1;
-        QTest::newRow("entrada inteira") << QStringLiteral("11 - A") << 2;
+        QTest::newRow("texto que nao e entrada") << QStringLiteral("abc") << 3;
+        QTest::newRow("inicial de uma entrada") << QStringLiteral("n") << 0;
     }
-    void digitoVerificadorDigitado() {
+    void digitoVerificadorSoAceitaEntradas() {
         QFETCH(QString, texto);
         QFETCH(int, valor);
         JanelaDeTeste j;
         QVERIFY(j.Ativar());
         TFrmConfig& f = j.f;
         QVERIFY(Montar(f, {1, 2}, 1));
-        ClicarLista(f.CobDivisao, 1); // group 2 of type 1 too
-        Focar(f, 2);
         ClicarLista(f.CobDivisao, 1);
-        Focar(f, 1);
+        ClicarLista(f.Cobdigito, 3);
         A::LimparMarca(f);
+        QVERIFY(!f.Cobdigito->isEditable());
 
-        QTest::mouseClick(f.Cobdigito, Qt::LeftButton);
-        f.Cobdigito->lineEdit()->selectAll();
         Operador::Teclar(f.Cobdigito, texto);
 
         QCOMPARE(A::DigitoVerificador(f), valor);
-        QVERIFY(f.BitSalvar->isEnabled());
-        QCOMPARE(f.Cobdigito->currentText(), texto);
-        // Leaving the list keeps what the field shows and the value together.
+        QCOMPARE(f.Cobdigito->currentIndex(), valor);
+        QCOMPARE(f.Cobdigito->currentText(), TextosQuadrel::DigitosVerificadores.at(valor));
+        QCOMPARE(f.BitSalvar->isEnabled(), valor != 3);
+        // Leaving the list keeps the entry and the value together.
         QTest::keyClick(f.Cobdigito, Qt::Key_Tab);
-        QCOMPARE(f.Cobdigito->currentText(), texto);
-        QCOMPARE(A::DigitoVerificador(f), valor);
-        // Showing the other group selects the stored entry from code (none
-        // for -1): no change of the value, no mark.
-        A::LimparMarca(f);
-        Focar(f, 2);
         QCOMPARE(f.Cobdigito->currentIndex(), valor);
         QCOMPARE(A::DigitoVerificador(f), valor);
-        QVERIFY(!f.BitSalvar->isEnabled());
-    }
-
-    // Text typed over an entry, then that same entry picked from the list:
-    // what the field shows changes, so the entry is stored.
-    void entradaEscolhidaDepoisDeDigitar() {
-        JanelaDeTeste j;
-        QVERIFY(j.Ativar());
-        TFrmConfig& f = j.f;
-        QVERIFY(Montar(f, {1, 2}, 1));
-        ClicarLista(f.CobDivisao, 1);
-        ClicarLista(f.Cobdigito, 3);
-        QTest::mouseClick(f.Cobdigito, Qt::LeftButton);
-        f.Cobdigito->lineEdit()->selectAll();
-        Operador::Teclar(f.Cobdigito, QStringLiteral("abc"));
-        QCOMPARE(A::DigitoVerificador(f), -1);
-        QCOMPARE(f.Cobdigito->currentIndex(), 3);
-        A::LimparMarca(f);
-
-        ClicarLista(f.Cobdigito, 3);
-
-        QCOMPARE(f.Cobdigito->currentText(), QStringLiteral("11 - B"));
-        QCOMPARE(A::DigitoVerificador(f), 3);
-        QVERIFY(f.BitSalvar->isEnabled());
+        // The layout saved names that entry.
+        const QString destino = j.pasta.Caminho(QStringLiteral("digito.cfg"));
+        j.plataforma.arquivosSalvar << destino;
+        ClicarLista(f.CobDivisao, 2); // a change, so that "Salvar..." is on
+        Operador::Clicar(f.BitSalvar);
+        QFile salvo(destino);
+        QVERIFY(salvo.open(QIODevice::ReadOnly));
+        QCOMPARE(salvo.readAll().split('\n').value(4), QByteArray::number(valor) + "\r");
     }
 
     void portaSerial_data() {

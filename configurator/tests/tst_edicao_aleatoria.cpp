@@ -1,6 +1,6 @@
 // Random operator actions on the editing panel, from the default card: arrow
 // steps (keys, mouse, page keys) on the three spin boxes, list clicks and
-// keys, radio clicks, typing and pasting names, typing check-digit text, the
+// keys, radio clicks, typing and pasting names, typing into the check-digit list, the
 // mask button and presses on the card picture. After every action the group
 // table keeps its invariants, every line past the card's end is '0', no mask
 // write aimed outside lines 1 to 90, and the panel shows the focused group.
@@ -130,6 +130,15 @@ QString Verificar(TFrmConfig& f) {
     if (f.SpeLinhaFinal->maximum() != foco - n + MaxLinhasCartao)
         return QStringLiteral("8: maximo da linha final %1").arg(f.SpeLinhaFinal->maximum());
 
+    // A disabled group is wholly masked, whatever changed around it.
+    for (int k = 1; k <= n; ++k)
+        for (int r = g[k].LinhaInicial; !g[k].Habilitado && r <= g[k].LinhaFinal; ++r)
+            for (int c = 1; c <= ColunasCartao; ++c)
+                if (m.Celula(r, c) != '1')
+                    return QStringLiteral("mascara: celula (%1, %2) lida no grupo %3 desabilitado")
+                        .arg(r)
+                        .arg(c)
+                        .arg(k);
     for (int r = g[n].LinhaFinal + 1; r <= MaxLinhasCartao; ++r)
         for (int c = 1; c <= ColunasCartao; ++c)
             if (m.Celula(r, c) != '0')
@@ -257,16 +266,12 @@ public:
         case Acao::DigitoLista:
             return Lista(f_.Cobdigito);
         case Acao::DigitoTexto: {
-            static const QStringList textos = {QStringLiteral("1"), QStringLiteral("11 - A"),
-                                               QStringLiteral("abc"), QString(),
-                                               QStringLiteral("10 - simp")};
+            // Typed into the list, which picks an entry by its first letters.
+            static const QStringList textos = {QStringLiteral("1"), QStringLiteral("11"),
+                                               QStringLiteral("abc"), QStringLiteral("n")};
             const QString texto = textos[sorte_.bounded(int(textos.size()))];
-            QTest::mouseClick(f_.Cobdigito, Qt::LeftButton);
-            f_.Cobdigito->lineEdit()->selectAll();
-            if (texto.isEmpty())
-                QTest::keyClick(f_.Cobdigito, Qt::Key_Backspace);
-            else
-                Operador::Teclar(f_.Cobdigito, texto);
+            f_.Cobdigito->setFocus(Qt::TabFocusReason);
+            Operador::Teclar(f_.Cobdigito, texto);
             return QStringLiteral("\"%1\"").arg(texto);
         }
         case Acao::Serial:
@@ -423,8 +428,7 @@ private slots:
             // Showing another group changes no cell and sets no mark; a press
             // on the picture sets no mark either (the mask button did). Only
             // leaving the name or check-digit field on the way may set it.
-            const bool saidaSemEfeito = widgetAntes != f.EdtNome && widgetAntes != f.Cobdigito &&
-                                        widgetAntes != f.Cobdigito->lineEdit();
+            const bool saidaSemEfeito = widgetAntes != f.EdtNome && widgetAntes != f.Cobdigito;
             if (erro.isEmpty() && acao == Acao::FocoSeta && !modoAntes &&
                 !(A::Mascara(f) == mascaraAntes))
                 erro = QStringLiteral("mudar o grupo em foco mudou a mascara");

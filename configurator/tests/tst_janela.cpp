@@ -1,9 +1,11 @@
 // Start-up, showing the focused group, closing and "Ajuda".
 
 #include "ArquivoConfiguracao.h"
+#include "GrupoRadio.h"
 #include "JanelaAjuda.h"
 #include "TextosQuadrel.h"
 
+#include "common/tests/apoio/CoresDaJanela.h"
 #include "common/tests/apoio/PlataformaRoteirizada.h"
 #include "configurator/tests/apoio/AcessoFrmConfig.h"
 #include "configurator/tests/apoio/PastaTemporaria.h"
@@ -18,6 +20,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 
 using A = AcessoFrmConfig;
@@ -27,8 +30,9 @@ enum class Fechamento { Botao, Close, EventoDoSistema };
 
 // How the question "Salvar antes de sair?" ends: not asked (no unsaved
 // changes, or nobody to ask), No, Yes with the save dialog cancelled, Yes and
-// saved, Yes and the save failing.
-enum class Desfecho { SemPergunta, Nao, Cancela, Salva, Falha };
+// saved, Yes and the save failing, or the question escaped (Esc, its close
+// button).
+enum class Desfecho { SemPergunta, Nao, Cancela, Salva, Falha, Escapa };
 
 // What lies in the working folder under the program's name.
 enum class NoDiretorio { Executavel, Pasta, Nada };
@@ -50,8 +54,9 @@ QString Destino(const PastaDeTrabalho& pasta, Desfecho d) {
 // The operator's answer to the question and the save dialog's choice.
 void Roteirizar(PlataformaRoteirizada& plataforma, Desfecho d, const QString& destino) {
     if (d != Desfecho::SemPergunta)
-        plataforma.respostas << (d == Desfecho::Nao ? Plataforma::Resposta::Nao
-                                                    : Plataforma::Resposta::Sim);
+        plataforma.respostas << (d == Desfecho::Nao      ? Plataforma::Resposta::Nao
+                                 : d == Desfecho::Escapa ? Plataforma::Resposta::Cancela
+                                                         : Plataforma::Resposta::Sim);
     plataforma.arquivosSalvar << (d == Desfecho::Cancela ? QString() : destino);
 }
 
@@ -63,6 +68,7 @@ QStringList CaixasEsperadas(Desfecho d) {
     case Desfecho::SemPergunta:
         return {};
     case Desfecho::Nao:
+    case Desfecho::Escapa:
         return {pergunta};
     case Desfecho::Cancela:
     case Desfecho::Salva:
@@ -111,7 +117,9 @@ private slots:
         PastaDeTrabalho pasta;
         PlataformaRoteirizada plataforma;
         TFrmConfig f;
-        QCOMPARE(f.windowTitle(), QStringLiteral("Quadrel - Orvale"));
+        // The title, with room for the current file's name and the unsaved mark.
+        QCOMPARE(f.windowTitle(), QStringLiteral("Quadrel - Orvale[*]"));
+        QVERIFY(!f.isWindowModified());
         QCOMPARE(f.size(), QSize(812, 588));
         // The default card.
         QCOMPARE(A::NumGrupos(f), 1);
@@ -219,10 +227,15 @@ private slots:
             QCOMPARE(w->geometry(), lugar);
         if (nome == QLatin1String("ImgCartao"))
             QCOMPARE(f.ScrollBox1->widget(), w);
-        else if (pai.isEmpty())
-            QCOMPARE(w->parentWidget(), &f);
+        else if (pai.isEmpty()) // on the form's page, which lies at the form's origin
+            QCOMPARE(w->parentWidget(), f.Pagina);
         else
             QCOMPARE(w->parentWidget(), f.findChild<QWidget*>(pai));
+        if (pai.isEmpty() && !lugar.isEmpty()) {
+            f.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&f));
+            QCOMPARE(QRect(w->mapTo(&f, QPoint(0, 0)), w->size()), lugar);
+        }
     }
 
     // The radio groups by name hold the items the handlers listen to.
@@ -416,11 +429,10 @@ private slots:
             {"Fechar", Fechamento::Botao},
             {"close()", Fechamento::Close},
             {"QCloseEvent", Fechamento::EventoDoSistema}};
-        const std::pair<const char*, Desfecho> respostas[] = {{"sem marca", Desfecho::SemPergunta},
-                                                              {"não", Desfecho::Nao},
-                                                              {"cancela", Desfecho::Cancela},
-                                                              {"salva", Desfecho::Salva},
-                                                              {"falha", Desfecho::Falha}};
+        const std::pair<const char*, Desfecho> respostas[] = {
+            {"sem marca", Desfecho::SemPergunta}, {"não", Desfecho::Nao},
+            {"cancela", Desfecho::Cancela},       {"salva", Desfecho::Salva},
+            {"falha", Desfecho::Falha},           {"Esc", Desfecho::Escapa}};
         for (const auto& [nomeCaminho, caminho] : caminhos)
             for (const auto& [nomeResposta, resposta] : respostas)
                 QTest::addRow("%s, %s", nomeCaminho, nomeResposta) << caminho << resposta;
@@ -506,6 +518,7 @@ private slots:
         QTest::newRow("Sim e cancela") << true << true << Desfecho::Cancela << false;
         QTest::newRow("Sim e salva") << true << true << Desfecho::Salva << true;
         QTest::newRow("Sim e falha") << true << true << Desfecho::Falha << false;
+        QTest::newRow("Esc") << true << true << Desfecho::Escapa << false;
     }
     void sessaoQueTermina() {
         QFETCH(bool, marca);
@@ -579,6 +592,163 @@ private slots:
             QCOMPARE(plataforma.Tipos(), QStringList{QStringLiteral("mensagem")});
             QVERIFY(plataforma.caixas[0].texto.contains(QStringLiteral("Quadrel.hlp")));
         }
+    }
+
+    // Enter clicks the focused button as Space does; F1 is "A&juda".
+    void tecladoNosBotoes_data() {
+        QTest::addColumn<QString>("botao");
+        QTest::addColumn<Qt::Key>("tecla");
+        QTest::addColumn<QString>("efeito");
+        const std::pair<const char*, const char*> botoes[] = {
+            {"BitNovo", "pergunta"}, {"BitAbrir", "pergunta abrir"},
+            {"BitSalvar", "salvar"}, {"BitMascara", "mascara"},
+            {"BitAjuda", "ajuda"},   {"BitFechar", "pergunta fechada"}};
+        const std::pair<const char*, Qt::Key> teclas[] = {
+            {"Enter", Qt::Key_Return},
+            {"Enter do teclado numérico", Qt::Key_Enter},
+            {"Espaço", Qt::Key_Space}};
+        for (const auto& [botao, efeito] : botoes)
+            for (const auto& [nomeTecla, tecla] : teclas)
+                QTest::addRow("%s, %s", botao, nomeTecla)
+                    << QString::fromLatin1(botao) << tecla << QString::fromLatin1(efeito);
+        // F1 anywhere in the window, here on the name field.
+        QTest::newRow("F1") << QStringLiteral("EdtNome") << Qt::Key_F1 << QStringLiteral("ajuda");
+    }
+    void tecladoNosBotoes() {
+        QFETCH(QString, botao);
+        QFETCH(Qt::Key, tecla);
+        QFETCH(QString, efeito);
+        PastaDeTrabalho pasta;
+        pasta.Criar(TextosQuadrel::NomeExecutavel);
+        pasta.Criar(QStringLiteral("Quadrel.hlp"), "<html><body>Ajuda</body></html>");
+        PlataformaRoteirizada plataforma;
+        TFrmConfig f;
+        f.show();
+        f.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        Operador::ClicarRadio(f.RdgLeitura->button(0)); // the mark: "Salvar..." is on
+        auto* alvo = f.findChild<QWidget*>(botao);
+        QVERIFY(alvo);
+        alvo->setFocus(Qt::TabFocusReason);
+        QVERIFY(alvo->hasFocus());
+
+        QTest::keyClick(f.windowHandle(), tecla);
+
+        QStringList visto = plataforma.Tipos();
+        if (A::ModoMascara(f))
+            visto << QStringLiteral("mascara");
+        if (auto* ajuda = f.findChild<JanelaAjuda*>(); ajuda && ajuda->isVisible()) {
+            visto << QStringLiteral("ajuda");
+            ajuda->close();
+        }
+        if (!f.isVisible())
+            visto << QStringLiteral("fechada");
+        QCOMPARE(visto.join(QLatin1Char(' ')), efeito);
+    }
+
+    // Saved from the keyboard: the disabled "Salvar..." hands the focus to
+    // the window, not to the next control, where the next Enter would act.
+    void salvarPeloTecladoDevolveOFocoAJanela() {
+        PastaDeTrabalho pasta;
+        PlataformaRoteirizada plataforma;
+        TFrmConfig f;
+        f.show();
+        f.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        Operador::ClicarRadio(f.RdgLeitura->button(0));
+        plataforma.arquivosSalvar << pasta.Caminho(QStringLiteral("teclado.cfg"));
+        f.BitSalvar->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(f.windowHandle(), Qt::Key_Return);
+        QVERIFY(QFile::exists(pasta.Caminho(QStringLiteral("teclado.cfg"))));
+        QVERIFY(!f.BitSalvar->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), &f);
+        QTest::keyClick(f.windowHandle(), Qt::Key_Return);
+        QTest::keyClick(f.windowHandle(), Qt::Key_Space);
+        QCOMPARE(f.RdgLeitura->checkedId(), 0);
+        QCOMPARE(plataforma.Tipos(), QStringList{QStringLiteral("salvar")});
+    }
+
+    // The card picture is a Tab stop the operator sees: its frame shows the focus.
+    void cartaoMostraOFoco() {
+        PastaDeTrabalho pasta;
+        TFrmConfig f;
+        f.show();
+        f.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        f.BitFechar->setFocus(Qt::TabFocusReason);
+        const QImage semFoco = f.ScrollBox1->grab().toImage();
+        QTest::keyClick(f.windowHandle(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), f.ScrollBox1);
+        QVERIFY(f.ScrollBox1->grab().toImage() != semFoco);
+    }
+
+    // The texts as the operator reads them, in the window and in the help.
+    void textos() {
+        PastaDeTrabalho pasta;
+        TFrmConfig f;
+        QCOMPARE(f.GrbRdgLeitura->toolTip(),
+                 QStringLiteral("Unidirecional: Cartão por trás, leitura em sentido único - "
+                                "Bidirecional: Cartão pela frente, leitura em dois sentidos"));
+        QCOMPARE(f.BitAjuda->toolTip(), QStringLiteral("Ajuda para configurar a leitora"));
+        Operador::Clicar(f.BitMascara);
+        QCOMPARE(f.BitMascara->text(), QStringLiteral("Clique Aqui Quando &Terminar a seleção"));
+        QFile ajuda(QFINDTESTDATA("../../help/Quadrel.hlp"));
+        QVERIFY(ajuda.open(QIODevice::ReadOnly));
+        const QString texto = QString::fromUtf8(ajuda.readAll()).simplified();
+        QVERIFY(texto.contains(QStringLiteral("<b>Clique Aqui Quando Terminar a seleção</b>")));
+        for (const char* errado : {"Click", "prente", "o leitora"})
+            QVERIFY2(!texto.contains(QLatin1String(errado)), errado);
+    }
+
+    // A dark desktop theme does not reach the window: every control keeps
+    // the colours it has under a light one.
+    void coresNaoSeguemOTema() {
+        PastaDeTrabalho pasta;
+        const QString diferencas = CoresDaJanela::Diferencas([] {
+            auto f = std::make_unique<TFrmConfig>();
+            f->show(); // the lists' popups take their colours when shown
+            return std::unique_ptr<QWidget>(std::move(f));
+        });
+        QVERIFY2(diferencas.isEmpty(), qPrintable(diferencas));
+    }
+
+    // A window smaller than designed (a small screen, a large scale) scrolls
+    // its contents: "Fechar" stays within reach.
+    void janelaPequenaRola_data() {
+        QTest::addColumn<QSize>("tamanho");
+        QTest::addColumn<bool>("horizontal");
+        QTest::addColumn<bool>("vertical");
+        QTest::newRow("desenhada") << QSize(812, 588) << false << false;
+        QTest::newRow("maior") << QSize(1024, 740) << false << false;
+        QTest::newRow("1280 x 800 a 150 %") << QSize(853, 493) << false << true;
+        QTest::newRow("pequena") << QSize(640, 400) << true << true;
+    }
+    void janelaPequenaRola() {
+        QFETCH(QSize, tamanho);
+        QFETCH(bool, horizontal);
+        QFETCH(bool, vertical);
+        PastaDeTrabalho pasta;
+        PlataformaRoteirizada plataforma;
+        TFrmConfig f;
+        f.resize(tamanho);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        auto* area = f.findChild<QScrollArea*>(QStringLiteral("AreaDaJanela"));
+        QVERIFY(area);
+        QCOMPARE(area->horizontalScrollBar()->isVisible(), horizontal);
+        QCOMPARE(area->verticalScrollBar()->isVisible(), vertical);
+        const auto alcancavel = [&] {
+            const QRect lugar(f.BitFechar->mapTo(area->viewport(), QPoint(0, 0)),
+                              f.BitFechar->size());
+            return area->viewport()->rect().contains(lugar);
+        };
+        QCOMPARE(alcancavel(), !horizontal && !vertical);
+        // The operator drags the scroll bars to their ends and clicks "Fechar".
+        area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->maximum());
+        area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+        QVERIFY(alcancavel());
+        Operador::Clicar(f.BitFechar);
+        QVERIFY(!f.isVisible());
     }
 };
 

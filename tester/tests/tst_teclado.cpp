@@ -155,6 +155,22 @@ private slots:
         QCOMPARE(Botoes(*j), QStringLiteral("E1 I1 P0 S1"));
     }
 
+    // F1 is "&Ajuda" from anywhere in the window, and Esc closes the help;
+    // Esc on the window is still "&Parar Leitura".
+    void f1AbreAAjudaEEscAFecha() {
+        Janela j;
+        QVERIFY(!AjudaAberta());
+        Tecla(*j, Qt::Key_F1);
+        JanelaAjuda* ajuda = AjudaAberta();
+        QVERIFY(ajuda);
+        QVERIFY(j.chamadas().isEmpty());
+        QVERIFY(QTest::qWaitForWindowActive(ajuda));
+        QTest::keyClick(ajuda->windowHandle(), Qt::Key_Escape);
+        QTRY_VERIFY(!AjudaAberta());
+        QVERIFY(j->isVisible());
+        QVERIFY(j.plataforma.caixas.isEmpty());
+    }
+
     // Disabling the button under the focus leaves the focus on the window.
     void botaoDesabilitadoDevolveOFocoAJanela() {
         Janela j;

@@ -153,7 +153,7 @@ private slots:
             << "RdgLeitura"
             << "Forma de leitura :"
             << "Unidirecional: Cartão por trás, leitura em sentido único - Bidirecional: Cartão "
-               "pela prente, leitura em dois sentidos";
+               "pela frente, leitura em dois sentidos";
         QTest::newRow("RdgFormato") << "RdgFormato"
                                     << "Formato do Cartão :"
                                     << "Livre: Cartão com qualquer número de linhas - "

@@ -90,6 +90,8 @@ std::optional<std::vector<std::string>> campos(std::string_view linha, char sepa
 
 // The deck split at once, the way the stand-in reader reads a whole file.
 std::vector<std::string> cartoesDeUmaVez(std::string_view tudo) {
+    if (tudo.substr(0, 3) == "\xEF\xBB\xBF")
+        tudo.remove_prefix(3);
     std::vector<std::string> cartoes;
     std::size_t inicio = 0;
     while (inicio < tudo.size()) {

@@ -72,6 +72,30 @@ private slots:
                                    << QList<QByteArray>{QByteArray(1080, 'X')};
         QTest::newRow("1081 sem CR")
             << QByteArray(1081, 'X') << QList<QByteArray>{QByteArray(1080, 'X')};
+        // A byte-order mark starts no card, whatever follows it.
+        QTest::newRow("BOM") << QByteArray("\xEF\xBB\xBF"
+                                           "0101\n1\n")
+                             << QList<QByteArray>{"0101", "1"};
+        QTest::newRow("BOM, CR LF") << QByteArray("\xEF\xBB\xBF"
+                                                  "01\r\n10\r\n")
+                                    << QList<QByteArray>{"01", "10"};
+        QTest::newRow("BOM, linhas vazias")
+            << QByteArray("\xEF\xBB\xBF\n\r\n1\n") << QList<QByteArray>{"", "", "1"};
+        QTest::newRow("BOM, última sem fim") << QByteArray("\xEF\xBB\xBF"
+                                                           "X0\n01")
+                                             << QList<QByteArray>{"X0", "01"};
+        QTest::newRow("BOM e nada mais") << QByteArray("\xEF\xBB\xBF") << QList<QByteArray>{};
+        QTest::newRow("BOM, linha de 1080")
+            << QByteArray("\xEF\xBB\xBF") + QByteArray(1080, '1') + "\r\n0\n"
+            << QList<QByteArray>{QByteArray(1080, '1'), "0"};
+        QTest::newRow("BOM na segunda linha fica") << QByteArray("0\n\xEF\xBB\xBF"
+                                                                 "1\n")
+                                                   << QList<QByteArray>{"0", "\xEF\xBB\xBF"
+                                                                             "1"};
+        QTest::newRow("BOM incompleto fica") << QByteArray("\xEF\xBB"
+                                                           "1\n")
+                                             << QList<QByteArray>{"\xEF\xBB"
+                                                                  "1"};
         QTest::newRow("zero no texto")
             << QByteArray("1\0002\n", 4) << QList<QByteArray>{QByteArray("1\0002", 3)};
     }

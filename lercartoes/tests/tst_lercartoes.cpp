@@ -181,6 +181,31 @@ private slots:
         QCOMPARE(s.saida, csv);
     }
 
+    // The same deck file read by ler (through the stand-in reader) and by
+    // decodificar gives the same rows, the first card undisturbed.
+    void mesmoBaralhoNosDoisLeitores_data() {
+        QTest::addColumn<QByteArray>("deck");
+        QTest::addColumn<int>("cartoes");
+        QTest::newRow("BOM") << QByteArray("\xEF\xBB\xBF") + Cartao1 + "\n\n" << 2;
+        QTest::newRow("BOM, CR LF") << QByteArray("\xEF\xBB\xBF") + Cartao1 + "\r\n\r\n" << 2;
+        QTest::newRow("linhas vazias") << Cartao1 + "\n\n\r\n\n" << 4;
+        QTest::newRow("última sem fim de linha") << Cartao1 + "\r\n" + Cartao1 << 2;
+    }
+
+    void mesmoBaralhoNosDoisLeitores() {
+        QFETCH(QByteArray, deck);
+        QFETCH(int, cartoes);
+        escrever(baralho_, deck);
+        const Execucao d = executar({QStringLiteral("decodificar"), layout_, baralho_});
+        QCOMPARE(d.codigo, 0);
+        const Execucao l = executar({QStringLiteral("ler"), layout_});
+        QVERIFY2(l.codigo == 0, l.erros.constData());
+        QCOMPARE(l.saida, d.saida);
+        const QList<QByteArray> rows = linhas(d.saida);
+        QCOMPARE(rows.size(), 1 + cartoes);
+        QCOMPARE(rows[1] + '\n', Linha1);
+    }
+
     // --porta overrides the layout's port.
     void porta() {
         const Execucao l = executar({QStringLiteral("ler"), layout_, QStringLiteral("--porta"),

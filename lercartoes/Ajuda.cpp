@@ -30,7 +30,7 @@ Veja "lercartoes COMANDO --help" e a página de manual lercartoes(1).
 
 constexpr const char* Ler =
     R"(Uso: lercartoes ler LAYOUT.cfg [--saida RESULTADO.csv] [--anexar] [--porta N]
-                      [--limite N] [--separador C]
+                      [--limite N] [--separador C] [--estrito]
 
 Abre a leitora pela biblioteca Vexa800 na porta serial do layout, testa a
 comunicação, envia o número de linhas e a forma de leitura do layout e lê
@@ -46,7 +46,14 @@ Opções:
   --porta N         usa a porta COM N (1 a 9) em vez da porta do layout
   --limite N        encerra depois de N cartões
   --separador C     separador dos campos (padrão: vírgula)
+  --estrito         um cartão fora do formato não é gravado e encerra a
+                    leitura (sai com 1)
   -h, --help        mostra esta ajuda
+
+Um cartão fora do formato (caractere que não é 0, 1 ou X, linhas
+incompletas ou a menos que as do layout) é decodificado assim mesmo, como o
+formato manda, e anotado na saída de erro com o seu número; o resumo conta
+esses cartões.
 
 O progresso vai para a saída de erro: uma linha que se atualiza num terminal
 (cartões lidos, cartões com erro, cartões por minuto), uma linha por cartão
@@ -57,7 +64,7 @@ fechada e o programa sai com 1; as linhas já gravadas ficam no arquivo.
 
 constexpr const char* Decodificar =
     R"(Uso: lercartoes decodificar LAYOUT.cfg [CARTOES.txt | -] [--saida RESULTADO.csv]
-                              [--separador C]
+                              [--separador C] [--estrito]
 
 Decodifica, sem leitora, um arquivo de textos de cartão: um cartão por linha,
 12 caracteres por linha do cartão ('1' marcado, 'X' lido com erro, outro
@@ -69,7 +76,15 @@ Opções:
   --saida ARQUIVO   grava as linhas em ARQUIVO, que não pode existir; sem
                     --saida, as linhas vão para a saída padrão
   --separador C     separador dos campos (padrão: vírgula)
+  --estrito         a primeira linha fora do formato encerra o trabalho
+                    (sai com 1)
   -h, --help        mostra esta ajuda
+
+Uma linha fora do formato (caractere que não é 0, 1 ou X, como um espaço,
+uma tabulação ou um x minúsculo; linhas de cartão incompletas ou a menos
+que as do layout; mais de 1080 caracteres; arquivo em UTF-16) é
+decodificada assim mesmo, como o formato manda, e anotada na saída de erro
+com o seu número de linha; o resumo conta essas linhas.
 )";
 
 constexpr const char* Verificar = R"(Uso: lercartoes verificar LAYOUT.cfg...

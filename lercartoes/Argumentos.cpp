@@ -14,7 +14,7 @@ struct Opcao {
 constexpr Opcao TabelaOpcoes[] = {
     {"--saida", true, true, true},     {"--anexar", false, true, false},
     {"--porta", true, true, false},    {"--limite", true, true, false},
-    {"--separador", true, true, true},
+    {"--separador", true, true, true}, {"--estrito", false, true, true},
 };
 
 const Opcao* buscarOpcao(std::string_view nome) {
@@ -40,6 +40,8 @@ std::string aplicar(Opcoes& o, std::string_view nome, const std::string& valor) 
         o.saida = valor;
     } else if (nome == "--anexar") {
         o.anexar = true;
+    } else if (nome == "--estrito") {
+        o.estrito = true;
     } else if (nome == "--porta") {
         const auto n = inteiro(valor);
         if (!n || *n < 1 || *n > 9)

@@ -4,6 +4,7 @@
 
 #include "Csv.h"
 #include "Decodificador.h"
+#include "FormatoCartao.h"
 #include "LeitorBaralho.h"
 #include "SaidaCsv.h"
 
@@ -16,6 +17,12 @@ namespace {
 // Rows are written in batches of about this size: one write per row would
 // cost more than the decoding.
 constexpr std::size_t Lote = 64 * 1024;
+// Deck lines outside the format named one by one; past this, only counted.
+constexpr std::int64_t DefeitosListados = 100;
+
+std::string plural(std::int64_t n, const char* um, const char* varios) {
+    return std::to_string(n) + " " + (n == 1 ? um : varios);
+}
 } // namespace
 
 int ComandoDecodificar(const Opcoes& o) {
@@ -59,8 +66,26 @@ int ComandoDecodificar(const Opcoes& o) {
     linhas.reserve(Lote + 16 * 1024);
     std::int64_t numero = saida.ProximoNumero();
     std::int64_t comErro = 0;
+    std::int64_t foraDoFormato = 0;
     const std::int64_t primeiro = numero;
     while (const auto texto = baralho.Proximo()) {
+        // One card per line: the card's number is its line in the deck.
+        if (const ConferenciaCartao c =
+                ConferirCartao(*texto, layout->NumLinhas, baralho.Cortada());
+            c.defeito != DefeitoCartao::Nenhum) {
+            ++foraDoFormato;
+            const std::string linha = std::to_string(numero - primeiro + 1);
+            if (o.estrito) {
+                Avisar("linha " + linha + " do arquivo de cartões fora do formato: " +
+                       DescreverDefeito(c) + "; com --estrito nada mais é decodificado");
+                return CodigoSaida::Falha;
+            }
+            if (foraDoFormato <= DefeitosListados)
+                Avisar("linha " + linha + " fora do formato: " + DescreverDefeito(c) +
+                       " (decodificada assim mesmo)");
+            else if (foraDoFormato == DefeitosListados + 1)
+                Avisar("mais linhas fora do formato: só são contadas no resumo");
+        }
         decodificador.Decodificar(*texto, cartao);
         Csv::AcrescentarLinha(linhas, numero++, cartao, o.separador);
         if (cartao.Erros() > 0)
@@ -80,11 +105,13 @@ int ComandoDecodificar(const Opcoes& o) {
     const std::int64_t decodificados = numero - primeiro;
     if (baralho.Falhou()) {
         Avisar("erro de leitura do arquivo de cartões (" + entrada.errorString().toStdString() +
-               "); " + std::to_string(decodificados) + " cartões decodificados até ali");
+               "); " + plural(decodificados, "cartão decodificado", "cartões decodificados") +
+               " até ali");
         return CodigoSaida::Falha;
     }
-    std::fprintf(stderr, "%lld cartões decodificados (%lld com erro), gravados %s.\n",
-                 static_cast<long long>(decodificados), static_cast<long long>(comErro),
+    std::fprintf(stderr, "%s (%lld com erro, %lld fora do formato), gravados %s.\n",
+                 plural(decodificados, "cartão decodificado", "cartões decodificados").c_str(),
+                 static_cast<long long>(comErro), static_cast<long long>(foraDoFormato),
                  saida.Descricao().c_str());
     return CodigoSaida::Sucesso;
 }

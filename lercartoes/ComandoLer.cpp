@@ -4,6 +4,7 @@
 
 #include "Csv.h"
 #include "Decodificador.h"
+#include "FormatoCartao.h"
 #include "Progresso.h"
 #include "SaidaCsv.h"
 #include "Sistema.h"
@@ -63,10 +64,14 @@ private:
     }
 
     void resumir(const char* como) {
-        std::fprintf(stderr, "Leitura encerrada (%s): %lld %s, %lld com erro, gravados %s.\n", como,
-                     static_cast<long long>(progresso_.Lidos()),
+        std::fprintf(stderr,
+                     "Leitura encerrada (%s): %lld %s, %lld com erro, %lld fora do formato, "
+                     "gravados %s.\n",
+                     como, static_cast<long long>(progresso_.Lidos()),
                      progresso_.Lidos() == 1 ? "cartão lido" : "cartões lidos",
-                     static_cast<long long>(progresso_.ComErro()), saida_.Descricao().c_str());
+                     static_cast<long long>(progresso_.ComErro()),
+                     static_cast<long long>(progresso_.ForaDoFormato()),
+                     saida_.Descricao().c_str());
         std::fflush(stderr);
     }
 
@@ -129,7 +134,21 @@ int Leitura::Executar(int porta) {
         if (!Recebe_Cartao(dados))
             return falhar("Recebe_Cartao",
                           "os dados do cartão " + std::to_string(numero) + " não chegaram");
-        decodificador_.Decodificar(std::string_view(dados, sizeof dados), cartao);
+        // The driver's text ends at its zero byte; it is checked as a deck line is.
+        const std::string_view texto = TextoDoCartao(std::string_view(dados, sizeof dados));
+        if (const ConferenciaCartao c = ConferirCartao(texto, layout_.NumLinhas);
+            c.defeito != DefeitoCartao::Nenhum) {
+            if (o_.estrito) {
+                progresso_.Encerrar();
+                Avisar("cartão " + std::to_string(numero) + " fora do formato: " +
+                       DescreverDefeito(c) + "; com --estrito ele não é gravado e a leitura para.");
+                fechar();
+                resumir("cartão fora do formato");
+                return CodigoSaida::Falha;
+            }
+            progresso_.ForaDoFormato(numero, DescreverDefeito(c));
+        }
+        decodificador_.Decodificar(texto, cartao);
         linha.clear();
         Csv::AcrescentarLinha(linha, numero, cartao, o_.separador);
         if (!saida_.Gravar(linha, true)) {

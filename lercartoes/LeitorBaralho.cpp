@@ -26,6 +26,7 @@ std::string_view LeitorBaralho::cartao(std::string_view linha) {
     }
     if (!linha.empty() && linha.back() == '\r')
         linha.remove_suffix(1);
+    cortada_ = linha.size() > static_cast<std::size_t>(ConstantesCartao::MaxCelulas);
     return linha.substr(0, ConstantesCartao::MaxCelulas);
 }
 

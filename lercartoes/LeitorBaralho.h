@@ -27,6 +27,8 @@ public:
     std::optional<std::string_view> Proximo();
 
     bool Falhou() const { return falhou_; }
+    // The last card's line was longer than a full card: its text was cut.
+    bool Cortada() const { return cortada_; }
 
 private:
     void guardar(const char* inicio, std::size_t tamanho);
@@ -38,6 +40,7 @@ private:
     std::size_t fim_ = 0;
     bool acabou_ = false;
     bool falhou_ = false;
+    bool cortada_ = false;
     bool primeira_ = true; // the first line, which may start with a byte-order mark
     std::string longa_;    // a line that spans buffer fills, kept up to what decides its text
 };

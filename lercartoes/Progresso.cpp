@@ -24,6 +24,17 @@ void Progresso::Cartao(std::int64_t numero, int erros) {
     std::fflush(stderr);
 }
 
+void Progresso::ForaDoFormato(std::int64_t numero, const std::string& motivo) {
+    ++foraDoFormato_;
+    if (terminal_ && largura_ > 0) // the message goes over the live line, which follows it
+        std::fprintf(stderr, "\r%*s\r", static_cast<int>(largura_), "");
+    std::fprintf(stderr, "lercartoes: cartão %lld fora do formato: %s (decodificado assim mesmo)\n",
+                 static_cast<long long>(numero), motivo.c_str());
+    if (terminal_)
+        mostrarLinha();
+    std::fflush(stderr);
+}
+
 void Progresso::mostrarLinha() {
     const qint64 ms = relogio_.isValid() ? relogio_.elapsed() : 0;
     const long long porMinuto = ms > 0 ? lidos_ * 60000 / ms : 0;

@@ -111,6 +111,28 @@ private slots:
                 QCOMPARE(ler(bytes, buffer, pedaco), esperados);
     }
 
+    // Only a line longer than a full card is cut, wherever the fills split it.
+    void cortada() {
+        const QByteArray bytes = QByteArray(1080, '1') + "\r\n" + QByteArray(1081, '0') + "\n" +
+                                 QByteArray(5000, 'X') + "\r\n" + "01\n" + "\xEF\xBB\xBF";
+        for (const std::size_t buffer : {1u, 7u, 1082u, 4096u}) {
+            qsizetype posicao = 0;
+            LeitorBaralho leitor(
+                [&](char* destino, std::size_t maximo) -> std::ptrdiff_t {
+                    const qsizetype n =
+                        std::min<qsizetype>(bytes.size() - posicao, static_cast<qsizetype>(maximo));
+                    std::memcpy(destino, bytes.constData() + posicao, static_cast<std::size_t>(n));
+                    posicao += n;
+                    return n;
+                },
+                buffer);
+            QList<bool> cortadas;
+            while (leitor.Proximo())
+                cortadas << leitor.Cortada();
+            QCOMPARE(cortadas, (QList<bool>{false, true, true, false, false}));
+        }
+    }
+
     void falhaDeLeitura() {
         bool falhou = false;
         const QList<QByteArray> cartoes = ler("0101\n1111\n0000", 4, 4, &falhou, 8);

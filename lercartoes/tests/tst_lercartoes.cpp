@@ -168,7 +168,7 @@ private slots:
         QCOMPARE(r.last(), QStringLiteral("Finaliza"));
         QCOMPARE(r.count(QStringLiteral("Recebe_Cartao")), Baralho.size());
         // Not a terminal: one progress line per card.
-        QCOMPARE(l.erros.count("cartão "), Baralho.size());
+        QCOMPARE(l.erros.count(" lido: "), Baralho.size());
 
         // The same from standard input to standard output, and ler to standard output.
         QByteArray deck = ler(baralho_);
@@ -204,6 +204,61 @@ private slots:
         const QList<QByteArray> rows = linhas(d.saida);
         QCOMPARE(rows.size(), 1 + cartoes);
         QCOMPARE(rows[1] + '\n', Linha1);
+    }
+
+    // Deck lines outside the format are decoded as the format says, named on
+    // standard error and counted in the summary; --estrito stops at the first.
+    void foraDoFormato_data() {
+        QTest::addColumn<QString>("comando");
+        QTest::addColumn<bool>("estrito");
+        QTest::addColumn<QString>("nome"); // "linha" in a deck file, "cartão" from the reader
+        for (const QString& c : {QStringLiteral("decodificar"), QStringLiteral("ler")})
+            for (const bool estrito : {false, true})
+                QTest::addRow("%s%s", qPrintable(c), estrito ? " --estrito" : "")
+                    << c << estrito
+                    << (c == QStringLiteral("ler") ? QStringLiteral("cartão")
+                                                   : QStringLiteral("linha"));
+    }
+
+    void foraDoFormato() {
+        QFETCH(QString, comando);
+        QFETCH(bool, estrito);
+        QFETCH(QString, nome);
+        QByteArray minusculo = Cartao1;
+        minusculo[49] = 'x'; // the 'X' of line 5
+        escreverBaralho({Cartao1, minusculo, Cartao1.left(30), "", " " + Cartao1, Cartao1});
+        const QString saida = baralho_ + QStringLiteral(".csv");
+        QStringList args{comando, layout_};
+        if (comando == QStringLiteral("decodificar"))
+            args << baralho_;
+        args << QStringLiteral("--saida") << saida;
+        if (estrito)
+            args << QStringLiteral("--estrito");
+        const Execucao e = executar(args);
+        const QString erros = QString::fromUtf8(e.erros);
+        if (estrito) {
+            QCOMPARE(e.codigo, 1);
+            QVERIFY2(erros.contains(nome + QStringLiteral(" 2 ")), qPrintable(erros));
+            QVERIFY2(erros.contains(QStringLiteral("o caractere 'x' na posição 50")),
+                     qPrintable(erros));
+            QVERIFY(!erros.contains(nome + QStringLiteral(" 3 ")));
+            if (comando == QStringLiteral("ler")) // the rows before it stay, it is not written
+                QCOMPARE(linhas(ler(saida)),
+                         (QList<QByteArray>{CabecalhoProva.chopped(1), Linha1.chopped(1)}));
+            return;
+        }
+        QVERIFY2(e.codigo == 0, e.erros.constData());
+        for (const int n : {2, 3, 5})
+            QVERIFY2(erros.contains(QStringLiteral("%1 %2 fora do formato").arg(nome).arg(n)),
+                     qPrintable(erros));
+        for (const int n : {1, 4, 6})
+            QVERIFY2(!erros.contains(QStringLiteral("%1 %2 fora do formato").arg(nome).arg(n)),
+                     qPrintable(erros));
+        QVERIFY2(erros.contains(QStringLiteral("3 fora do formato")), qPrintable(erros));
+        // Decoded as the format says: the row of the card with an 'x' has no error there.
+        const QList<QByteArray> rows = linhas(ler(saida));
+        QCOMPARE(rows.size(), 7);
+        QCOMPARE(rows[2] + '\n', "2,0,092,A,,,E,,,110000000000\r\n");
     }
 
     // --porta overrides the layout's port.

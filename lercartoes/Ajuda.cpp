@@ -93,7 +93,11 @@ Confere cada arquivo de layout com o mesmo leitor do Quadrel e mostra, um por
 linha:
   NOME: ok (G grupos, L linhas)
   NOME: recusado: motivo
-Sai com 1 se algum foi recusado.
+Sai com 1 se algum foi recusado. Depois de um "ok", uma linha
+  NOME: aviso: texto
+para cada coisa que o Quadrel aceita mas a leitura não usa como está: o
+arquivo termina dentro da máscara, a porta serial fora de 1 a 9, a forma de
+leitura que não é U nem B, um grupo de tipo que não existe (não dá colunas).
 
 Opções:
   -h, --help        mostra esta ajuda

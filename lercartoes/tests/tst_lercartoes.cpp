@@ -447,6 +447,26 @@ private slots:
                            QStringLiteral("falta.cfg: recusado: arquivo não encontrado."),
                            QStringLiteral("pasta: recusado: não é um arquivo comum.")}
             << 1;
+        // Opened by the configurator, so "ok"; but the reading cannot use them as they are.
+        QTest::newRow("avisos")
+            << QStringList{QStringLiteral("cortado.cfg"), QStringLiteral("porta.cfg"),
+                           QStringLiteral("forma.cfg"), QStringLiteral("tipo11.cfg")}
+            << QStringList{QStringLiteral("cortado.cfg: ok (3 grupos, 7 linhas)"),
+                           QStringLiteral("cortado.cfg: aviso: o arquivo termina dentro da máscara "
+                                          "(100 de 1081 linhas): as quadrículas que faltam são "
+                                          "lidas como não mascaradas"),
+                           QStringLiteral("porta.cfg: ok (3 grupos, 7 linhas)"),
+                           QStringLiteral("porta.cfg: aviso: a porta serial (10) está fora de 1 a "
+                                          "9: ler precisa de --porta"),
+                           QStringLiteral("forma.cfg: ok (3 grupos, 7 linhas)"),
+                           QStringLiteral("forma.cfg: aviso: a forma de leitura (X) não é U nem B: "
+                                          "ler recusa este layout"),
+                           QStringLiteral("tipo11.cfg: ok (1 grupo, 2 linhas)"),
+                           QStringLiteral("tipo11.cfg: aviso: o grupo 1 é do tipo 11, que não "
+                                          "existe (0 a 10): não dá colunas"),
+                           QStringLiteral("tipo11.cfg: aviso: nenhum grupo dá colunas: as linhas "
+                                          "terão só cartao e erros")}
+            << 0;
     }
 
     void verificar() {
@@ -460,6 +480,21 @@ private slots:
         onze.NumGrupos = 11;
         escreverLayout(pasta.filePath(QStringLiteral("onze.cfg")), onze);
         QVERIFY(QDir(pasta.path()).mkdir(QStringLiteral("pasta")));
+        {
+            const std::string bytes = EscreverConfiguracao(layoutProva());
+            std::size_t corte = 0; // after the 20 lines before the mask and 100 of the mask
+            for (int n = 0; n < 120; ++n)
+                corte = bytes.find('\n', corte) + 1;
+            escrever(pasta.filePath(QStringLiteral("cortado.cfg")),
+                     QByteArray(bytes.data(), static_cast<qsizetype>(corte)));
+        }
+        LayoutArquivo porta = layoutProva();
+        porta.PortaSerial = 10;
+        escreverLayout(pasta.filePath(QStringLiteral("porta.cfg")), porta);
+        LayoutArquivo forma = layoutProva();
+        forma.FormaLeitura = 'X';
+        escreverLayout(pasta.filePath(QStringLiteral("forma.cfg")), forma);
+        escreverLayout(pasta.filePath(QStringLiteral("tipo11.cfg")), Layout({{"Onze", 2, 11}}));
         QProcess p;
         p.setWorkingDirectory(pasta.path());
         p.start(QStringLiteral(LERCARTOES_EXE),

@@ -16,7 +16,7 @@ Comandos:
 Opções:
   -h, --help                      mostra esta ajuda; depois de um comando,
                                   a ajuda do comando
-  --versao                        mostra a versão
+  --versao, --version             mostra a versão
 
 Códigos de saída:
   0  sucesso
@@ -39,8 +39,10 @@ cartão é decodificado e sua linha gravada no disco antes da leitura do
 próximo: nenhum cartão lido se perde.
 
 Opções:
-  --saida ARQUIVO   grava as linhas em ARQUIVO, que não pode existir; sem
-                    --saida, as linhas vão para a saída padrão
+  --saida ARQUIVO   grava as linhas em ARQUIVO, que não pode existir (um
+                    dispositivo como /dev/null serve); sem --saida, ou com
+                    "-", as linhas vão para a saída padrão; um arquivo novo
+                    que não recebeu cartão é removido no fim
   --anexar          continua o ARQUIVO existente, se o cabeçalho dele for o
                     deste layout; a numeração segue a da última linha
   --porta N         usa a porta COM N (1 a 9) em vez da porta do layout
@@ -56,8 +58,10 @@ formato manda, e anotado na saída de erro com o seu número; o resumo conta
 esses cartões.
 
 O progresso vai para a saída de erro: uma linha que se atualiza num terminal
-(cartões lidos, cartões com erro, cartões por minuto), uma linha por cartão
-nos demais casos. Ctrl-C encerra a espera, fecha a porta, mostra o resumo e
+(cartões lidos, cartões com erro, cartões por minuto), abaixo das linhas CSV
+quando elas vão para o mesmo terminal; uma linha por cartão nos demais
+casos. Se quem lê a saída padrão a fecha (como "| head -1"), a leitura
+termina, a porta é fechada e o programa sai com 0. Ctrl-C encerra a espera, fecha a porta, mostra o resumo e
 sai com 0. Uma chamada da leitora que falha é informada pelo nome, a porta é
 fechada e o programa sai com 1; as linhas já gravadas ficam no arquivo.
 )";
@@ -69,12 +73,16 @@ constexpr const char* Decodificar =
 Decodifica, sem leitora, um arquivo de textos de cartão: um cartão por linha,
 12 caracteres por linha do cartão ('1' marcado, 'X' lido com erro, outro
 caractere sem marca), o mesmo formato do baralho da leitora simulada. Sem
-CARTOES.txt, ou com "-", lê a entrada padrão. O arquivo é lido aos poucos: a
-memória usada não cresce com o tamanho dele.
+CARTOES.txt, ou com "-", lê a entrada padrão (num terminal, Ctrl-D encerra;
+no Windows, Ctrl-Z e Enter). O arquivo é lido aos poucos: a memória usada
+não cresce com o tamanho dele.
 
 Opções:
-  --saida ARQUIVO   grava as linhas em ARQUIVO, que não pode existir; sem
-                    --saida, as linhas vão para a saída padrão
+  --saida ARQUIVO   grava as linhas em ARQUIVO, que não pode existir (um
+                    dispositivo como /dev/null serve), por um arquivo
+                    temporário oculto na mesma pasta que só recebe o nome no
+                    fim: falha ou Ctrl-C não deixam arquivo pela metade; sem
+                    --saida, ou com "-", as linhas vão para a saída padrão
   --separador C     separador dos campos (padrão: vírgula)
   --estrito         a primeira linha fora do formato encerra o trabalho
                     (sai com 1)

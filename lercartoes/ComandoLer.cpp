@@ -33,7 +33,8 @@ public:
     Leitura(const Opcoes& o, const LayoutArquivo& layout, const Decodificador& decodificador,
             SaidaCsv& saida)
         : o_(o), layout_(layout), decodificador_(decodificador), saida_(saida),
-          progresso_(Sistema::EhTerminal(2)) {}
+          progresso_(Sistema::EhTerminal(2)),
+          linhasNoTerminal_(saida.NaSaidaPadrao() && Sistema::MesmoTerminal(1, 2)) {}
 
     int Executar(int porta);
 
@@ -80,6 +81,7 @@ private:
     const Decodificador& decodificador_;
     SaidaCsv& saida_;
     Progresso progresso_;
+    const bool linhasNoTerminal_; // the rows and the live line share the screen
     int porta_ = 0;
     bool emEspera_ = false;
     bool cancelada_ = false;
@@ -151,8 +153,15 @@ int Leitura::Executar(int porta) {
         decodificador_.Decodificar(texto, cartao);
         linha.clear();
         Csv::AcrescentarLinha(linha, numero, cartao, o_.separador);
+        if (linhasNoTerminal_)
+            progresso_.Apagar();
         if (!saida_.Gravar(linha, true)) {
             progresso_.Encerrar();
+            if (saida_.SaidaFechada()) { // "| head": the reader of the rows wanted no more
+                const bool fechada = fechar();
+                resumir("a saída padrão foi fechada");
+                return fechada ? CodigoSaida::Sucesso : CodigoSaida::Falha;
+            }
             Avisar("não foi possível gravar o cartão " + std::to_string(numero) + " " +
                    saida_.Descricao() + ": " + saida_.Erro() + ".");
             fechar();
@@ -186,12 +195,20 @@ int ComandoLer(const Opcoes& o) {
     }
     const Decodificador decodificador(*layout);
     SaidaCsv saida;
-    if (const std::string recusa = saida.Abrir(
-            o.saida, o.anexar, Csv::Cabecalho(decodificador.Colunas(), o.separador), o.separador);
+    // Straight into the file: each row is on the disk before the next card is read.
+    if (const std::string recusa =
+            saida.Abrir({o.saida, o.anexar, /*temporario=*/false, /*sugerirAnexar=*/true},
+                        Csv::Cabecalho(decodificador.Colunas(), o.separador), o.separador);
         !recusa.empty()) {
+        if (saida.SaidaFechada())
+            return CodigoSaida::Sucesso;
         Avisar(recusa);
         return CodigoSaida::Recusa;
     }
     Leitura leitura(o, *layout, decodificador, saida);
-    return leitura.Executar(porta);
+    const int codigo = leitura.Executar(porta);
+    // A file with only its header would refuse the same command run again.
+    if (saida.RemoverSeSemLinhas())
+        Avisar("nenhum cartão foi gravado: o arquivo de saída " + *o.saida + " foi removido.");
+    return codigo;
 }

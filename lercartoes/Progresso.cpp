@@ -26,8 +26,7 @@ void Progresso::Cartao(std::int64_t numero, int erros) {
 
 void Progresso::ForaDoFormato(std::int64_t numero, const std::string& motivo) {
     ++foraDoFormato_;
-    if (terminal_ && largura_ > 0) // the message goes over the live line, which follows it
-        std::fprintf(stderr, "\r%*s\r", static_cast<int>(largura_), "");
+    Apagar(); // the message goes over the live line, which follows it
     std::fprintf(stderr, "lercartoes: cartão %lld fora do formato: %s (decodificado assim mesmo)\n",
                  static_cast<long long>(numero), motivo.c_str());
     if (terminal_)
@@ -47,6 +46,14 @@ void Progresso::mostrarLinha() {
     const int sobra = static_cast<int>(largura_ > tamanho ? largura_ - tamanho : 0);
     std::fprintf(stderr, "\r%s%*s", linha, sobra, "");
     largura_ = tamanho;
+}
+
+void Progresso::Apagar() {
+    if (terminal_ && largura_ > 0) {
+        std::fprintf(stderr, "\r%*s\r", static_cast<int>(largura_), "");
+        largura_ = 0;
+        std::fflush(stderr);
+    }
 }
 
 void Progresso::Encerrar() {

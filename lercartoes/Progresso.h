@@ -18,6 +18,9 @@ public:
     void Cartao(std::int64_t numero, int erros);
     // A card outside the format: one line of its own (the live line is drawn again after it).
     void ForaDoFormato(std::int64_t numero, const std::string& motivo);
+    // Takes the live line off the screen, so that a row written to the same
+    // terminal starts at its left edge; the next Cartao draws it again below.
+    void Apagar();
     // Ends the live line, so that what follows starts on a line of its own.
     void Encerrar();
 

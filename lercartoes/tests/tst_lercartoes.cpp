@@ -6,6 +6,7 @@
 #include "lercartoes/tests/apoio/LayoutTeste.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -14,6 +15,8 @@
 
 #ifdef Q_OS_UNIX
 #include <csignal>
+#include <fcntl.h>
+#include <unistd.h>
 #endif
 
 using LayoutTeste::Layout;
@@ -53,6 +56,29 @@ const QList<QByteArray> Baralho = {
                          "000000000000", "000001000000", "1X1X1X1X1X1X"}),
     QByteArray(1200, '1'),
 };
+
+// What a terminal shows of these bytes: CR goes back to the line's start
+// and what follows overwrites it. Lines without their ends.
+QStringList naTela(const QByteArray& bytes) {
+    QStringList tela(1);
+    qsizetype coluna = 0;
+    for (const QChar c : QString::fromUtf8(bytes)) {
+        if (c == u'\r') {
+            coluna = 0;
+        } else if (c == u'\n') {
+            tela << QString();
+            coluna = 0;
+        } else {
+            QString& l = tela.last();
+            if (coluna < l.size())
+                l[coluna] = c;
+            else
+                l += c;
+            ++coluna;
+        }
+    }
+    return tela;
+}
 
 QList<QByteArray> linhas(const QByteArray& csv) {
     QList<QByteArray> l = csv.split('\n');
@@ -242,6 +268,8 @@ private slots:
             QVERIFY2(erros.contains(QStringLiteral("o caractere 'x' na posição 50")),
                      qPrintable(erros));
             QVERIFY(!erros.contains(nome + QStringLiteral(" 3 ")));
+            if (comando == QStringLiteral("decodificar")) // nothing half done is left
+                QVERIFY(!QFile::exists(saida));
             if (comando == QStringLiteral("ler")) // the rows before it stay, it is not written
                 QCOMPARE(linhas(ler(saida)),
                          (QList<QByteArray>{CabecalhoProva.chopped(1), Linha1.chopped(1)}));
@@ -259,6 +287,261 @@ private slots:
         const QList<QByteArray> rows = linhas(ler(saida));
         QCOMPARE(rows.size(), 7);
         QCOMPARE(rows[2] + '\n', "2,0,092,A,,,E,,,110000000000\r\n");
+    }
+
+#ifdef Q_OS_UNIX
+    // Runs the program with the given standard descriptors (0, 1, 2) on a
+    // new terminal; its screen side is returned in terminal (-1 on failure).
+    QProcess* comTerminal(const QStringList& args, std::initializer_list<int> descritores,
+                          int& terminal, const QProcessEnvironment& env) {
+        terminal = posix_openpt(O_RDWR | O_NOCTTY);
+        if (terminal < 0 || grantpt(terminal) != 0 || unlockpt(terminal) != 0)
+            return nullptr;
+        const QByteArray escravo = ptsname(terminal);
+        auto* p = new QProcess(this);
+        p->setProgram(QStringLiteral(LERCARTOES_EXE));
+        p->setArguments(args);
+        p->setProcessEnvironment(env);
+        const std::vector<int> ds(descritores);
+        p->setChildProcessModifier([escravo, ds] {
+            const int t = ::open(escravo.constData(), O_RDWR | O_NOCTTY);
+            for (const int d : ds)
+                ::dup2(t, d);
+        });
+        p->start();
+        return p;
+    }
+
+    static QByteArray lerTerminal(int terminal, int ms) {
+        QByteArray tudo;
+        QElapsedTimer relogio;
+        relogio.start();
+        fcntl(terminal, F_SETFL, fcntl(terminal, F_GETFL) | O_NONBLOCK);
+        while (relogio.elapsed() < ms) {
+            char bytes[4096];
+            const ssize_t n = ::read(terminal, bytes, sizeof bytes);
+            if (n > 0)
+                tudo.append(bytes, n);
+            else
+                QTest::qWait(20);
+        }
+        return tudo;
+    }
+#endif
+
+    // A reading shown on the terminal it runs in: the rows, on standard
+    // output, and the live progress line, on standard error, do not mix.
+    void progressoNoMesmoTerminal() {
+#ifndef Q_OS_UNIX
+        QSKIP("a pseudo-terminal is POSIX");
+#else
+        int terminal = -1;
+        QProcess* p =
+            comTerminal({QStringLiteral("ler"), layout_}, {1, 2}, terminal, ambiente({}, 100));
+        QVERIFY(p && terminal >= 0);
+        QVERIFY(p->waitForFinished(20000));
+        QStringList tela = naTela(lerTerminal(terminal, 300));
+        for (QString& l : tela)
+            l = l.trimmed();
+        ::close(terminal);
+        QCOMPARE(p->exitCode(), 0);
+        const QList<QByteArray> csv = linhas(CabecalhoProva + Linha1);
+        // Every row on a line of its own, nothing of the progress line in it.
+        QVERIFY2(tela.contains(QString::fromUtf8(csv[0]).trimmed()), qPrintable(tela.join('\n')));
+        QVERIFY2(tela.contains(QString::fromUtf8(csv[1]).trimmed()), qPrintable(tela.join('\n')));
+        QVERIFY2(tela.contains(QStringLiteral("2,0,---,,,,,,,000000000000")),
+                 qPrintable(tela.join('\n')));
+        for (const QString& l : tela)
+            if (l.contains(QStringLiteral("Cartões lidos")))
+                QVERIFY2(l.startsWith(QStringLiteral("Cartões lidos")), qPrintable(l));
+        QVERIFY(tela.filter(QStringLiteral("Cartões lidos: 5 ")).size() == 1);
+#endif
+    }
+
+    // decodificar with no card file, on a terminal: it says what it waits for.
+    void entradaNoTerminal() {
+#ifndef Q_OS_UNIX
+        QSKIP("a pseudo-terminal is POSIX");
+#else
+        int terminal = -1;
+        QProcess* p =
+            comTerminal({QStringLiteral("decodificar"), layout_}, {0}, terminal, ambiente());
+        QVERIFY(p && terminal >= 0);
+        QByteArray aviso;
+        QTRY_VERIFY_WITH_TIMEOUT((aviso += p->readAllStandardError()).contains("Ctrl-D encerra"),
+                                 10000);
+        const QByteArray digitado = Cartao1 + "\n\x04";
+        QCOMPARE(::write(terminal, digitado.constData(), static_cast<size_t>(digitado.size())),
+                 digitado.size());
+        QVERIFY(p->waitForFinished(10000));
+        ::close(terminal);
+        QCOMPARE(p->exitCode(), 0);
+        QCOMPARE(p->readAllStandardOutput(), CabecalhoProva + Linha1);
+        // Not on a terminal: no such line (the other tests feed a pipe).
+        const Execucao e = executar({QStringLiteral("decodificar"), layout_}, {}, Cartao1);
+        QVERIFY(!e.erros.contains("Ctrl-D"));
+#endif
+    }
+
+    // A reader failing before any card leaves no file, so the same command
+    // can simply be run again; so does a reading that ends with no card.
+    void semCartaoSemArquivo_data() {
+        QTest::addColumn<QString>("falha");
+        QTest::addColumn<int>("codigo");
+        QTest::newRow("Inicializa") << QStringLiteral("Inicializa") << 1;
+        QTest::newRow("Testa_Comunicacao") << QStringLiteral("Testa_Comunicacao") << 1;
+        QTest::newRow("Envia_Configuracao") << QStringLiteral("Envia_Configuracao") << 1;
+        QTest::newRow("Recebe_Cartao") << QStringLiteral("Recebe_Cartao") << 1;
+        QTest::newRow("baralho vazio") << QString() << 0;
+    }
+
+    void semCartaoSemArquivo() {
+        QFETCH(QString, falha);
+        QFETCH(int, codigo);
+        if (falha.isEmpty())
+            escrever(baralho_, {});
+        const QString saida = baralho_ + QStringLiteral(".csv");
+        const QStringList args{QStringLiteral("ler"), layout_, QStringLiteral("--saida"), saida};
+        const Execucao l = executar(args, ambiente(falha));
+        QCOMPARE(l.codigo, codigo);
+        QVERIFY2(!QFile::exists(saida), l.erros.constData());
+        QVERIFY(l.erros.contains("foi removido"));
+        escreverBaralho(Baralho);
+        const Execucao again = executar(args);
+        QVERIFY2(again.codigo == 0, again.erros.constData());
+        QCOMPARE(linhas(ler(saida)).size(), 1 + Baralho.size());
+    }
+
+    // What the tester met on a terminal, one row each.
+    void mensagens_data() {
+        QTest::addColumn<QStringList>("args"); // {LAYOUT} and {CARTOES} stand for the files
+        QTest::addColumn<int>("codigo");
+        QTest::addColumn<QString>("contem");    // in standard output and error
+        QTest::addColumn<QString>("naoContem"); // neither in them
+        QTest::newRow("decodificar não sugere --anexar")
+            << QStringList{"decodificar", "{LAYOUT}", "{CARTOES}", "--saida", "{LAYOUT}"} << 2
+            << QStringLiteral("já existe") << QStringLiteral("--anexar");
+        QTest::newRow("--saida - é a saída padrão")
+            << QStringList{"decodificar", "{LAYOUT}", "{CARTOES}", "--saida", "-"} << 0
+            << QString::fromUtf8(Linha1.trimmed()) << QStringLiteral("no arquivo");
+        QTest::newRow("ler --saida -")
+            << QStringList{"ler", "{LAYOUT}", "--saida", "-", "--limite=1"} << 0
+            << QString::fromUtf8(Linha1.trimmed()) << QStringLiteral("no arquivo");
+        QTest::newRow("/dev/null")
+            << QStringList{"decodificar", "{LAYOUT}", "{CARTOES}", "--saida", "/dev/null"} << 0
+            << QStringLiteral("gravados no arquivo /dev/null") << QStringLiteral("já existe");
+        QTest::newRow("ler /dev/null")
+            << QStringList{"ler", "{LAYOUT}", "--saida", "/dev/null"} << 0
+            << QStringLiteral("gravados no arquivo /dev/null") << QStringLiteral("já existe");
+        QTest::newRow("pasta") << QStringList{"decodificar", "{LAYOUT}", "{CARTOES}", "--saida",
+                                              "{PASTA}"}
+                               << 2 << QStringLiteral("é uma pasta") << QStringLiteral("já existe");
+        QTest::newRow("ler pasta") << QStringList{"ler", "{LAYOUT}", "--saida", "{PASTA}"} << 2
+                                   << QStringLiteral("é uma pasta") << QStringLiteral("já existe");
+        QTest::newRow("um cartão")
+            << QStringList{"decodificar", "{LAYOUT}", "{UM}"} << 0
+            << QStringLiteral("1 cartão decodificado (") << QStringLiteral("1 cartões");
+        QTest::newRow("--version") << QStringList{"--version"} << 0 << QStringLiteral("lercartoes ")
+                                   << QStringLiteral("desconhecid");
+        QTest::newRow("--separador tab")
+            << QStringList{"decodificar", "{LAYOUT}", "{UM}", "--separador", "tab"} << 0
+            << QStringLiteral("cartao\terros\tInscrição") << QStringLiteral("cartao,");
+    }
+
+    void mensagens() {
+        QFETCH(QStringList, args);
+        QFETCH(int, codigo);
+        QFETCH(QString, contem);
+        QFETCH(QString, naoContem);
+        const QString um = caminho(QStringLiteral("um.cartoes"));
+        escrever(um, Cartao1 + "\n");
+        QTemporaryDir trabalho; // where a file named "-" would land
+        args.replaceInStrings(QStringLiteral("{LAYOUT}"), layout_);
+        args.replaceInStrings(QStringLiteral("{CARTOES}"), baralho_);
+        args.replaceInStrings(QStringLiteral("{UM}"), um);
+        args.replaceInStrings(QStringLiteral("{PASTA}"), trabalho.path());
+        QProcess p;
+        p.setWorkingDirectory(trabalho.path());
+        p.setProcessEnvironment(ambiente());
+        p.start(QStringLiteral(LERCARTOES_EXE), args);
+        QVERIFY(p.waitForFinished(30000));
+        const QString tudo =
+            QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());
+        QCOMPARE(p.exitCode(), codigo);
+        QVERIFY2(tudo.contains(contem), qPrintable(tudo));
+        QVERIFY2(!tudo.contains(naoContem), qPrintable(tudo));
+        QVERIFY(QDir(trabalho.path()).isEmpty());
+    }
+
+    // A reader of the rows that goes away ("| head -1") ends the work
+    // quietly: no message, exit 0 (the reader closes the port).
+    void leitorDaSaidaFoiEmbora_data() {
+        QTest::addColumn<QString>("comando");
+        QTest::newRow("decodificar") << QStringLiteral("decodificar");
+        QTest::newRow("ler") << QStringLiteral("ler");
+    }
+
+    void leitorDaSaidaFoiEmbora() {
+#ifndef Q_OS_UNIX
+        QSKIP("a shell pipe");
+#else
+        QFETCH(QString, comando);
+        QList<QByteArray> muitos;
+        for (int i = 0; i < 3000; ++i)
+            muitos << Cartao1;
+        escreverBaralho(muitos);
+        QProcess p;
+        p.setProcessEnvironment(ambiente());
+        const QString args = comando == QStringLiteral("ler")
+                                 ? QStringLiteral("ler '%1'").arg(layout_)
+                                 : QStringLiteral("decodificar '%1' '%2'").arg(layout_, baralho_);
+        p.start(QStringLiteral("bash"),
+                {QStringLiteral("-c"),
+                 QStringLiteral("set -o pipefail; '%1' %2 | head -1").arg(LERCARTOES_EXE, args)});
+        QVERIFY(p.waitForFinished(60000));
+        const QByteArray erros = p.readAllStandardError();
+        QCOMPARE(p.readAllStandardOutput(), CabecalhoProva);
+        QVERIFY2(p.exitCode() == 0, erros.constData());
+        QVERIFY2(!erros.contains("Broken pipe") && !erros.contains("não foi possível"),
+                 erros.constData());
+        if (comando == QStringLiteral("ler"))
+            QCOMPARE(registro().last(), QStringLiteral("Finaliza"));
+#endif
+    }
+
+    // decodificar writes a temporary file beside the output and gives it the
+    // name only at the end: Ctrl-C meanwhile leaves neither, and the same
+    // command then runs.
+    void decodificarInterrompido() {
+#ifndef Q_OS_UNIX
+        QSKIP("a real SIGINT is a POSIX signal");
+#else
+        QTemporaryDir pasta;
+        const QString saida = pasta.filePath(QStringLiteral("resultado.csv"));
+        QProcess p;
+        p.setProgram(QStringLiteral(LERCARTOES_EXE));
+        p.setArguments({QStringLiteral("decodificar"), layout_, QStringLiteral("-"),
+                        QStringLiteral("--saida"), saida});
+        p.start();
+        QVERIFY(p.waitForStarted(10000));
+        p.write(Cartao1 + "\n" + Cartao1 + "\n");
+        const auto temporarios = [&pasta] {
+            return QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(temporarios().size(), 1, 10000);
+        QVERIFY2(temporarios().first().endsWith(QStringLiteral(".parcial")),
+                 qPrintable(temporarios().first()));
+        QVERIFY(!QFile::exists(saida));
+        ::kill(static_cast<pid_t>(p.processId()), SIGINT);
+        QVERIFY(p.waitForFinished(10000));
+        QCOMPARE(p.exitStatus(), QProcess::CrashExit); // ended by the signal, as it asks
+        QCOMPARE(temporarios(), QStringList());
+        const Execucao e = executar(
+            {QStringLiteral("decodificar"), layout_, baralho_, QStringLiteral("--saida"), saida});
+        QVERIFY2(e.codigo == 0, e.erros.constData());
+        QCOMPARE(temporarios(), QStringList{QStringLiteral("resultado.csv")});
+        QCOMPARE(linhas(ler(saida)).size(), 1 + Baralho.size());
+#endif
     }
 
     // --porta overrides the layout's port.

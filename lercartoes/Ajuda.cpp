@@ -25,6 +25,13 @@ Códigos de saída:
   2  uso incorreto, layout recusado, arquivo de cartões que não abre ou
      arquivo de saída recusado
 
+Na planilha: importe o CSV (não o abra com dois cliques) e marque as colunas
+como texto, ou as inscrições perdem os zeros à esquerda (004711 vira 4711):
+no LibreOffice, na janela de importação, selecione todas as colunas e Tipo da
+coluna: Texto; no Excel, Dados > De Texto/CSV > Transformar Dados, tipo Texto.
+Nas planilhas em português, use --separador ";" (a vírgula é a marca decimal);
+para tabulação, --separador tab.
+
 Veja "lercartoes COMANDO --help" e a página de manual lercartoes(1).
 )";
 
@@ -47,7 +54,8 @@ Opções:
                     deste layout; a numeração segue a da última linha
   --porta N         usa a porta COM N (1 a 9) em vez da porta do layout
   --limite N        encerra depois de N cartões
-  --separador C     separador dos campos (padrão: vírgula)
+  --separador C     separador dos campos (padrão: vírgula; ";" para planilhas
+                    em português; "tab" para tabulação)
   --estrito         um cartão fora do formato não é gravado e encerra a
                     leitura (sai com 1)
   -h, --help        mostra esta ajuda
@@ -60,10 +68,18 @@ esses cartões.
 O progresso vai para a saída de erro: uma linha que se atualiza num terminal
 (cartões lidos, cartões com erro, cartões por minuto), abaixo das linhas CSV
 quando elas vão para o mesmo terminal; uma linha por cartão nos demais
-casos. Se quem lê a saída padrão a fecha (como "| head -1"), a leitura
-termina, a porta é fechada e o programa sai com 0. Ctrl-C encerra a espera, fecha a porta, mostra o resumo e
-sai com 0. Uma chamada da leitora que falha é informada pelo nome, a porta é
-fechada e o programa sai com 1; as linhas já gravadas ficam no arquivo.
+casos. Ctrl-C encerra a espera, fecha a porta, mostra o resumo e sai com 0.
+Uma chamada da leitora que falha é informada pelo nome, a porta é fechada e
+o programa sai com 1; as linhas já gravadas ficam no arquivo. Se quem lê a
+saída padrão a fecha (como "| head -1"), a leitura termina, a porta é
+fechada e o programa sai com 0.
+
+A leitora simulada (a biblioteca Vexa800 de demonstração) lê as variáveis
+VEXA800_CARTOES (arquivo de cartões; sem ela, cartões aleatórios),
+VEXA800_INTERVALO_MS (pausa antes de cada cartão, padrão 1000),
+VEXA800_FALHA (funções que devem falhar, separadas por vírgula) e
+VEXA800_REGISTRO (arquivo onde cada chamada é anotada); o lercartoes em si
+não lê variáveis de ambiente. Veja lercartoes(1).
 )";
 
 constexpr const char* Decodificar =
@@ -83,7 +99,8 @@ Opções:
                     temporário oculto na mesma pasta que só recebe o nome no
                     fim: falha ou Ctrl-C não deixam arquivo pela metade; sem
                     --saida, ou com "-", as linhas vão para a saída padrão
-  --separador C     separador dos campos (padrão: vírgula)
+  --separador C     separador dos campos (padrão: vírgula; ";" para planilhas
+                    em português; "tab" para tabulação)
   --estrito         a primeira linha fora do formato encerra o trabalho
                     (sai com 1)
   -h, --help        mostra esta ajuda
@@ -93,6 +110,10 @@ uma tabulação ou um x minúsculo; linhas de cartão incompletas ou a menos
 que as do layout; mais de 1080 caracteres; arquivo em UTF-16) é
 decodificada assim mesmo, como o formato manda, e anotada na saída de erro
 com o seu número de linha; o resumo conta essas linhas.
+
+O arquivo: LF ou CR LF; a última linha pode vir sem fim de linha; uma linha
+vazia é um cartão em branco; uma marca de ordem de bytes UTF-8 no início é
+ignorada.
 )";
 
 constexpr const char* Verificar = R"(Uso: lercartoes verificar LAYOUT.cfg...

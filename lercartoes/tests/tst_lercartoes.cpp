@@ -801,9 +801,38 @@ private slots:
         QTest::newRow("ajuda de ler")
             << QStringList{QStringLiteral("ler"), QStringLiteral("--help")} << 0
             << QStringLiteral("--anexar");
+        QTest::newRow("ajuda: zeros à esquerda")
+            << QStringList{QStringLiteral("--help")} << 0 << QStringLiteral("zeros à esquerda");
+        QTest::newRow("ajuda: tabulação")
+            << QStringList{QStringLiteral("--help")} << 0 << QStringLiteral("--separador tab");
+        QTest::newRow("ajuda de ler: a leitora simulada")
+            << QStringList{QStringLiteral("ler"), QStringLiteral("--help")} << 0
+            << QStringLiteral("VEXA800_INTERVALO_MS");
+        QTest::newRow("ajuda de decodificar: o arquivo")
+            << QStringList{QStringLiteral("decodificar"), QStringLiteral("--help")} << 0
+            << QStringLiteral("uma linha\nvazia é um cartão em branco");
         QTest::newRow("ajuda de verificar")
             << QStringList{QStringLiteral("verificar"), QStringLiteral("-h")} << 0
             << QStringLiteral("NOME: ok (G grupos, L linhas)");
+    }
+
+    // The manual page says what the operator needs beyond the options.
+    void manual_data() {
+        QTest::addColumn<QString>("texto");
+        for (const char* t :
+             {"\\-\\-estrito", "\\-\\-version", "/dev/null", "Tipo da coluna: Texto",
+              "zeros à esquerda", "xlsx", ".B \\-\\-separador tab", "ponto e vírgula",
+              "Uma linha vazia é um cartão em branco", "marca de ordem de bytes", "VEXA800_CARTOES",
+              "VEXA800_INTERVALO_MS", "VEXA800_FALHA", "VEXA800_REGISTRO", ".RB ( '=A1 )",
+              "Questões (2):1", ".parcial", ": aviso: ", "fora do formato"})
+            QTest::newRow(t) << QString::fromUtf8(t);
+    }
+
+    void manual() {
+        QFETCH(QString, texto);
+        QFile f(QStringLiteral(LERCARTOES_MANUAL));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(QString::fromUtf8(f.readAll()).contains(texto));
     }
 
     void usoEAjuda() {

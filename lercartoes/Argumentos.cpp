@@ -14,7 +14,7 @@ struct Opcao {
 constexpr Opcao TabelaOpcoes[] = {
     {"--saida", true, true, true},     {"--anexar", false, true, false},
     {"--porta", true, true, false},    {"--limite", true, true, false},
-    {"--separador", true, true, true},
+    {"--separador", true, true, true}, {"--estrito", false, true, true},
 };
 
 const Opcao* buscarOpcao(std::string_view nome) {
@@ -40,6 +40,8 @@ std::string aplicar(Opcoes& o, std::string_view nome, const std::string& valor) 
         o.saida = valor;
     } else if (nome == "--anexar") {
         o.anexar = true;
+    } else if (nome == "--estrito") {
+        o.estrito = true;
     } else if (nome == "--porta") {
         const auto n = inteiro(valor);
         if (!n || *n < 1 || *n > 9)
@@ -51,6 +53,11 @@ std::string aplicar(Opcoes& o, std::string_view nome, const std::string& valor) 
             return "o limite deve ser um número inteiro positivo: " + valor;
         o.limite = *n;
     } else if (nome == "--separador") {
+        // A tab is awkward to type in a shell (and impossible in some).
+        if (valor == "tab" || valor == "\\t") {
+            o.separador = '\t';
+            return {};
+        }
         if (valor.size() != 1 || valor[0] == '"' || valor[0] == '\r' || valor[0] == '\n' ||
             static_cast<unsigned char>(valor[0]) >= 0x80 || valor[0] == '\0')
             return "o separador deve ser um só caractere ASCII, sem ser aspas ou fim de linha";
@@ -87,7 +94,7 @@ Argumentos LerArgumentos(const std::vector<std::string>& args) {
         o.ajuda = true;
         return r;
     }
-    if (primeiro == "--versao") {
+    if (primeiro == "--versao" || primeiro == "--version") {
         o.versao = true;
         return r;
     }
@@ -176,7 +183,7 @@ Argumentos LerArgumentos(const std::vector<std::string>& args) {
     case Comando::Nenhum:
         break;
     }
-    if (r.erro.empty() && o.anexar && !o.saida)
-        r.erro = "--anexar precisa de --saida";
+    if (r.erro.empty() && o.anexar && (!o.saida || *o.saida == "-"))
+        r.erro = "--anexar precisa de --saida com um arquivo";
     return r;
 }

@@ -20,6 +20,7 @@ struct Opcoes {
     std::optional<int> porta;
     std::optional<std::int64_t> limite;
     char separador = ',';
+    bool estrito = false; // a card text outside the format stops the work (exit 1)
 };
 
 struct Argumentos {

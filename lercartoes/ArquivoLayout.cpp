@@ -1,29 +1,75 @@
 #include "ArquivoLayout.h"
 
+#include "ConstantesCartao.h"
+#include "Decodificador.h"
+#include "TiposGrupo.h"
+
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace {
 constexpr qint64 LeituraMaxima = 16 * 1024 * 1024;
+
+LayoutCarregado recusa(std::string motivo) {
+    LayoutCarregado c;
+    c.motivo = std::move(motivo);
+    return c;
 }
+
+std::vector<std::string> avisos(const LayoutArquivo& l, std::string_view bytes) {
+    std::vector<std::string> a;
+    // Lines as the reader counts them: LF ends a line, a last line may lack it.
+    const auto linhas = static_cast<std::int64_t>(std::count(bytes.begin(), bytes.end(), '\n')) +
+                        (!bytes.empty() && bytes.back() != '\n' ? 1 : 0);
+    const std::int64_t mascara = linhas - (5 + 5 * static_cast<std::int64_t>(l.NumGrupos));
+    if (mascara < ConstantesCartao::TamanhoMascara)
+        a.push_back("o arquivo termina dentro da máscara (" + std::to_string(mascara) + " de " +
+                    std::to_string(ConstantesCartao::TamanhoMascara) +
+                    " linhas): as quadrículas que faltam são lidas como não mascaradas");
+    if (l.PortaSerial < 1 || l.PortaSerial > 9)
+        a.push_back("a porta serial (" + std::to_string(l.PortaSerial) +
+                    ") está fora de 1 a 9: ler precisa de --porta");
+    if (l.FormaLeitura != 'U' && l.FormaLeitura != 'B') {
+        const auto c = static_cast<unsigned char>(l.FormaLeitura);
+        a.push_back(
+            "a forma de leitura (" +
+            (c > 0x20 && c < 0x7F ? std::string(1, l.FormaLeitura) : "byte " + std::to_string(c)) +
+            ") não é U nem B: ler recusa este layout");
+    }
+    for (int k = 1; k <= l.NumGrupos && k <= ConstantesCartao::MaxGrupos; ++k) {
+        const TGrupo& g = l.Grupos[static_cast<std::size_t>(k)];
+        if (g.Habilitado && !TiposGrupo::Buscar(g.Tipo))
+            a.push_back("o grupo " + std::to_string(k) + " é do tipo " + std::to_string(g.Tipo) +
+                        ", que não existe (0 a 10): não dá colunas");
+    }
+    if (Decodificador(l).Colunas().empty())
+        a.push_back("nenhum grupo dá colunas: as linhas terão só cartao e erros");
+    return a;
+}
+} // namespace
 
 LayoutCarregado CarregarLayout(const QString& caminho) {
     const QFileInfo info(caminho);
     if (!info.exists())
-        return {std::nullopt, "arquivo não encontrado."};
+        return recusa("arquivo não encontrado.");
     if (!info.isFile())
-        return {std::nullopt, "não é um arquivo comum."};
+        return recusa("não é um arquivo comum.");
     QFile arquivo(caminho);
     if (!arquivo.open(QIODevice::ReadOnly))
-        return {std::nullopt,
-                "não foi possível abrir o arquivo (" + arquivo.errorString().toStdString() + ")."};
+        return recusa("não foi possível abrir o arquivo (" + arquivo.errorString().toStdString() +
+                      ").");
     const QByteArray bytes = arquivo.read(LeituraMaxima);
     if (arquivo.error() != QFile::NoError)
-        return {std::nullopt,
-                "erro de leitura do arquivo (" + arquivo.errorString().toStdString() + ")."};
+        return recusa("erro de leitura do arquivo (" + arquivo.errorString().toStdString() + ").");
     ResultadoLeitura r = LerConfiguracao(
         std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     if (!r.layout)
-        return {std::nullopt, DescreverRecusa(r)};
-    return {std::move(r.layout), {}};
+        return recusa(DescreverRecusa(r));
+    LayoutCarregado c;
+    c.layout = std::move(r.layout);
+    c.avisos = avisos(*c.layout,
+                      std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    return c;
 }

@@ -9,10 +9,16 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 struct LayoutCarregado {
     std::optional<LayoutArquivo> layout;
     std::string motivo; // Portuguese, when refused
+    // What the configurator opens without a word but the reading cannot use
+    // as it stands: the file cut inside its mask, a port outside 1 to 9, a
+    // direction other than U or B, an enabled group of a type that gives no
+    // column, no column at all. Portuguese, one line each.
+    std::vector<std::string> avisos;
 };
 
 // Only a regular file is opened (a pipe would keep the tool waiting), and

@@ -4,18 +4,27 @@
 
 #include "Csv.h"
 #include "Decodificador.h"
+#include "FormatoCartao.h"
 #include "LeitorBaralho.h"
 #include "SaidaCsv.h"
+#include "Sistema.h"
 
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
 #include <cstdio>
 
 namespace {
 // Rows are written in batches of about this size: one write per row would
 // cost more than the decoding.
 constexpr std::size_t Lote = 64 * 1024;
+// Deck lines outside the format named one by one; past this, only counted.
+constexpr std::int64_t DefeitosListados = 100;
+
+std::string plural(std::int64_t n, const char* um, const char* varios) {
+    return std::to_string(n) + " " + (n == 1 ? um : varios);
+}
 } // namespace
 
 int ComandoDecodificar(const Opcoes& o) {
@@ -45,46 +54,100 @@ int ComandoDecodificar(const Opcoes& o) {
     }
 
     SaidaCsv saida;
-    if (const std::string recusa = saida.Abrir(o.saida, false, cabecalho, o.separador);
+    if (const std::string recusa = saida.Abrir(
+            {o.saida, false, /*temporario=*/true, /*sugerirAnexar=*/false}, cabecalho, o.separador);
         !recusa.empty()) {
+        if (saida.SaidaFechada())
+            return CodigoSaida::Sucesso;
         Avisar(recusa);
         return CodigoSaida::Recusa;
     }
+    // Someone typing the deck, or a forgotten file name: say what is awaited.
+    if (daEntradaPadrao && Sistema::EhTerminal(0)) {
+        std::fprintf(stderr,
+                     "lercartoes: lendo textos de cartão do terminal, um por linha; %s encerra.\n",
+                     Sistema::TeclaFimDeEntrada());
+        std::fflush(stderr);
+    }
 
-    LeitorBaralho baralho([&entrada](char* destino, std::size_t maximo) -> std::ptrdiff_t {
+    std::string erroDaEntrada;
+    LeitorBaralho baralho([&](char* destino, std::size_t maximo) -> std::ptrdiff_t {
+        if (daEntradaPadrao) {
+            const std::ptrdiff_t n = Sistema::Ler(0, destino, maximo);
+            if (n < 0)
+                erroDaEntrada = qt_error_string(errno).toStdString();
+            return n;
+        }
         return static_cast<std::ptrdiff_t>(entrada.read(destino, static_cast<qint64>(maximo)));
     });
+    // A write that failed: quietly when the reader of the pipe went away.
+    const auto falhaDeGravacao = [&saida] {
+        saida.Descartar();
+        if (saida.SaidaFechada())
+            return CodigoSaida::Sucesso;
+        Avisar("não foi possível gravar " + saida.Descricao() + ": " + saida.Erro());
+        return CodigoSaida::Falha;
+    };
     CartaoDecodificado cartao;
     std::string linhas;
     linhas.reserve(Lote + 16 * 1024);
     std::int64_t numero = saida.ProximoNumero();
     std::int64_t comErro = 0;
+    std::int64_t foraDoFormato = 0;
     const std::int64_t primeiro = numero;
     while (const auto texto = baralho.Proximo()) {
+        // One card per line: the card's number is its line in the deck.
+        if (const ConferenciaCartao c =
+                ConferirCartao(*texto, layout->NumLinhas, baralho.Cortada());
+            c.defeito != DefeitoCartao::Nenhum) {
+            ++foraDoFormato;
+            const std::string linha = std::to_string(numero - primeiro + 1);
+            if (o.estrito) {
+                saida.Descartar();
+                Avisar("linha " + linha + " do arquivo de cartões fora do formato: " +
+                       DescreverDefeito(c) + "; com --estrito nada mais é decodificado");
+                return CodigoSaida::Falha;
+            }
+            if (foraDoFormato <= DefeitosListados)
+                Avisar("linha " + linha + " fora do formato: " + DescreverDefeito(c) +
+                       " (decodificada assim mesmo)");
+            else if (foraDoFormato == DefeitosListados + 1)
+                Avisar("mais linhas fora do formato: só são contadas no resumo");
+        }
         decodificador.Decodificar(*texto, cartao);
         Csv::AcrescentarLinha(linhas, numero++, cartao, o.separador);
         if (cartao.Erros() > 0)
             ++comErro;
         if (linhas.size() >= Lote) {
-            if (!saida.Gravar(linhas, false)) {
-                Avisar("não foi possível gravar " + saida.Descricao() + ": " + saida.Erro());
-                return CodigoSaida::Falha;
-            }
+            if (!saida.Gravar(linhas, false))
+                return falhaDeGravacao();
             linhas.clear();
         }
+        if (Sistema::Interrompido()) { // Windows; POSIX removes the file in the signal handler
+            Avisar(saida.Temporaria() ? "interrompido; o arquivo de saída não foi criado"
+                                      : "interrompido");
+            saida.Descartar();
+            return CodigoSaida::Interrompido;
+        }
     }
-    if (!saida.Gravar(linhas, true)) {
+    if (!saida.Gravar(linhas, true))
+        return falhaDeGravacao();
+    const std::int64_t decodificados = numero - primeiro;
+    if (baralho.Falhou()) {
+        Avisar("erro de leitura do arquivo de cartões (" +
+               (daEntradaPadrao ? erroDaEntrada : entrada.errorString().toStdString()) + "); " +
+               plural(decodificados, "cartão decodificado", "cartões decodificados") + " até ali" +
+               (saida.Temporaria() ? ", e o arquivo de saída não foi criado" : ""));
+        saida.Descartar();
+        return CodigoSaida::Falha;
+    }
+    if (!saida.Concluir()) {
         Avisar("não foi possível gravar " + saida.Descricao() + ": " + saida.Erro());
         return CodigoSaida::Falha;
     }
-    const std::int64_t decodificados = numero - primeiro;
-    if (baralho.Falhou()) {
-        Avisar("erro de leitura do arquivo de cartões (" + entrada.errorString().toStdString() +
-               "); " + std::to_string(decodificados) + " cartões decodificados até ali");
-        return CodigoSaida::Falha;
-    }
-    std::fprintf(stderr, "%lld cartões decodificados (%lld com erro), gravados %s.\n",
-                 static_cast<long long>(decodificados), static_cast<long long>(comErro),
+    std::fprintf(stderr, "%s (%lld com erro, %lld fora do formato), gravados %s.\n",
+                 plural(decodificados, "cartão decodificado", "cartões decodificados").c_str(),
+                 static_cast<long long>(comErro), static_cast<long long>(foraDoFormato),
                  saida.Descricao().c_str());
     return CodigoSaida::Sucesso;
 }

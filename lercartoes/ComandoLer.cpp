@@ -4,6 +4,7 @@
 
 #include "Csv.h"
 #include "Decodificador.h"
+#include "FormatoCartao.h"
 #include "Progresso.h"
 #include "SaidaCsv.h"
 #include "Sistema.h"
@@ -32,7 +33,8 @@ public:
     Leitura(const Opcoes& o, const LayoutArquivo& layout, const Decodificador& decodificador,
             SaidaCsv& saida)
         : o_(o), layout_(layout), decodificador_(decodificador), saida_(saida),
-          progresso_(Sistema::EhTerminal(2)) {}
+          progresso_(Sistema::EhTerminal(2)),
+          linhasNoTerminal_(saida.NaSaidaPadrao() && Sistema::MesmoTerminal(1, 2)) {}
 
     int Executar(int porta);
 
@@ -63,10 +65,14 @@ private:
     }
 
     void resumir(const char* como) {
-        std::fprintf(stderr, "Leitura encerrada (%s): %lld %s, %lld com erro, gravados %s.\n", como,
-                     static_cast<long long>(progresso_.Lidos()),
+        std::fprintf(stderr,
+                     "Leitura encerrada (%s): %lld %s, %lld com erro, %lld fora do formato, "
+                     "gravados %s.\n",
+                     como, static_cast<long long>(progresso_.Lidos()),
                      progresso_.Lidos() == 1 ? "cartão lido" : "cartões lidos",
-                     static_cast<long long>(progresso_.ComErro()), saida_.Descricao().c_str());
+                     static_cast<long long>(progresso_.ComErro()),
+                     static_cast<long long>(progresso_.ForaDoFormato()),
+                     saida_.Descricao().c_str());
         std::fflush(stderr);
     }
 
@@ -75,6 +81,7 @@ private:
     const Decodificador& decodificador_;
     SaidaCsv& saida_;
     Progresso progresso_;
+    const bool linhasNoTerminal_; // the rows and the live line share the screen
     int porta_ = 0;
     bool emEspera_ = false;
     bool cancelada_ = false;
@@ -129,11 +136,32 @@ int Leitura::Executar(int porta) {
         if (!Recebe_Cartao(dados))
             return falhar("Recebe_Cartao",
                           "os dados do cartão " + std::to_string(numero) + " não chegaram");
-        decodificador_.Decodificar(std::string_view(dados, sizeof dados), cartao);
+        // The driver's text ends at its zero byte; it is checked as a deck line is.
+        const std::string_view texto = TextoDoCartao(std::string_view(dados, sizeof dados));
+        if (const ConferenciaCartao c = ConferirCartao(texto, layout_.NumLinhas);
+            c.defeito != DefeitoCartao::Nenhum) {
+            if (o_.estrito) {
+                progresso_.Encerrar();
+                Avisar("cartão " + std::to_string(numero) + " fora do formato: " +
+                       DescreverDefeito(c) + "; com --estrito ele não é gravado e a leitura para.");
+                fechar();
+                resumir("cartão fora do formato");
+                return CodigoSaida::Falha;
+            }
+            progresso_.ForaDoFormato(numero, DescreverDefeito(c));
+        }
+        decodificador_.Decodificar(texto, cartao);
         linha.clear();
         Csv::AcrescentarLinha(linha, numero, cartao, o_.separador);
+        if (linhasNoTerminal_)
+            progresso_.Apagar();
         if (!saida_.Gravar(linha, true)) {
             progresso_.Encerrar();
+            if (saida_.SaidaFechada()) { // "| head": the reader of the rows wanted no more
+                const bool fechada = fechar();
+                resumir("a saída padrão foi fechada");
+                return fechada ? CodigoSaida::Sucesso : CodigoSaida::Falha;
+            }
             Avisar("não foi possível gravar o cartão " + std::to_string(numero) + " " +
                    saida_.Descricao() + ": " + saida_.Erro() + ".");
             fechar();
@@ -167,12 +195,20 @@ int ComandoLer(const Opcoes& o) {
     }
     const Decodificador decodificador(*layout);
     SaidaCsv saida;
-    if (const std::string recusa = saida.Abrir(
-            o.saida, o.anexar, Csv::Cabecalho(decodificador.Colunas(), o.separador), o.separador);
+    // Straight into the file: each row is on the disk before the next card is read.
+    if (const std::string recusa =
+            saida.Abrir({o.saida, o.anexar, /*temporario=*/false, /*sugerirAnexar=*/true},
+                        Csv::Cabecalho(decodificador.Colunas(), o.separador), o.separador);
         !recusa.empty()) {
+        if (saida.SaidaFechada())
+            return CodigoSaida::Sucesso;
         Avisar(recusa);
         return CodigoSaida::Recusa;
     }
     Leitura leitura(o, *layout, decodificador, saida);
-    return leitura.Executar(porta);
+    const int codigo = leitura.Executar(porta);
+    // A file with only its header would refuse the same command run again.
+    if (saida.RemoverSeSemLinhas())
+        Avisar("nenhum cartão foi gravado: o arquivo de saída " + *o.saida + " foi removido.");
+    return codigo;
 }

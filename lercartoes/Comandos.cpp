@@ -58,6 +58,8 @@ int ComandoVerificar(const Opcoes& o) {
             const int l = c.layout->NumLinhas;
             std::printf("%s: ok (%d %s, %d %s)\n", nome.c_str(), g, g == 1 ? "grupo" : "grupos", l,
                         l == 1 ? "linha" : "linhas");
+            for (const std::string& aviso : c.avisos)
+                std::printf("%s: aviso: %s\n", nome.c_str(), aviso.c_str());
         } else {
             ++recusados;
             std::printf("%s: recusado: %s\n", nome.c_str(), c.motivo.c_str());

@@ -15,6 +15,9 @@ inline constexpr int Sucesso = 0;
 inline constexpr int Falha = 1;  // the reader failed, or reading or writing failed while working;
                                  // verificar: a layout was refused
 inline constexpr int Recusa = 2; // usage, a refused layout, card file or output file
+// decodificar stopped by Ctrl-C where the program ends it itself (Windows), as
+// a shell reports a program ended by that signal.
+inline constexpr int Interrompido = 130;
 } // namespace CodigoSaida
 
 // The whole program after QCoreApplication: args without the program's name.

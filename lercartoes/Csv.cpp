@@ -45,6 +45,13 @@ void AcrescentarCampo(std::string& saida, std::string_view campo, char separador
     saida += '"';
 }
 
+std::string CelulaDeCabecalho(std::string_view nome) {
+    constexpr std::string_view Perigosos = "=+-@\t\r'";
+    if (!nome.empty() && Perigosos.find(nome.front()) != std::string_view::npos)
+        return "'" + std::string(nome);
+    return std::string(nome);
+}
+
 std::string Cabecalho(const std::vector<std::string>& colunas, char separador) {
     std::string linha;
     AcrescentarCampo(linha, "cartao", separador);
@@ -52,7 +59,7 @@ std::string Cabecalho(const std::vector<std::string>& colunas, char separador) {
     AcrescentarCampo(linha, "erros", separador);
     for (const std::string& coluna : colunas) {
         linha += separador;
-        AcrescentarCampo(linha, coluna, separador);
+        AcrescentarCampo(linha, CelulaDeCabecalho(coluna), separador);
     }
     linha += FimDeLinha;
     return linha;

@@ -21,6 +21,13 @@ bool SeparadorValido(char separador);
 
 void AcrescentarCampo(std::string& saida, std::string_view campo, char separador);
 
+// A column name as the header shows it. A spreadsheet runs a cell that
+// starts with '=', '+', '-' or '@' (or a tab or CR) as a formula: such a name
+// gets a leading apostrophe, as spreadsheet security guidance recommends.
+// A name that starts with an apostrophe gets one more, so that two names
+// stay two columns.
+std::string CelulaDeCabecalho(std::string_view nome);
+
 // "cartao", "erros", then the decoder's columns; with its CR LF.
 std::string Cabecalho(const std::vector<std::string>& colunas, char separador);
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <set>
 
 #if defined(__SSE2__) || defined(_M_X64) || (defined(_M_IX86_FP) && _M_IX86_FP >= 2)
 #include <emmintrin.h>
@@ -99,6 +100,7 @@ void Decodificador::acrescentarItem(std::string coluna, Modo modo, int linha, in
 }
 
 Decodificador::Decodificador(const LayoutArquivo& layout) {
+    std::set<std::string> usados{"cartao", "erros"}; // the CSV's first two columns
     const int numGrupos = std::clamp(layout.NumGrupos, 0, ConstantesCartao::MaxGrupos);
     for (int k = 1; k <= numGrupos; ++k) {
         const TGrupo& g = layout.Grupos[static_cast<std::size_t>(k)];
@@ -110,78 +112,97 @@ Decodificador::Decodificador(const LayoutArquivo& layout) {
             continue;
         const int primeira = g.LinhaInicial;
         const int n = g.LinhaFinal - g.LinhaInicial + 1;
-        const std::string nome = nomeDoGrupo(g, k);
-        const auto numerada = [&](int numero) { return nome + ":" + std::to_string(numero); };
+        // A name met before (or "cartao", "erros") would give columns that
+        // cannot be told apart: the group's name takes " (2)", " (3)", ...
+        // until every column of the group is new.
+        const std::string base = nomeDoGrupo(g, k);
+        for (int vez = 1;; ++vez) {
+            const std::size_t colunas = colunas_.size(), itens = itens_.size(),
+                              mascaras = mascaras_.size();
+            const std::string nome = vez == 1 ? base : base + " (" + std::to_string(vez) + ")";
+            const auto numerada = [&](int numero) { return nome + ":" + std::to_string(numero); };
 
-        // The answer cells of line r, columns de..ate, that the mask leaves read.
-        const auto lidas = [&](int r, int de, int ate) {
-            std::uint16_t bits = 0;
-            for (int c = de; c <= ate; ++c)
-                if (ehResposta(tipo->papel(c)) && layout.Mascara.Celula(r, c) != '1')
-                    bits |= static_cast<std::uint16_t>(1u << (c - 1));
-            return bits;
-        };
-        // A question on columns de..ate: where its options start, and what
-        // each set of marks among them answers.
-        const auto opcoes = [&](int de, int ate) {
-            Item& item = itens_.back();
-            std::string textos;
-            bool semTexto = true;
-            int primeiraOpcao = 0;
-            for (int c = de; c <= ate; ++c) {
-                const char papel = tipo->papel(c);
-                if (!ehResposta(papel))
-                    continue;
-                if (textos.empty())
-                    primeiraOpcao = c;
-                // Options lie side by side; a gap would shift the bits.
-                textos.resize(static_cast<std::size_t>(c - primeiraOpcao), '\0');
-                textos += papel == TiposGrupo::SemTexto ? '1' : papel;
-                semTexto = semTexto && papel == TiposGrupo::SemTexto;
-            }
-            item.deslocamento = static_cast<std::uint8_t>(primeiraOpcao - 1);
-            item.respostas = tabelaDeRespostas(textos, semTexto);
-        };
-
-        switch (tipo->leitura) {
-        case TiposGrupo::Leitura::Binario:
-            for (int i = 0; i < n; ++i) {
-                acrescentarItem(numerada(i + 1), Modo::Binario, primeira + i, 1);
-                mascaras_.push_back(lidas(primeira + i, 1, ColunasPorLinha));
-            }
-            break;
-        case TiposGrupo::Leitura::Numerico:
-            for (int i = 0; i < n; ++i) {
-                acrescentarItem(numerada(i + 1), Modo::Questao, primeira + i, 1);
-                opcoes(1, ColunasPorLinha);
-                mascaras_.push_back(lidas(primeira + i, 1, ColunasPorLinha));
-            }
-            break;
-        case TiposGrupo::Leitura::Inscricao:
-            acrescentarItem(nome, Modo::Inscricao, primeira, n);
-            opcoes(1, ColunasPorLinha);
-            for (int i = 0; i < n; ++i)
-                mascaras_.push_back(lidas(primeira + i, 1, ColunasPorLinha));
-            break;
-        case TiposGrupo::Leitura::Questoes: {
-            // Division d starts at its label column; its options run to the
-            // next label column. Numbers run down division 0, then 1, ...
-            std::vector<int> rotulos;
-            for (int c = 1; c <= ColunasPorLinha; ++c)
-                if (tipo->papel(c) == TiposGrupo::Rotulo)
-                    rotulos.push_back(c);
-            for (std::size_t d = 0; d < rotulos.size(); ++d) {
-                const int de = rotulos[d] + 1;
-                const int ate = d + 1 < rotulos.size() ? rotulos[d + 1] - 1 : ColunasPorLinha;
-                for (int i = 0; i < n; ++i) {
-                    acrescentarItem(numerada(i + 1 + static_cast<int>(d) * n), Modo::Questao,
-                                    primeira + i, 1);
-                    opcoes(de, ate);
-                    mascaras_.push_back(lidas(primeira + i, de, ate));
+            // The answer cells of line r, columns de..ate, that the mask leaves read.
+            const auto lidas = [&](int r, int de, int ate) {
+                std::uint16_t bits = 0;
+                for (int c = de; c <= ate; ++c)
+                    if (ehResposta(tipo->papel(c)) && layout.Mascara.Celula(r, c) != '1')
+                        bits |= static_cast<std::uint16_t>(1u << (c - 1));
+                return bits;
+            };
+            // A question on columns de..ate: where its options start, and what
+            // each set of marks among them answers.
+            const auto opcoes = [&](int de, int ate) {
+                Item& item = itens_.back();
+                std::string textos;
+                bool semTexto = true;
+                int primeiraOpcao = 0;
+                for (int c = de; c <= ate; ++c) {
+                    const char papel = tipo->papel(c);
+                    if (!ehResposta(papel))
+                        continue;
+                    if (textos.empty())
+                        primeiraOpcao = c;
+                    // Options lie side by side; a gap would shift the bits.
+                    textos.resize(static_cast<std::size_t>(c - primeiraOpcao), '\0');
+                    textos += papel == TiposGrupo::SemTexto ? '1' : papel;
+                    semTexto = semTexto && papel == TiposGrupo::SemTexto;
                 }
+                item.deslocamento = static_cast<std::uint8_t>(primeiraOpcao - 1);
+                item.respostas = tabelaDeRespostas(textos, semTexto);
+            };
+
+            switch (tipo->leitura) {
+            case TiposGrupo::Leitura::Binario:
+                for (int i = 0; i < n; ++i) {
+                    acrescentarItem(numerada(i + 1), Modo::Binario, primeira + i, 1);
+                    mascaras_.push_back(lidas(primeira + i, 1, ColunasPorLinha));
+                }
+                break;
+            case TiposGrupo::Leitura::Numerico:
+                for (int i = 0; i < n; ++i) {
+                    acrescentarItem(numerada(i + 1), Modo::Questao, primeira + i, 1);
+                    opcoes(1, ColunasPorLinha);
+                    mascaras_.push_back(lidas(primeira + i, 1, ColunasPorLinha));
+                }
+                break;
+            case TiposGrupo::Leitura::Inscricao:
+                acrescentarItem(nome, Modo::Inscricao, primeira, n);
+                opcoes(1, ColunasPorLinha);
+                for (int i = 0; i < n; ++i)
+                    mascaras_.push_back(lidas(primeira + i, 1, ColunasPorLinha));
+                break;
+            case TiposGrupo::Leitura::Questoes: {
+                // Division d starts at its label column; its options run to the
+                // next label column. Numbers run down division 0, then 1, ...
+                std::vector<int> rotulos;
+                for (int c = 1; c <= ColunasPorLinha; ++c)
+                    if (tipo->papel(c) == TiposGrupo::Rotulo)
+                        rotulos.push_back(c);
+                for (std::size_t d = 0; d < rotulos.size(); ++d) {
+                    const int de = rotulos[d] + 1;
+                    const int ate = d + 1 < rotulos.size() ? rotulos[d + 1] - 1 : ColunasPorLinha;
+                    for (int i = 0; i < n; ++i) {
+                        acrescentarItem(numerada(i + 1 + static_cast<int>(d) * n), Modo::Questao,
+                                        primeira + i, 1);
+                        opcoes(de, ate);
+                        mascaras_.push_back(lidas(primeira + i, de, ate));
+                    }
+                }
+                break;
             }
-            break;
-        }
+            }
+            bool repetido = false;
+            for (std::size_t i = colunas; i < colunas_.size(); ++i)
+                repetido = repetido || usados.count(colunas_[i]) != 0;
+            if (!repetido) {
+                usados.insert(colunas_.begin() + static_cast<std::ptrdiff_t>(colunas),
+                              colunas_.end());
+                break;
+            }
+            colunas_.resize(colunas);
+            itens_.resize(itens);
+            mascaras_.resize(mascaras);
         }
     }
     // A value is at most one character per column of its lines; a question's

@@ -7,24 +7,35 @@
 
 namespace {
 
-// A line's text: its CR removed, then cut to a full card.
-std::string_view cartao(std::string_view linha) {
-    if (!linha.empty() && linha.back() == '\r')
-        linha.remove_suffix(1);
-    return linha.substr(0, ConstantesCartao::MaxCelulas);
-}
+// Some editors start a UTF-8 text with it; it is no card text.
+constexpr std::string_view MarcaDeOrdem = "\xEF\xBB\xBF";
 
-// A full card, a CR and one more: what a longer line holds beyond this never
-// reaches its text.
+// A full card, a CR and one more (after a byte-order mark on the first line):
+// what a longer line holds beyond this never reaches its text.
 constexpr std::size_t Guardados = ConstantesCartao::MaxCelulas + 2;
 
 } // namespace
+
+// A line's text: a leading byte-order mark of the first line and its CR
+// removed, then cut to a full card.
+std::string_view LeitorBaralho::cartao(std::string_view linha) {
+    if (primeira_) {
+        primeira_ = false;
+        if (linha.substr(0, MarcaDeOrdem.size()) == MarcaDeOrdem)
+            linha.remove_prefix(MarcaDeOrdem.size());
+    }
+    if (!linha.empty() && linha.back() == '\r')
+        linha.remove_suffix(1);
+    cortada_ = linha.size() > static_cast<std::size_t>(ConstantesCartao::MaxCelulas);
+    return linha.substr(0, ConstantesCartao::MaxCelulas);
+}
 
 LeitorBaralho::LeitorBaralho(Fonte fonte, std::size_t tamanhoBuffer)
     : fonte_(std::move(fonte)), buffer_(std::max<std::size_t>(tamanhoBuffer, 1)) {}
 
 void LeitorBaralho::guardar(const char* inicio, std::size_t tamanho) {
-    longa_.append(inicio, std::min(tamanho, Guardados - std::min(Guardados, longa_.size())));
+    const std::size_t guardados = Guardados + (primeira_ ? MarcaDeOrdem.size() : 0);
+    longa_.append(inicio, std::min(tamanho, guardados - std::min(guardados, longa_.size())));
 }
 
 std::optional<std::string_view> LeitorBaralho::Proximo() {
@@ -46,8 +57,12 @@ std::optional<std::string_view> LeitorBaralho::Proximo() {
             comecada = true;
             inicio_ = fim_;
         }
-        if (acabou_)
-            return comecada ? std::optional(cartao(longa_)) : std::nullopt;
+        if (acabou_) {
+            // A file that holds only a byte-order mark holds no card.
+            if (!comecada || (primeira_ && longa_ == MarcaDeOrdem))
+                return std::nullopt;
+            return cartao(longa_);
+        }
         const std::ptrdiff_t lidos = fonte_(buffer_.data(), buffer_.size());
         inicio_ = 0;
         fim_ = lidos > 0 ? static_cast<std::size_t>(lidos) : 0;

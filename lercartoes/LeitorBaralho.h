@@ -2,8 +2,9 @@
 
 // Reads a deck of card texts as a stream: one card per line, LF or CR LF, the
 // line end after the last card starting no card, an empty line an empty card,
-// a line cut to the 1080 characters of a full card. The same cards, in the
-// same order, as the stand-in reader deals from the same file. Memory stays
+// a line cut to the 1080 characters of a full card, a UTF-8 byte-order mark at
+// the start skipped. The same cards, in the same order, as the stand-in
+// reader deals from the same file. Memory stays
 // at one buffer whatever the deck's size. Plain C++.
 
 #include <cstddef>
@@ -26,9 +27,12 @@ public:
     std::optional<std::string_view> Proximo();
 
     bool Falhou() const { return falhou_; }
+    // The last card's line was longer than a full card: its text was cut.
+    bool Cortada() const { return cortada_; }
 
 private:
     void guardar(const char* inicio, std::size_t tamanho);
+    std::string_view cartao(std::string_view linha);
 
     Fonte fonte_;
     std::vector<char> buffer_;
@@ -36,5 +40,7 @@ private:
     std::size_t fim_ = 0;
     bool acabou_ = false;
     bool falhou_ = false;
-    std::string longa_; // a line that spans buffer fills, kept up to what decides its text
+    bool cortada_ = false;
+    bool primeira_ = true; // the first line, which may start with a byte-order mark
+    std::string longa_;    // a line that spans buffer fills, kept up to what decides its text
 };

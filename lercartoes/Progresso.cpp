@@ -24,6 +24,16 @@ void Progresso::Cartao(std::int64_t numero, int erros) {
     std::fflush(stderr);
 }
 
+void Progresso::ForaDoFormato(std::int64_t numero, const std::string& motivo) {
+    ++foraDoFormato_;
+    Apagar(); // the message goes over the live line, which follows it
+    std::fprintf(stderr, "lercartoes: cartão %lld fora do formato: %s (decodificado assim mesmo)\n",
+                 static_cast<long long>(numero), motivo.c_str());
+    if (terminal_)
+        mostrarLinha();
+    std::fflush(stderr);
+}
+
 void Progresso::mostrarLinha() {
     const qint64 ms = relogio_.isValid() ? relogio_.elapsed() : 0;
     const long long porMinuto = ms > 0 ? lidos_ * 60000 / ms : 0;
@@ -36,6 +46,14 @@ void Progresso::mostrarLinha() {
     const int sobra = static_cast<int>(largura_ > tamanho ? largura_ - tamanho : 0);
     std::fprintf(stderr, "\r%s%*s", linha, sobra, "");
     largura_ = tamanho;
+}
+
+void Progresso::Apagar() {
+    if (terminal_ && largura_ > 0) {
+        std::fprintf(stderr, "\r%*s\r", static_cast<int>(largura_), "");
+        largura_ = 0;
+        std::fflush(stderr);
+    }
 }
 
 void Progresso::Encerrar() {

@@ -3,27 +3,57 @@
 #include "Csv.h"
 #include "Sistema.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QRandomGenerator>
 
-std::string SaidaCsv::Abrir(const std::optional<std::string>& caminho, bool anexar,
-                            const std::string& cabecalho, char separador) {
-    if (!caminho) {
+#include <cerrno>
+
+std::string SaidaCsv::Abrir(const Pedido& pedido, const std::string& cabecalho, char separador) {
+    if (!pedido.caminho || *pedido.caminho == "-") {
+        tipo_ = Tipo::SaidaPadrao;
         if (!arquivo_.open(1 /* standard output */, QIODevice::WriteOnly | QIODevice::Unbuffered,
                            QFileDevice::DontCloseHandle))
             return "não foi possível escrever na saída padrão";
         if (!Gravar(cabecalho, true))
             return "não foi possível escrever na saída padrão: " + erro_;
+        linhas_ = false;
         return {};
     }
-    const QString nome = QString::fromStdString(*caminho);
-    descricao_ = "no arquivo " + *caminho;
-    return anexar ? abrirAnexo(nome, cabecalho, separador) : abrirNovo(nome, cabecalho);
+    const std::string& nome = *pedido.caminho;
+    const QString caminho = QString::fromStdString(nome);
+    descricao_ = "no arquivo " + nome;
+    const QFileInfo info(caminho);
+    if (info.isDir())
+        return "o arquivo de saída " + nome + " é uma pasta";
+    if (pedido.anexar)
+        return abrirAnexo(caminho, cabecalho, separador);
+    // A device or a pipe named by the operator (/dev/null, a FIFO) takes the rows as they come.
+    if (info.exists() && !info.isFile())
+        return abrirDispositivo(caminho, cabecalho);
+    if (info.exists() || info.isSymLink())
+        return "o arquivo de saída " + nome + " já existe; " +
+               (pedido.sugerirAnexar ? "use --anexar para continuar nele"
+                                     : "escolha outro nome ou apague-o antes");
+    return pedido.temporario ? abrirTemporario(caminho, cabecalho) : abrirNovo(caminho, cabecalho);
+}
+
+std::string SaidaCsv::abrirDispositivo(const QString& caminho, const std::string& cabecalho) {
+    const std::string nome = caminho.toStdString();
+    tipo_ = Tipo::Dispositivo;
+    arquivo_.setFileName(caminho);
+    if (!arquivo_.open(QIODevice::WriteOnly | QIODevice::ExistingOnly | QIODevice::Unbuffered))
+        return "não foi possível abrir a saída " + nome + ": " +
+               arquivo_.errorString().toStdString();
+    if (!Gravar(cabecalho, true))
+        return "não foi possível escrever na saída " + nome + ": " + erro_;
+    linhas_ = false;
+    return {};
 }
 
 std::string SaidaCsv::abrirNovo(const QString& caminho, const std::string& cabecalho) {
     const std::string nome = caminho.toStdString();
-    if (QFileInfo::exists(caminho) || QFileInfo(caminho).isSymLink())
-        return "o arquivo de saída " + nome + " já existe; use --anexar para continuar nele";
+    tipo_ = Tipo::Novo;
     arquivo_.setFileName(caminho);
     // NewOnly: a file made meanwhile by someone else is not overwritten either.
     if (!arquivo_.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
@@ -31,12 +61,44 @@ std::string SaidaCsv::abrirNovo(const QString& caminho, const std::string& cabec
                arquivo_.errorString().toStdString();
     if (!Gravar(cabecalho, true) || !Sistema::GravarPastaNoDisco(QFileInfo(caminho).absolutePath()))
         return "não foi possível escrever no arquivo de saída " + nome + ": " + erro_;
+    linhas_ = false;
+    return {};
+}
+
+// Beside the final name, so that the rename stays within one file system;
+// hidden, and named after it, so that an operator who finds one left by a
+// power cut knows what it was.
+std::string SaidaCsv::abrirTemporario(const QString& caminho, const std::string& cabecalho) {
+    const std::string nome = caminho.toStdString();
+    tipo_ = Tipo::Temporario;
+    final_ = caminho;
+    const QFileInfo info(caminho);
+    for (int tentativa = 0;; ++tentativa) {
+        const QString temporario = info.absoluteDir().filePath(
+            QStringLiteral(".%1.%2.parcial")
+                .arg(info.fileName())
+                .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')));
+        arquivo_.setFileName(temporario);
+        if (arquivo_.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
+            break;
+        if (!QFileInfo::exists(temporario) || tentativa >= 100)
+            return "não foi possível criar o arquivo de saída " + nome + ": " +
+                   arquivo_.errorString().toStdString();
+    }
+    // Ctrl-C from here on removes it.
+    Sistema::RemoverAoInterromper(arquivo_.fileName());
+    if (!Gravar(cabecalho, false)) {
+        Descartar();
+        return "não foi possível escrever no arquivo de saída " + nome + ": " + erro_;
+    }
+    linhas_ = false;
     return {};
 }
 
 std::string SaidaCsv::abrirAnexo(const QString& caminho, const std::string& cabecalho,
                                  char separador) {
     const std::string nome = caminho.toStdString();
+    tipo_ = Tipo::Anexo;
     const QFileInfo info(caminho);
     if (!info.exists())
         return "o arquivo de saída " + nome + " não existe; sem --anexar ele é criado";
@@ -72,9 +134,13 @@ std::string SaidaCsv::abrirAnexo(const QString& caminho, const std::string& cabe
 }
 
 bool SaidaCsv::Gravar(std::string_view bytes, bool sincronizar) {
+    if (!bytes.empty())
+        linhas_ = true;
     while (!bytes.empty()) {
+        errno = 0;
         const qint64 n = arquivo_.write(bytes.data(), static_cast<qint64>(bytes.size()));
         if (n <= 0) {
+            fechada_ = Sistema::LeitorSaiu(errno);
             erro_ = arquivo_.errorString().toStdString();
             return false;
         }
@@ -84,5 +150,47 @@ bool SaidaCsv::Gravar(std::string_view bytes, bool sincronizar) {
         erro_ = "os dados não chegaram ao disco";
         return false;
     }
+    return true;
+}
+
+bool SaidaCsv::Concluir() {
+    if (tipo_ != Tipo::Temporario)
+        return true;
+    const QString temporario = arquivo_.fileName();
+    if (!Sistema::GravarNoDisco(arquivo_.handle())) {
+        erro_ = "os dados não chegaram ao disco";
+        return false;
+    }
+    arquivo_.close();
+    // Never over a file that appeared meanwhile: rename refuses an existing name.
+    if (!QFile::rename(temporario, final_)) {
+        erro_ = QFileInfo::exists(final_)
+                    ? "o arquivo passou a existir durante o trabalho; as linhas ficaram em " +
+                          temporario.toStdString()
+                    : "não foi possível dar o nome ao arquivo; as linhas ficaram em " +
+                          temporario.toStdString();
+        Sistema::RemoverAoInterromper({});
+        return false;
+    }
+    Sistema::RemoverAoInterromper({});
+    Sistema::GravarPastaNoDisco(QFileInfo(final_).absolutePath());
+    tipo_ = Tipo::Novo;
+    return true;
+}
+
+void SaidaCsv::Descartar() {
+    if (tipo_ != Tipo::Temporario)
+        return;
+    arquivo_.remove(); // closes it first
+    Sistema::RemoverAoInterromper({});
+}
+
+bool SaidaCsv::RemoverSeSemLinhas() {
+    if (tipo_ != Tipo::Novo || linhas_ || !arquivo_.isOpen())
+        return false;
+    const QString pasta = QFileInfo(arquivo_.fileName()).absolutePath();
+    if (!arquivo_.remove())
+        return false;
+    Sistema::GravarPastaNoDisco(pasta);
     return true;
 }

@@ -1,7 +1,11 @@
 #pragma once
 
-// Where the rows go: standard output, a new file, or an existing file of the
-// same layout to which they are appended. A file is never overwritten.
+// Where the rows go: standard output, a device or pipe named by the operator
+// (/dev/null), a new file, or an existing file of the same layout to which
+// they are appended. An existing file is never overwritten. A new file takes
+// the rows directly (ler: each row on the disk before the next card), or
+// through a temporary file beside it that gets the name only when the work is
+// complete (decodificar: an interrupted or failed run leaves nothing).
 
 #include <QFile>
 
@@ -12,10 +16,16 @@
 
 class SaidaCsv {
 public:
+    struct Pedido {
+        std::optional<std::string> caminho; // none, or "-": standard output
+        bool anexar = false;
+        bool temporario = false;    // a new file is written under a temporary name first
+        bool sugerirAnexar = false; // the refusal of an existing file points to --anexar
+    };
+
     // Opens the output and writes the header where it belongs (synchronized
     // with the disk). Empty when done, else the refusal in Portuguese.
-    std::string Abrir(const std::optional<std::string>& caminho, bool anexar,
-                      const std::string& cabecalho, char separador);
+    std::string Abrir(const Pedido& pedido, const std::string& cabecalho, char separador);
 
     // The number of the first card to write: 1, or after the appended file's last row.
     std::int64_t ProximoNumero() const { return proximo_; }
@@ -24,16 +34,42 @@ public:
     // returns true. On false, Erro() says why.
     bool Gravar(std::string_view bytes, bool sincronizar);
 
+    // After a failed write: the reading end of a pipe went away (as with
+    // "| head"). The work then ends quietly: that reader wanted no more.
+    bool SaidaFechada() const { return fechada_; }
+
+    // The rows are complete: a temporary file is put on the disk and takes
+    // its name. On false, Erro() says why (the rows stay in the temporary file).
+    bool Concluir();
+    // The work failed: a temporary file is removed.
+    void Descartar();
+    // A new file that got no row after its header is removed (so that the
+    // same command may simply be run again); true when it was.
+    bool RemoverSeSemLinhas();
+
+    // Standard output, as a terminal or not.
+    bool NaSaidaPadrao() const { return tipo_ == Tipo::SaidaPadrao; }
+    // The rows go to a temporary file that gets its name at Concluir.
+    bool Temporaria() const { return tipo_ == Tipo::Temporario; }
+
     std::string Erro() const { return erro_; }
     // "no arquivo X" or "na saída padrão", for the summaries.
     std::string Descricao() const { return descricao_; }
 
 private:
-    std::string abrirNovo(const QString& caminho, const std::string& cabecalho);
-    std::string abrirAnexo(const QString& caminho, const std::string& cabecalho, char separador);
+    enum class Tipo { SaidaPadrao, Dispositivo, Novo, Temporario, Anexo };
 
+    std::string abrirNovo(const QString& caminho, const std::string& cabecalho);
+    std::string abrirTemporario(const QString& caminho, const std::string& cabecalho);
+    std::string abrirAnexo(const QString& caminho, const std::string& cabecalho, char separador);
+    std::string abrirDispositivo(const QString& caminho, const std::string& cabecalho);
+
+    Tipo tipo_ = Tipo::SaidaPadrao;
     QFile arquivo_;
+    QString final_; // the name a temporary file takes
     std::int64_t proximo_ = 1;
+    bool linhas_ = false; // something was written after the header
+    bool fechada_ = false;
     std::string erro_;
     std::string descricao_ = "na saída padrão";
 };

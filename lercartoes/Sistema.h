@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <cstddef>
 #include <functional>
 
 namespace Sistema {
@@ -22,6 +23,30 @@ bool GravarNoDisco(int descritor);
 bool GravarPastaNoDisco(const QString& pasta);
 
 bool EhTerminal(int descritor);
+
+// Both descriptors are one and the same terminal (standard output and
+// standard error on the operator's screen): then a live progress line must
+// step aside for the rows.
+bool MesmoTerminal(int a, int b);
+
+// One read from a descriptor: the count, 0 at the end, negative on an error.
+// A terminal's end of input (Ctrl-D) is seen once: nothing reads past it
+// looking for more, as QFile does.
+std::ptrdiff_t Ler(int descritor, char* destino, std::size_t maximo);
+
+// The key that ends typed input on a terminal ("Ctrl-D"; Windows "Ctrl-Z e Enter").
+const char* TeclaFimDeEntrada();
+
+// A failed write's errno says that the reader of the pipe went away.
+bool LeitorSaiu(int erro);
+
+// Ctrl-C (or a termination request) from now on removes this temporary file
+// and ends the program as interrupted; an empty name ends that. POSIX removes
+// the file in the signal handler and re-raises the signal; Windows records
+// the request (Interrompido()), which the work checks between cards, and
+// ends the program itself if the work does not stop within two seconds.
+// Not combined with InstalarInterrupcao.
+void RemoverAoInterromper(const QString& temporario);
 
 // Ctrl-C (and a polite termination request): the handler only records it.
 // aoInterromper then runs on the main thread the next time its events are

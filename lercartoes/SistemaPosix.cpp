@@ -8,7 +8,9 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -23,6 +25,20 @@ extern "C" void aoSinal(int) {
     const char byte = 1;
     [[maybe_unused]] const ssize_t n = write(tubo[1], &byte, 1);
     errno = erro;
+}
+
+// The temporary file Ctrl-C removes, as the file system names it.
+char temporario[4096];
+volatile std::sig_atomic_t comTemporario = 0;
+bool removedorInstalado = false;
+
+// Async-signal-safe: unlink, then the same signal again, which ends the
+// program the ordinary way once this returns (SA_RESETHAND restored the
+// default action; the signal is blocked until then).
+extern "C" void removerAoSinal(int sinal) {
+    if (comTemporario)
+        unlink(temporario);
+    raise(sinal);
 }
 
 } // namespace
@@ -51,6 +67,48 @@ bool GravarPastaNoDisco(const QString& pasta) {
 
 bool EhTerminal(int descritor) {
     return isatty(descritor) == 1;
+}
+
+bool MesmoTerminal(int a, int b) {
+    struct stat sa = {}, sb = {};
+    return EhTerminal(a) && EhTerminal(b) && fstat(a, &sa) == 0 && fstat(b, &sb) == 0 &&
+           sa.st_rdev == sb.st_rdev;
+}
+
+std::ptrdiff_t Ler(int descritor, char* destino, std::size_t maximo) {
+    for (;;) {
+        const ssize_t n = read(descritor, destino, maximo);
+        if (n >= 0 || errno != EINTR)
+            return n;
+    }
+}
+
+const char* TeclaFimDeEntrada() {
+    return "Ctrl-D";
+}
+
+bool LeitorSaiu(int erro) {
+    return erro == EPIPE; // SIGPIPE is ignored (PrepararEntradaSaida)
+}
+
+void RemoverAoInterromper(const QString& caminho) {
+    comTemporario = 0;
+    if (caminho.isEmpty())
+        return;
+    const QByteArray nome = QFile::encodeName(caminho);
+    if (static_cast<std::size_t>(nome.size()) >= sizeof temporario)
+        return; // no path is that long in practice; the file would just stay
+    std::memcpy(temporario, nome.constData(), static_cast<std::size_t>(nome.size()) + 1);
+    comTemporario = 1;
+    if (removedorInstalado)
+        return;
+    removedorInstalado = true;
+    struct sigaction acao = {};
+    acao.sa_handler = removerAoSinal;
+    sigemptyset(&acao.sa_mask);
+    acao.sa_flags = SA_RESETHAND;
+    for (const int sinal : {SIGINT, SIGTERM, SIGHUP})
+        sigaction(sinal, &acao, nullptr);
 }
 
 void InstalarInterrupcao(std::function<void()> aoInterromper) {

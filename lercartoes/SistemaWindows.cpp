@@ -5,7 +5,9 @@
 #include <QCoreApplication>
 #include <QMetaObject>
 
+#include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
@@ -26,6 +28,24 @@ BOOL WINAPI aoControle(DWORD evento) {
     QMetaObject::invokeMethod(
         QCoreApplication::instance(), [] { funcao(); }, Qt::QueuedConnection);
     return TRUE;
+}
+
+// The temporary file of decodificar: the console's thread cannot remove it
+// while the main thread holds it open, so it only records the request; the
+// work sees Interrompido() between cards and removes the file itself.
+std::atomic<bool> comTemporario{false};
+bool removedorInstalado = false;
+
+BOOL WINAPI aoControleComTemporario(DWORD evento) {
+    if (evento != CTRL_C_EVENT && evento != CTRL_BREAK_EVENT && evento != CTRL_CLOSE_EVENT)
+        return FALSE;
+    interrompido.store(true);
+    if (!comTemporario.load())
+        return FALSE; // nothing to remove: the ordinary end
+    // The work stops at its next card and ends the program; if it is stuck in
+    // a read, the ordinary end follows after this pause (the file stays).
+    Sleep(2000);
+    return FALSE;
 }
 
 } // namespace
@@ -49,6 +69,31 @@ bool GravarPastaNoDisco(const QString&) {
 
 bool EhTerminal(int descritor) {
     return _isatty(descritor) != 0;
+}
+
+bool MesmoTerminal(int a, int b) {
+    return _isatty(a) != 0 && _isatty(b) != 0; // one console per program
+}
+
+std::ptrdiff_t Ler(int descritor, char* destino, std::size_t maximo) {
+    const auto pedido = static_cast<unsigned>(std::min<std::size_t>(maximo, 1u << 30));
+    return _read(descritor, destino, pedido);
+}
+
+const char* TeclaFimDeEntrada() {
+    return "Ctrl-Z e Enter";
+}
+
+bool LeitorSaiu(int erro) {
+    return erro == EPIPE; // the C runtime maps ERROR_BROKEN_PIPE and ERROR_NO_DATA to it
+}
+
+void RemoverAoInterromper(const QString& caminho) {
+    comTemporario.store(!caminho.isEmpty());
+    if (caminho.isEmpty() || removedorInstalado)
+        return;
+    removedorInstalado = true;
+    SetConsoleCtrlHandler(aoControleComTemporario, TRUE);
 }
 
 void InstalarInterrupcao(std::function<void()> aoInterromper) {

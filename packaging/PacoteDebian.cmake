@@ -12,7 +12,8 @@
 #       link's target folder)
 #   share/<pkg>/Quadrel.hlp, Probel.hlp                     the help files
 #   share/applications, share/icons/hicolor/128x128/apps    menu entries, icons
-#   share/man/man1, share/doc/<pkg>                         manuals, copyright
+#   share/man/man1, share/doc/<pkg>                         manuals, copyright,
+#       lercartoes.md.gz (the README's operator path with lercartoes)
 #   share/lintian/overrides/<pkg>                           the one tag that
 #       does not apply outside Debian's archive
 # Depends: the packages of pacotes-debian.txt, the list the set-up uses.
@@ -116,6 +117,36 @@ function(quadrel_pacote_lercartoes)
   if(EXISTS ${PROJECT_SOURCE_DIR}/lercartoes/lercartoes.1)
     quadrel_manual(${PROJECT_SOURCE_DIR}/lercartoes/lercartoes.1)
   endif()
+  quadrel_documento_lercartoes()
+endfunction()
+
+# The operator's path with lercartoes (the README's section on it: laying out,
+# checking, reading, opening the CSV) as a document of the package,
+# /usr/share/doc/<pkg>/lercartoes.md.gz; taken again whenever the README changes.
+function(quadrel_documento_lercartoes)
+  set(leia ${PROJECT_SOURCE_DIR}/README.md)
+  if(NOT TARGET lercartoes OR NOT EXISTS ${leia})
+    return()
+  endif()
+  set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${leia})
+  file(READ ${leia} texto)
+  string(FIND "${texto}" "\n## From card layout to spreadsheet" inicio)
+  if(inicio EQUAL -1)
+    message(FATAL_ERROR "README.md: no section \"From card layout to spreadsheet\" for the "
+                        "package's lercartoes document")
+  endif()
+  math(EXPR inicio "${inicio} + 1")
+  string(SUBSTRING "${texto}" ${inicio} -1 secao)
+  string(FIND "${secao}" "\n## " fim)
+  if(NOT fim EQUAL -1)
+    string(SUBSTRING "${secao}" 0 ${fim} secao)
+  endif()
+  set(md ${CMAKE_BINARY_DIR}/packaging/debian/lercartoes.md)
+  file(WRITE ${md} "# lercartoes\n\nFrom the README of the Vexa800 programs.\n\n${secao}\n")
+  quadrel_gzip(${md} ${md}.gz)
+  add_custom_target(documento_lercartoes ALL DEPENDS ${md}.gz)
+  install(FILES ${md}.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${QUADREL_PACOTE}
+          COMPONENT Debian)
 endfunction()
 cmake_language(EVAL CODE "
   cmake_language(DEFER DIRECTORY [[${PROJECT_SOURCE_DIR}]] CALL

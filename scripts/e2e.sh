@@ -30,6 +30,8 @@
 #   Probel again, the stand-in reader losing one card's data: that card counts
 #   with error; the reader ends reading by itself, which the status says with
 #   the count (checked offscreen) while "Sair" stays on: the session ends by it.
+#   lercartoes (no window): a deck with lines outside the card format is
+#   decoded, the lines named and counted; --estrito refuses it.
 #
 # Usage: scripts/e2e.sh [--capturas FOLDER]
 #   --capturas: also put the windows' screenshots (quadrel.png, probel.png)
@@ -589,3 +591,38 @@ passo "Probel: the card without data counted with error"
   falhar "cards with error shows \"${COPIADO[erros]-}\", not the deck's $ERROS and the card without data"
 [ "$(chamadas Recebe_Cartao)" = ${#CARTOES[@]} ] || falhar "not every card was asked for its data"
 [ "$(tail -n1 "$REGISTRO")" = Finaliza ] || falhar "Probel left without closing the port"
+
+# --- lercartoes: deck lines outside the card format ---------------------------
+# Decoded all the same, named by line on standard error and counted in the
+# summary; --estrito refuses the deck (exit 1). No window: only the program.
+lercartoes_fora_do_formato() {
+  passo "lercartoes: deck lines outside the card format"
+  local pasta=$TMP/lercartoes erros rc
+  mkdir -p "$pasta"
+  # Port 1, B, two lines; one group "Q" of type 3 (two divisions, A to E) on
+  # lines 1-2; nothing masked.
+  { printf '%s\r\n' 1 B 2 1 0 Q 1 2 3 1; for _ in $(seq 1081); do printf '0\r\n'; done; } \
+    >"$pasta/prova.cfg"
+  # 1 right; 2 a lower-case x; 3 one card line of the two; 4 blank (a blank card).
+  printf '%s\n' 010000000000001000000000 0x0000000000000000000000 010000000000 '' \
+    >"$pasta/cartoes.txt"
+  erros=$("$BIN/lercartoes" decodificar "$pasta/prova.cfg" "$pasta/cartoes.txt" \
+    --saida "$pasta/resultado.csv" 2>&1 >/dev/null) || falhar "decodificar failed: $erros"
+  cp "$pasta/resultado.csv" "$ARTEFATOS/lercartoes-resultado.csv"
+  local n
+  for n in 2 3; do
+    grep -q "^lercartoes: linha $n fora do formato" <<<"$erros" ||
+      falhar "line $n not named on standard error: $erros"
+  done
+  if grep -q 'linha [14] fora do formato' <<<"$erros"; then
+    falhar "a line within the format named: $erros"
+  fi
+  grep -q '4 cartões decodificados (0 com erro, 2 fora do formato)' <<<"$erros" ||
+    falhar "the summary does not count the two lines: $erros"
+  [ "$(grep -c $'\r$' "$pasta/resultado.csv")" = 5 ] || falhar "not 4 rows and the header"
+  rc=0
+  "$BIN/lercartoes" decodificar "$pasta/prova.cfg" "$pasta/cartoes.txt" --estrito \
+    >/dev/null 2>&1 || rc=$?
+  [ "$rc" = 1 ] || falhar "decodificar --estrito ended with $rc, not 1"
+}
+lercartoes_fora_do_formato

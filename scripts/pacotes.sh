@@ -254,6 +254,8 @@ esperados=(
 if [ -d "$RAIZ/lercartoes" ]; then
   esperados+=(/usr/bin/lercartoes "$privada/lercartoes")
   [ -e "$RAIZ/lercartoes/lercartoes.1" ] && esperados+=(/usr/share/man/man1/lercartoes.1.gz)
+  # The README's operator path with lercartoes.
+  esperados+=("/usr/share/doc/$pacote/lercartoes.md.gz")
 fi
 conteudo=$(dpkg-deb -c "$deb" | awk '{ print $6 }' | sed 's|^\.||; s|/$||')
 for f in "${esperados[@]}"; do

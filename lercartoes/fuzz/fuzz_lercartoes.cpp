@@ -10,6 +10,7 @@
 #include "ConstantesCartao.h"
 #include "Csv.h"
 #include "Decodificador.h"
+#include "FormatoCartao.h"
 #include "LeitorBaralho.h"
 
 #include <algorithm>
@@ -90,6 +91,8 @@ std::optional<std::vector<std::string>> campos(std::string_view linha, char sepa
 
 // The deck split at once, the way the stand-in reader reads a whole file.
 std::vector<std::string> cartoesDeUmaVez(std::string_view tudo) {
+    if (tudo.substr(0, 3) == "\xEF\xBB\xBF")
+        tudo.remove_prefix(3);
     std::vector<std::string> cartoes;
     std::size_t inicio = 0;
     while (inicio < tudo.size()) {
@@ -147,7 +150,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
     const auto nomes = campos(cabecalho, separador);
     falhar(nomes && nomes->size() == d.Colunas().size() + 2);
     for (std::size_t i = 0; i < d.Colunas().size(); ++i)
-        falhar((*nomes)[i + 2] == d.Colunas()[i]);
+        falhar((*nomes)[i + 2] == Csv::CelulaDeCabecalho(d.Colunas()[i]));
+    // Every column its own name, none that a spreadsheet would run as a formula.
+    std::vector<std::string> ordenados(*nomes);
+    std::sort(ordenados.begin(), ordenados.end());
+    falhar(std::adjacent_find(ordenados.begin(), ordenados.end()) == ordenados.end());
+    for (const std::string& nome : *nomes)
+        falhar(nome.empty() ||
+               std::string_view("=+-@\t\r").find(nome.front()) == std::string_view::npos);
 
     const std::string_view baralho = b.Resto();
     const std::vector<std::string> esperados = cartoesDeUmaVez(baralho);
@@ -166,6 +176,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
     while (const auto texto = leitor.Proximo()) {
         falhar(numero < esperados.size() && *texto == esperados[numero]);
         ++numero;
+        // A text within the format holds only '0', '1' and 'X' in whole card lines.
+        const ConferenciaCartao c = ConferirCartao(*texto, l.NumLinhas, leitor.Cortada());
+        if (c.defeito == DefeitoCartao::Nenhum)
+            falhar(texto->size() % ConstantesCartao::Colunas == 0 &&
+                   texto->find_first_not_of("01X") == std::string_view::npos);
+        falhar(c.defeito != DefeitoCartao::Longo || leitor.Cortada());
         d.Decodificar(*texto, cartao);
         falhar(cartao.Quantidade() == d.Colunas().size());
         const std::string_view usado = TextoDoCartao(*texto);

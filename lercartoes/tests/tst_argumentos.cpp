@@ -33,6 +33,13 @@ private slots:
         QTest::newRow("decodificar sem cartões")
             << QStringList{"decodificar", "a.cfg"} << Comando::Decodificar << QStringList{"a.cfg"}
             << QString() << false << 0 << qint64(0) << ',';
+        QTest::newRow("separador tab, por extenso")
+            << QStringList{"decodificar", "a.cfg", "--separador", "tab", "--estrito"}
+            << Comando::Decodificar << QStringList{"a.cfg"} << QString() << false << 0 << qint64(0)
+            << '\t';
+        QTest::newRow("separador \\t")
+            << QStringList{"ler", "a.cfg", "--separador=\\t"} << Comando::Ler
+            << QStringList{"a.cfg"} << QString() << false << 0 << qint64(0) << '\t';
         QTest::newRow("verificar vários")
             << QStringList{"verificar", "a.cfg", "b.cfg", "--", "--c.cfg"} << Comando::Verificar
             << QStringList{"a.cfg", "b.cfg", "--c.cfg"} << QString() << false << 0 << qint64(0)
@@ -108,6 +115,11 @@ private slots:
             << QStringList{"ler", "a.cfg", "--separador", "§"} << QStringLiteral("um só caractere");
         QTest::newRow("anexar sem saída") << QStringList{"ler", "a.cfg", "--anexar"}
                                           << QStringLiteral("--anexar precisa de --saida");
+        QTest::newRow("anexar à saída padrão")
+            << QStringList{"ler", "a.cfg", "--anexar", "--saida", "-"}
+            << QStringLiteral("--anexar precisa de --saida com um arquivo");
+        QTest::newRow("estrito em verificar")
+            << QStringList{"verificar", "a.cfg", "--estrito"} << QStringLiteral("não aceita");
         QTest::newRow("anexar com valor")
             << QStringList{"ler", "a.cfg", "--anexar=1"} << QStringLiteral("não leva valor");
         QTest::newRow("opção repetida")

@@ -80,6 +80,41 @@ private slots:
         QCOMPARE(bytes(saida), linha);
     }
 
+    // A header cell a spreadsheet would run as a formula gets an apostrophe;
+    // one that starts with an apostrophe gets another (two names stay two).
+    void celulaDeCabecalho_data() {
+        QTest::addColumn<QByteArray>("nome");
+        QTest::addColumn<QByteArray>("celula");
+        QTest::newRow("=") << QByteArray("=A1") << QByteArray("'=A1");
+        QTest::newRow("+") << QByteArray("+1") << QByteArray("'+1");
+        QTest::newRow("-") << QByteArray("-2+3") << QByteArray("'-2+3");
+        QTest::newRow("@") << QByteArray("@SOMA(A1)") << QByteArray("'@SOMA(A1)");
+        QTest::newRow("tab") << QByteArray("\t=1") << QByteArray("'\t=1");
+        QTest::newRow("CR") << QByteArray("\r=1") << QByteArray("'\r=1");
+        QTest::newRow("apóstrofo") << QByteArray("'=A1") << QByteArray("''=A1");
+        QTest::newRow("comum") << QByteArray("Questões:1") << QByteArray("Questões:1");
+        QTest::newRow("sinal no meio") << QByteArray("a=b-1") << QByteArray("a=b-1");
+        QTest::newRow("vazio") << QByteArray() << QByteArray();
+    }
+
+    void celulaDeCabecalho() {
+        QFETCH(QByteArray, nome);
+        QFETCH(QByteArray, celula);
+        QCOMPARE(bytes(Csv::CelulaDeCabecalho(vista(nome))), celula);
+    }
+
+    // In the header row, with its quoting; the values are left alone.
+    void cabecalhoNeutralizado() {
+        const Decodificador d(Layout({{"=HYPERLINK(\"x\";\"y\")", 1, 7}, {"+1", 1, 2}}));
+        QCOMPARE(bytes(Csv::Cabecalho(d.Colunas(), ';')),
+                 QByteArray("cartao;erros;\"'=HYPERLINK(\"\"x\"\";\"\"y\"\")\";'+1:1\r\n"));
+        CartaoDecodificado cartao;
+        d.Decodificar(vista(Cartao({"000000000000", "000000000000"})), cartao);
+        std::string linha;
+        Csv::AcrescentarLinha(linha, 1, cartao, ';');
+        QCOMPARE(bytes(linha), QByteArray("1;0;-;\r\n"));
+    }
+
     void separador_data() {
         QTest::addColumn<char>("separador");
         QTest::addColumn<bool>("valido");

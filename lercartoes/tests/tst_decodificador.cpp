@@ -111,6 +111,24 @@ private slots:
             << Cartao({"000000000001", "001000000000", "010000000000", "000100000000"})
             << QStringList{"Questões:1", "Grupo 2:1", "Grupo 3", "Nota final:1"}
             << QStringList{"9", "0", "0", "1"} << 0;
+        // A name met before gives distinct columns: " (2)", " (3)" after the
+        // name; so do "cartao" and "erros", the CSV's own first columns.
+        QTest::newRow("nomes repetidos")
+            << Layout({{"Questões", 1, 2}, {"Questões", 1, 2}, {" Questões", 1, 2}})
+            << Cartao({"000000000001", "001000000000", "000100000000"})
+            << QStringList{"Questões:1", "Questões (2):1", "Questões (3):1"}
+            << QStringList{"9", "0", "1"} << 0;
+        QTest::newRow("cartao e erros")
+            << Layout({{"cartao", 1, 7}, {"erros", 1, 7}, {"erros", 1, 2}})
+            << Cartao({"010000000000", "000000000000", "000000000001"})
+            << QStringList{"cartao (2)", "erros (2)", "erros:1"} << QStringList{"0", "-", "9"} << 0;
+        // Only whole columns count: "Q (2):1" taken, the second "Q" goes on to (3).
+        QTest::newRow("sufixo já usado")
+            << Layout({{"Q (2)", 1, 2}, {"Q", 1, 2}, {"Q", 1, 2}, {"Grupo 5", 1, 7}, {"", 1, 7}})
+            << Cartao(
+                   {"000000000001", "001000000000", "000100000000", "010000000000", "000000000000"})
+            << QStringList{"Q (2):1", "Q:1", "Q (3):1", "Grupo 5", "Grupo 5 (2)"}
+            << QStringList{"9", "0", "1", "0", "-"} << 0;
         // Groups lower on the card read their own lines.
         QTest::newRow("grupos em sequência")
             << Layout({{"I", 2, 1}, {"Q", 1, 5}, {"B", 1, 0}})

@@ -72,6 +72,30 @@ private slots:
                                    << QList<QByteArray>{QByteArray(1080, 'X')};
         QTest::newRow("1081 sem CR")
             << QByteArray(1081, 'X') << QList<QByteArray>{QByteArray(1080, 'X')};
+        // A byte-order mark starts no card, whatever follows it.
+        QTest::newRow("BOM") << QByteArray("\xEF\xBB\xBF"
+                                           "0101\n1\n")
+                             << QList<QByteArray>{"0101", "1"};
+        QTest::newRow("BOM, CR LF") << QByteArray("\xEF\xBB\xBF"
+                                                  "01\r\n10\r\n")
+                                    << QList<QByteArray>{"01", "10"};
+        QTest::newRow("BOM, linhas vazias")
+            << QByteArray("\xEF\xBB\xBF\n\r\n1\n") << QList<QByteArray>{"", "", "1"};
+        QTest::newRow("BOM, última sem fim") << QByteArray("\xEF\xBB\xBF"
+                                                           "X0\n01")
+                                             << QList<QByteArray>{"X0", "01"};
+        QTest::newRow("BOM e nada mais") << QByteArray("\xEF\xBB\xBF") << QList<QByteArray>{};
+        QTest::newRow("BOM, linha de 1080")
+            << QByteArray("\xEF\xBB\xBF") + QByteArray(1080, '1') + "\r\n0\n"
+            << QList<QByteArray>{QByteArray(1080, '1'), "0"};
+        QTest::newRow("BOM na segunda linha fica") << QByteArray("0\n\xEF\xBB\xBF"
+                                                                 "1\n")
+                                                   << QList<QByteArray>{"0", "\xEF\xBB\xBF"
+                                                                             "1"};
+        QTest::newRow("BOM incompleto fica") << QByteArray("\xEF\xBB"
+                                                           "1\n")
+                                             << QList<QByteArray>{"\xEF\xBB"
+                                                                  "1"};
         QTest::newRow("zero no texto")
             << QByteArray("1\0002\n", 4) << QList<QByteArray>{QByteArray("1\0002", 3)};
     }
@@ -85,6 +109,28 @@ private slots:
         for (const std::size_t buffer : {1u, 2u, 3u, 7u, 1081u, 1082u, 1083u, 4096u})
             for (const std::size_t pedaco : {std::size_t{1}, std::size_t{5}, std::size_t{1} << 20})
                 QCOMPARE(ler(bytes, buffer, pedaco), esperados);
+    }
+
+    // Only a line longer than a full card is cut, wherever the fills split it.
+    void cortada() {
+        const QByteArray bytes = QByteArray(1080, '1') + "\r\n" + QByteArray(1081, '0') + "\n" +
+                                 QByteArray(5000, 'X') + "\r\n" + "01\n" + "\xEF\xBB\xBF";
+        for (const std::size_t buffer : {1u, 7u, 1082u, 4096u}) {
+            qsizetype posicao = 0;
+            LeitorBaralho leitor(
+                [&](char* destino, std::size_t maximo) -> std::ptrdiff_t {
+                    const qsizetype n =
+                        std::min<qsizetype>(bytes.size() - posicao, static_cast<qsizetype>(maximo));
+                    std::memcpy(destino, bytes.constData() + posicao, static_cast<std::size_t>(n));
+                    posicao += n;
+                    return n;
+                },
+                buffer);
+            QList<bool> cortadas;
+            while (leitor.Proximo())
+                cortadas << leitor.Cortada();
+            QCOMPARE(cortadas, (QList<bool>{false, true, true, false, false}));
+        }
     }
 
     void falhaDeLeitura() {

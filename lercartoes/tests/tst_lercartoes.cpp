@@ -6,6 +6,7 @@
 #include "lercartoes/tests/apoio/LayoutTeste.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -14,6 +15,8 @@
 
 #ifdef Q_OS_UNIX
 #include <csignal>
+#include <fcntl.h>
+#include <unistd.h>
 #endif
 
 using LayoutTeste::Layout;
@@ -53,6 +56,29 @@ const QList<QByteArray> Baralho = {
                          "000000000000", "000001000000", "1X1X1X1X1X1X"}),
     QByteArray(1200, '1'),
 };
+
+// What a terminal shows of these bytes: CR goes back to the line's start
+// and what follows overwrites it. Lines without their ends.
+QStringList naTela(const QByteArray& bytes) {
+    QStringList tela(1);
+    qsizetype coluna = 0;
+    for (const QChar c : QString::fromUtf8(bytes)) {
+        if (c == u'\r') {
+            coluna = 0;
+        } else if (c == u'\n') {
+            tela << QString();
+            coluna = 0;
+        } else {
+            QString& l = tela.last();
+            if (coluna < l.size())
+                l[coluna] = c;
+            else
+                l += c;
+            ++coluna;
+        }
+    }
+    return tela;
+}
 
 QList<QByteArray> linhas(const QByteArray& csv) {
     QList<QByteArray> l = csv.split('\n');
@@ -168,7 +194,7 @@ private slots:
         QCOMPARE(r.last(), QStringLiteral("Finaliza"));
         QCOMPARE(r.count(QStringLiteral("Recebe_Cartao")), Baralho.size());
         // Not a terminal: one progress line per card.
-        QCOMPARE(l.erros.count("cartão "), Baralho.size());
+        QCOMPARE(l.erros.count(" lido: "), Baralho.size());
 
         // The same from standard input to standard output, and ler to standard output.
         QByteArray deck = ler(baralho_);
@@ -179,6 +205,343 @@ private slots:
         const Execucao s = executar({QStringLiteral("ler"), layout_});
         QCOMPARE(s.codigo, 0);
         QCOMPARE(s.saida, csv);
+    }
+
+    // The same deck file read by ler (through the stand-in reader) and by
+    // decodificar gives the same rows, the first card undisturbed.
+    void mesmoBaralhoNosDoisLeitores_data() {
+        QTest::addColumn<QByteArray>("deck");
+        QTest::addColumn<int>("cartoes");
+        QTest::newRow("BOM") << QByteArray("\xEF\xBB\xBF") + Cartao1 + "\n\n" << 2;
+        QTest::newRow("BOM, CR LF") << QByteArray("\xEF\xBB\xBF") + Cartao1 + "\r\n\r\n" << 2;
+        QTest::newRow("linhas vazias") << Cartao1 + "\n\n\r\n\n" << 4;
+        QTest::newRow("última sem fim de linha") << Cartao1 + "\r\n" + Cartao1 << 2;
+    }
+
+    void mesmoBaralhoNosDoisLeitores() {
+        QFETCH(QByteArray, deck);
+        QFETCH(int, cartoes);
+        escrever(baralho_, deck);
+        const Execucao d = executar({QStringLiteral("decodificar"), layout_, baralho_});
+        QCOMPARE(d.codigo, 0);
+        const Execucao l = executar({QStringLiteral("ler"), layout_});
+        QVERIFY2(l.codigo == 0, l.erros.constData());
+        QCOMPARE(l.saida, d.saida);
+        const QList<QByteArray> rows = linhas(d.saida);
+        QCOMPARE(rows.size(), 1 + cartoes);
+        QCOMPARE(rows[1] + '\n', Linha1);
+    }
+
+    // Deck lines outside the format are decoded as the format says, named on
+    // standard error and counted in the summary; --estrito stops at the first.
+    void foraDoFormato_data() {
+        QTest::addColumn<QString>("comando");
+        QTest::addColumn<bool>("estrito");
+        QTest::addColumn<QString>("nome"); // "linha" in a deck file, "cartão" from the reader
+        for (const QString& c : {QStringLiteral("decodificar"), QStringLiteral("ler")})
+            for (const bool estrito : {false, true})
+                QTest::addRow("%s%s", qPrintable(c), estrito ? " --estrito" : "")
+                    << c << estrito
+                    << (c == QStringLiteral("ler") ? QStringLiteral("cartão")
+                                                   : QStringLiteral("linha"));
+    }
+
+    void foraDoFormato() {
+        QFETCH(QString, comando);
+        QFETCH(bool, estrito);
+        QFETCH(QString, nome);
+        QByteArray minusculo = Cartao1;
+        minusculo[49] = 'x'; // the 'X' of line 5
+        escreverBaralho({Cartao1, minusculo, Cartao1.left(30), "", " " + Cartao1, Cartao1});
+        const QString saida = baralho_ + QStringLiteral(".csv");
+        QStringList args{comando, layout_};
+        if (comando == QStringLiteral("decodificar"))
+            args << baralho_;
+        args << QStringLiteral("--saida") << saida;
+        if (estrito)
+            args << QStringLiteral("--estrito");
+        const Execucao e = executar(args);
+        const QString erros = QString::fromUtf8(e.erros);
+        if (estrito) {
+            QCOMPARE(e.codigo, 1);
+            QVERIFY2(erros.contains(nome + QStringLiteral(" 2 ")), qPrintable(erros));
+            QVERIFY2(erros.contains(QStringLiteral("o caractere 'x' na posição 50")),
+                     qPrintable(erros));
+            QVERIFY(!erros.contains(nome + QStringLiteral(" 3 ")));
+            if (comando == QStringLiteral("decodificar")) // nothing half done is left
+                QVERIFY(!QFile::exists(saida));
+            if (comando == QStringLiteral("ler")) // the rows before it stay, it is not written
+                QCOMPARE(linhas(ler(saida)),
+                         (QList<QByteArray>{CabecalhoProva.chopped(1), Linha1.chopped(1)}));
+            return;
+        }
+        QVERIFY2(e.codigo == 0, e.erros.constData());
+        for (const int n : {2, 3, 5})
+            QVERIFY2(erros.contains(QStringLiteral("%1 %2 fora do formato").arg(nome).arg(n)),
+                     qPrintable(erros));
+        for (const int n : {1, 4, 6})
+            QVERIFY2(!erros.contains(QStringLiteral("%1 %2 fora do formato").arg(nome).arg(n)),
+                     qPrintable(erros));
+        QVERIFY2(erros.contains(QStringLiteral("3 fora do formato")), qPrintable(erros));
+        // Decoded as the format says: the row of the card with an 'x' has no error there.
+        const QList<QByteArray> rows = linhas(ler(saida));
+        QCOMPARE(rows.size(), 7);
+        QCOMPARE(rows[2] + '\n', "2,0,092,A,,,E,,,110000000000\r\n");
+    }
+
+#ifdef Q_OS_UNIX
+    // Runs the program with the given standard descriptors (0, 1, 2) on a
+    // new terminal; its screen side is returned in terminal (-1 on failure).
+    QProcess* comTerminal(const QStringList& args, std::initializer_list<int> descritores,
+                          int& terminal, const QProcessEnvironment& env) {
+        terminal = posix_openpt(O_RDWR | O_NOCTTY);
+        if (terminal < 0 || grantpt(terminal) != 0 || unlockpt(terminal) != 0)
+            return nullptr;
+        const QByteArray escravo = ptsname(terminal);
+        auto* p = new QProcess(this);
+        p->setProgram(QStringLiteral(LERCARTOES_EXE));
+        p->setArguments(args);
+        p->setProcessEnvironment(env);
+        const std::vector<int> ds(descritores);
+        p->setChildProcessModifier([escravo, ds] {
+            const int t = ::open(escravo.constData(), O_RDWR | O_NOCTTY);
+            for (const int d : ds)
+                ::dup2(t, d);
+        });
+        p->start();
+        return p;
+    }
+
+    static QByteArray lerTerminal(int terminal, int ms) {
+        QByteArray tudo;
+        QElapsedTimer relogio;
+        relogio.start();
+        fcntl(terminal, F_SETFL, fcntl(terminal, F_GETFL) | O_NONBLOCK);
+        while (relogio.elapsed() < ms) {
+            char bytes[4096];
+            const ssize_t n = ::read(terminal, bytes, sizeof bytes);
+            if (n > 0)
+                tudo.append(bytes, n);
+            else
+                QTest::qWait(20);
+        }
+        return tudo;
+    }
+#endif
+
+    // A reading shown on the terminal it runs in: the rows, on standard
+    // output, and the live progress line, on standard error, do not mix.
+    void progressoNoMesmoTerminal() {
+#ifndef Q_OS_UNIX
+        QSKIP("a pseudo-terminal is POSIX");
+#else
+        int terminal = -1;
+        QProcess* p =
+            comTerminal({QStringLiteral("ler"), layout_}, {1, 2}, terminal, ambiente({}, 100));
+        QVERIFY(p && terminal >= 0);
+        QVERIFY(p->waitForFinished(20000));
+        QStringList tela = naTela(lerTerminal(terminal, 300));
+        for (QString& l : tela)
+            l = l.trimmed();
+        ::close(terminal);
+        QCOMPARE(p->exitCode(), 0);
+        const QList<QByteArray> csv = linhas(CabecalhoProva + Linha1);
+        // Every row on a line of its own, nothing of the progress line in it.
+        QVERIFY2(tela.contains(QString::fromUtf8(csv[0]).trimmed()), qPrintable(tela.join('\n')));
+        QVERIFY2(tela.contains(QString::fromUtf8(csv[1]).trimmed()), qPrintable(tela.join('\n')));
+        QVERIFY2(tela.contains(QStringLiteral("2,0,---,,,,,,,000000000000")),
+                 qPrintable(tela.join('\n')));
+        for (const QString& l : tela)
+            if (l.contains(QStringLiteral("Cartões lidos")))
+                QVERIFY2(l.startsWith(QStringLiteral("Cartões lidos")), qPrintable(l));
+        QVERIFY(tela.filter(QStringLiteral("Cartões lidos: 5 ")).size() == 1);
+#endif
+    }
+
+    // decodificar with no card file, on a terminal: it says what it waits for.
+    void entradaNoTerminal() {
+#ifndef Q_OS_UNIX
+        QSKIP("a pseudo-terminal is POSIX");
+#else
+        int terminal = -1;
+        QProcess* p =
+            comTerminal({QStringLiteral("decodificar"), layout_}, {0}, terminal, ambiente());
+        QVERIFY(p && terminal >= 0);
+        QByteArray aviso;
+        QTRY_VERIFY_WITH_TIMEOUT((aviso += p->readAllStandardError()).contains("Ctrl-D encerra"),
+                                 10000);
+        const QByteArray digitado = Cartao1 + "\n\x04";
+        QCOMPARE(::write(terminal, digitado.constData(), static_cast<size_t>(digitado.size())),
+                 digitado.size());
+        QVERIFY(p->waitForFinished(10000));
+        ::close(terminal);
+        QCOMPARE(p->exitCode(), 0);
+        QCOMPARE(p->readAllStandardOutput(), CabecalhoProva + Linha1);
+        // Not on a terminal: no such line (the other tests feed a pipe).
+        const Execucao e = executar({QStringLiteral("decodificar"), layout_}, {}, Cartao1);
+        QVERIFY(!e.erros.contains("Ctrl-D"));
+#endif
+    }
+
+    // A reader failing before any card leaves no file, so the same command
+    // can simply be run again; so does a reading that ends with no card.
+    void semCartaoSemArquivo_data() {
+        QTest::addColumn<QString>("falha");
+        QTest::addColumn<int>("codigo");
+        QTest::newRow("Inicializa") << QStringLiteral("Inicializa") << 1;
+        QTest::newRow("Testa_Comunicacao") << QStringLiteral("Testa_Comunicacao") << 1;
+        QTest::newRow("Envia_Configuracao") << QStringLiteral("Envia_Configuracao") << 1;
+        QTest::newRow("Recebe_Cartao") << QStringLiteral("Recebe_Cartao") << 1;
+        QTest::newRow("baralho vazio") << QString() << 0;
+    }
+
+    void semCartaoSemArquivo() {
+        QFETCH(QString, falha);
+        QFETCH(int, codigo);
+        if (falha.isEmpty())
+            escrever(baralho_, {});
+        const QString saida = baralho_ + QStringLiteral(".csv");
+        const QStringList args{QStringLiteral("ler"), layout_, QStringLiteral("--saida"), saida};
+        const Execucao l = executar(args, ambiente(falha));
+        QCOMPARE(l.codigo, codigo);
+        QVERIFY2(!QFile::exists(saida), l.erros.constData());
+        QVERIFY(l.erros.contains("foi removido"));
+        escreverBaralho(Baralho);
+        const Execucao again = executar(args);
+        QVERIFY2(again.codigo == 0, again.erros.constData());
+        QCOMPARE(linhas(ler(saida)).size(), 1 + Baralho.size());
+    }
+
+    // What the tester met on a terminal, one row each.
+    void mensagens_data() {
+        QTest::addColumn<QStringList>("args"); // {LAYOUT} and {CARTOES} stand for the files
+        QTest::addColumn<int>("codigo");
+        QTest::addColumn<QString>("contem");    // in standard output and error
+        QTest::addColumn<QString>("naoContem"); // neither in them
+        QTest::newRow("decodificar não sugere --anexar")
+            << QStringList{"decodificar", "{LAYOUT}", "{CARTOES}", "--saida", "{LAYOUT}"} << 2
+            << QStringLiteral("já existe") << QStringLiteral("--anexar");
+        QTest::newRow("--saida - é a saída padrão")
+            << QStringList{"decodificar", "{LAYOUT}", "{CARTOES}", "--saida", "-"} << 0
+            << QString::fromUtf8(Linha1.trimmed()) << QStringLiteral("no arquivo");
+        QTest::newRow("ler --saida -")
+            << QStringList{"ler", "{LAYOUT}", "--saida", "-", "--limite=1"} << 0
+            << QString::fromUtf8(Linha1.trimmed()) << QStringLiteral("no arquivo");
+        QTest::newRow("/dev/null")
+            << QStringList{"decodificar", "{LAYOUT}", "{CARTOES}", "--saida", "/dev/null"} << 0
+            << QStringLiteral("gravados no arquivo /dev/null") << QStringLiteral("já existe");
+        QTest::newRow("ler /dev/null")
+            << QStringList{"ler", "{LAYOUT}", "--saida", "/dev/null"} << 0
+            << QStringLiteral("gravados no arquivo /dev/null") << QStringLiteral("já existe");
+        QTest::newRow("pasta") << QStringList{"decodificar", "{LAYOUT}", "{CARTOES}", "--saida",
+                                              "{PASTA}"}
+                               << 2 << QStringLiteral("é uma pasta") << QStringLiteral("já existe");
+        QTest::newRow("ler pasta") << QStringList{"ler", "{LAYOUT}", "--saida", "{PASTA}"} << 2
+                                   << QStringLiteral("é uma pasta") << QStringLiteral("já existe");
+        QTest::newRow("um cartão")
+            << QStringList{"decodificar", "{LAYOUT}", "{UM}"} << 0
+            << QStringLiteral("1 cartão decodificado (") << QStringLiteral("1 cartões");
+        QTest::newRow("--version") << QStringList{"--version"} << 0 << QStringLiteral("lercartoes ")
+                                   << QStringLiteral("desconhecid");
+        QTest::newRow("--separador tab")
+            << QStringList{"decodificar", "{LAYOUT}", "{UM}", "--separador", "tab"} << 0
+            << QStringLiteral("cartao\terros\tInscrição") << QStringLiteral("cartao,");
+    }
+
+    void mensagens() {
+        QFETCH(QStringList, args);
+        QFETCH(int, codigo);
+        QFETCH(QString, contem);
+        QFETCH(QString, naoContem);
+        const QString um = caminho(QStringLiteral("um.cartoes"));
+        escrever(um, Cartao1 + "\n");
+        QTemporaryDir trabalho; // where a file named "-" would land
+        args.replaceInStrings(QStringLiteral("{LAYOUT}"), layout_);
+        args.replaceInStrings(QStringLiteral("{CARTOES}"), baralho_);
+        args.replaceInStrings(QStringLiteral("{UM}"), um);
+        args.replaceInStrings(QStringLiteral("{PASTA}"), trabalho.path());
+        QProcess p;
+        p.setWorkingDirectory(trabalho.path());
+        p.setProcessEnvironment(ambiente());
+        p.start(QStringLiteral(LERCARTOES_EXE), args);
+        QVERIFY(p.waitForFinished(30000));
+        const QString tudo =
+            QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());
+        QCOMPARE(p.exitCode(), codigo);
+        QVERIFY2(tudo.contains(contem), qPrintable(tudo));
+        QVERIFY2(!tudo.contains(naoContem), qPrintable(tudo));
+        QVERIFY(QDir(trabalho.path()).isEmpty());
+    }
+
+    // A reader of the rows that goes away ("| head -1") ends the work
+    // quietly: no message, exit 0 (the reader closes the port).
+    void leitorDaSaidaFoiEmbora_data() {
+        QTest::addColumn<QString>("comando");
+        QTest::newRow("decodificar") << QStringLiteral("decodificar");
+        QTest::newRow("ler") << QStringLiteral("ler");
+    }
+
+    void leitorDaSaidaFoiEmbora() {
+#ifndef Q_OS_UNIX
+        QSKIP("a shell pipe");
+#else
+        QFETCH(QString, comando);
+        QList<QByteArray> muitos;
+        for (int i = 0; i < 3000; ++i)
+            muitos << Cartao1;
+        escreverBaralho(muitos);
+        QProcess p;
+        p.setProcessEnvironment(ambiente());
+        const QString args = comando == QStringLiteral("ler")
+                                 ? QStringLiteral("ler '%1'").arg(layout_)
+                                 : QStringLiteral("decodificar '%1' '%2'").arg(layout_, baralho_);
+        p.start(QStringLiteral("bash"),
+                {QStringLiteral("-c"),
+                 QStringLiteral("set -o pipefail; '%1' %2 | head -1").arg(LERCARTOES_EXE, args)});
+        QVERIFY(p.waitForFinished(60000));
+        const QByteArray erros = p.readAllStandardError();
+        QCOMPARE(p.readAllStandardOutput(), CabecalhoProva);
+        QVERIFY2(p.exitCode() == 0, erros.constData());
+        QVERIFY2(!erros.contains("Broken pipe") && !erros.contains("não foi possível"),
+                 erros.constData());
+        if (comando == QStringLiteral("ler"))
+            QCOMPARE(registro().last(), QStringLiteral("Finaliza"));
+#endif
+    }
+
+    // decodificar writes a temporary file beside the output and gives it the
+    // name only at the end: Ctrl-C meanwhile leaves neither, and the same
+    // command then runs.
+    void decodificarInterrompido() {
+#ifndef Q_OS_UNIX
+        QSKIP("a real SIGINT is a POSIX signal");
+#else
+        QTemporaryDir pasta;
+        const QString saida = pasta.filePath(QStringLiteral("resultado.csv"));
+        QProcess p;
+        p.setProgram(QStringLiteral(LERCARTOES_EXE));
+        p.setArguments({QStringLiteral("decodificar"), layout_, QStringLiteral("-"),
+                        QStringLiteral("--saida"), saida});
+        p.start();
+        QVERIFY(p.waitForStarted(10000));
+        p.write(Cartao1 + "\n" + Cartao1 + "\n");
+        const auto temporarios = [&pasta] {
+            return QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(temporarios().size(), 1, 10000);
+        QVERIFY2(temporarios().first().endsWith(QStringLiteral(".parcial")),
+                 qPrintable(temporarios().first()));
+        QVERIFY(!QFile::exists(saida));
+        ::kill(static_cast<pid_t>(p.processId()), SIGINT);
+        QVERIFY(p.waitForFinished(10000));
+        QCOMPARE(p.exitStatus(), QProcess::CrashExit); // ended by the signal, as it asks
+        QCOMPARE(temporarios(), QStringList());
+        const Execucao e = executar(
+            {QStringLiteral("decodificar"), layout_, baralho_, QStringLiteral("--saida"), saida});
+        QVERIFY2(e.codigo == 0, e.erros.constData());
+        QCOMPARE(temporarios(), QStringList{QStringLiteral("resultado.csv")});
+        QCOMPARE(linhas(ler(saida)).size(), 1 + Baralho.size());
+#endif
     }
 
     // --porta overrides the layout's port.
@@ -367,6 +730,26 @@ private slots:
                            QStringLiteral("falta.cfg: recusado: arquivo não encontrado."),
                            QStringLiteral("pasta: recusado: não é um arquivo comum.")}
             << 1;
+        // Opened by the configurator, so "ok"; but the reading cannot use them as they are.
+        QTest::newRow("avisos")
+            << QStringList{QStringLiteral("cortado.cfg"), QStringLiteral("porta.cfg"),
+                           QStringLiteral("forma.cfg"), QStringLiteral("tipo11.cfg")}
+            << QStringList{QStringLiteral("cortado.cfg: ok (3 grupos, 7 linhas)"),
+                           QStringLiteral("cortado.cfg: aviso: o arquivo termina dentro da máscara "
+                                          "(100 de 1081 linhas): as quadrículas que faltam são "
+                                          "lidas como não mascaradas"),
+                           QStringLiteral("porta.cfg: ok (3 grupos, 7 linhas)"),
+                           QStringLiteral("porta.cfg: aviso: a porta serial (10) está fora de 1 a "
+                                          "9: ler precisa de --porta"),
+                           QStringLiteral("forma.cfg: ok (3 grupos, 7 linhas)"),
+                           QStringLiteral("forma.cfg: aviso: a forma de leitura (X) não é U nem B: "
+                                          "ler recusa este layout"),
+                           QStringLiteral("tipo11.cfg: ok (1 grupo, 2 linhas)"),
+                           QStringLiteral("tipo11.cfg: aviso: o grupo 1 é do tipo 11, que não "
+                                          "existe (0 a 10): não dá colunas"),
+                           QStringLiteral("tipo11.cfg: aviso: nenhum grupo dá colunas: as linhas "
+                                          "terão só cartao e erros")}
+            << 0;
     }
 
     void verificar() {
@@ -380,6 +763,21 @@ private slots:
         onze.NumGrupos = 11;
         escreverLayout(pasta.filePath(QStringLiteral("onze.cfg")), onze);
         QVERIFY(QDir(pasta.path()).mkdir(QStringLiteral("pasta")));
+        {
+            const std::string bytes = EscreverConfiguracao(layoutProva());
+            std::size_t corte = 0; // after the 20 lines before the mask and 100 of the mask
+            for (int n = 0; n < 120; ++n)
+                corte = bytes.find('\n', corte) + 1;
+            escrever(pasta.filePath(QStringLiteral("cortado.cfg")),
+                     QByteArray(bytes.data(), static_cast<qsizetype>(corte)));
+        }
+        LayoutArquivo porta = layoutProva();
+        porta.PortaSerial = 10;
+        escreverLayout(pasta.filePath(QStringLiteral("porta.cfg")), porta);
+        LayoutArquivo forma = layoutProva();
+        forma.FormaLeitura = 'X';
+        escreverLayout(pasta.filePath(QStringLiteral("forma.cfg")), forma);
+        escreverLayout(pasta.filePath(QStringLiteral("tipo11.cfg")), Layout({{"Onze", 2, 11}}));
         QProcess p;
         p.setWorkingDirectory(pasta.path());
         p.start(QStringLiteral(LERCARTOES_EXE),
@@ -403,9 +801,38 @@ private slots:
         QTest::newRow("ajuda de ler")
             << QStringList{QStringLiteral("ler"), QStringLiteral("--help")} << 0
             << QStringLiteral("--anexar");
+        QTest::newRow("ajuda: zeros à esquerda")
+            << QStringList{QStringLiteral("--help")} << 0 << QStringLiteral("zeros à esquerda");
+        QTest::newRow("ajuda: tabulação")
+            << QStringList{QStringLiteral("--help")} << 0 << QStringLiteral("--separador tab");
+        QTest::newRow("ajuda de ler: a leitora simulada")
+            << QStringList{QStringLiteral("ler"), QStringLiteral("--help")} << 0
+            << QStringLiteral("VEXA800_INTERVALO_MS");
+        QTest::newRow("ajuda de decodificar: o arquivo")
+            << QStringList{QStringLiteral("decodificar"), QStringLiteral("--help")} << 0
+            << QStringLiteral("uma linha\nvazia é um cartão em branco");
         QTest::newRow("ajuda de verificar")
             << QStringList{QStringLiteral("verificar"), QStringLiteral("-h")} << 0
             << QStringLiteral("NOME: ok (G grupos, L linhas)");
+    }
+
+    // The manual page says what the operator needs beyond the options.
+    void manual_data() {
+        QTest::addColumn<QString>("texto");
+        for (const char* t :
+             {"\\-\\-estrito", "\\-\\-version", "/dev/null", "Tipo da coluna: Texto",
+              "zeros à esquerda", "xlsx", ".B \\-\\-separador tab", "ponto e vírgula",
+              "Uma linha vazia é um cartão em branco", "marca de ordem de bytes", "VEXA800_CARTOES",
+              "VEXA800_INTERVALO_MS", "VEXA800_FALHA", "VEXA800_REGISTRO", ".RB ( '=A1 )",
+              "Questões (2):1", ".parcial", ": aviso: ", "fora do formato"})
+            QTest::newRow(t) << QString::fromUtf8(t);
+    }
+
+    void manual() {
+        QFETCH(QString, texto);
+        QFile f(QStringLiteral(LERCARTOES_MANUAL));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(QString::fromUtf8(f.readAll()).contains(texto));
     }
 
     void usoEAjuda() {

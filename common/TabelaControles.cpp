@@ -55,7 +55,9 @@ QWidget* banner(const Controle& c, QWidget* pai) {
 }
 
 QWidget* criar(const Controle& c, QWidget* pai) {
-    const QFont face = Fonte(c.pixels, c.negrito);
+    // The face of the kinds that take one; with no height of its own a
+    // control keeps its parent's.
+    const QFont face = Fonte(c.pixels > 0 ? c.pixels : 13, c.negrito);
     switch (c.tipo) {
     case Tipo::Logotipo:
     case Tipo::NomePrograma:

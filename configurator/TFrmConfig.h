@@ -3,9 +3,11 @@
 #include "ArquivoConfiguracao.h"
 #include "ImagemCartao.h"
 #include "ModeloCartao.h"
+#include "TabelaControles.h"
 
 #include <QWidget>
 
+#include <span>
 #include <string_view>
 
 class GrupoRadio;
@@ -22,7 +24,8 @@ class QSpinBox;
 // The configurator's one window: the card layout model, the controls that edit
 // it and the card picture. The handlers keep the names of the events they
 // serve; the class is split over several files by concern:
-//   FrmConfig_Janela.cpp    controls, start-up, showing the focused group, help
+//   FrmConfig_Controles.cpp the table of the controls: kind, place, text, name, Tab
+//   FrmConfig_Janela.cpp    creating the controls, start-up, showing the focused group, help
 //   FrmConfig_Fechar.cpp    closing: "Fechar", the window system's close, the session's end
 //   FrmConfig_Cartao.cpp    the card picture and the group-type renderers
 //   FrmConfig_Edicao.cpp    the editing panel's handlers and their wiring
@@ -34,6 +37,10 @@ class TFrmConfig : public QWidget {
 public:
     explicit TFrmConfig(QWidget* pai = nullptr);
     ~TFrmConfig() override;
+
+    // Every control of the window, declared once (FrmConfig_Controles.cpp);
+    // the window is built from it and the tests read it.
+    static std::span<const KitJanela::Controle> Controles();
 
     // The form's fixed-place contents: the controls "on the form" lie on this
     // page, which scrolls when the window is smaller than designed.

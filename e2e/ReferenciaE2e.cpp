@@ -83,6 +83,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -380,8 +381,29 @@ int uso() {
     std::fprintf(stderr, "usage: referencia_e2e quadrel <folder> <step>...\n"
                          "       referencia_e2e probel <folder> <deck> <step>...\n"
                          "       referencia_e2e comparar <expected.png> <screenshot.png> <x> <y> "
-                         "<diff.png>\n");
+                         "<diff.png>\n"
+                         "       referencia_e2e lugar quadrel|probel <control>\n");
     return 2;
+}
+
+// A control's place in the window's client area, "X Y W H", for scripts
+// that click the installed programs without a plan (scripts/pacotes.sh): the
+// control must be a row of the window's table, its place the live widget's.
+template <typename Janela> int lugar(const QString& nome) {
+    const auto tabela = Janela::Controles();
+    if (std::none_of(tabela.begin(), tabela.end(),
+                     [&](const KitJanela::Controle& c) { return nome == QLatin1String(c.nome); }))
+        throw FalhaPlano(QStringLiteral("no control %1 in the window's table").arg(nome));
+    QTemporaryDir pasta; // no last-file record: the window as first started
+    if (!pasta.isValid() || !QDir::setCurrent(pasta.path()))
+        throw FalhaPlano(QStringLiteral("no temporary folder"));
+    PlataformaDoPlano plataforma;
+    Janela f;
+    mostrar(f);
+    const QWidget* w = f.template findChild<QWidget*>(nome);
+    const QPoint p = w->mapTo(&f, QPoint(0, 0));
+    std::printf("%d %d %d %d\n", p.x(), p.y(), w->width(), w->height());
+    return 0;
 }
 
 } // namespace
@@ -398,6 +420,10 @@ int main(int argc, char* argv[]) {
         if (modo == QLatin1String("probel") && a.size() >= 4)
             return probel(QFileInfo(a[2]).absoluteFilePath(), QFileInfo(a[3]).absoluteFilePath(),
                           a.mid(4));
+        if (modo == QLatin1String("lugar") && a.size() == 4 && a[2] == QLatin1String("quadrel"))
+            return lugar<TFrmConfig>(a[3]);
+        if (modo == QLatin1String("lugar") && a.size() == 4 && a[2] == QLatin1String("probel"))
+            return lugar<TTesteForm>(a[3]);
         if (modo == QLatin1String("comparar") && a.size() == 7)
             return CompararTela(a[2], a[3], inteiro(a[4], a[4]), inteiro(a[5], a[5]), a[6]);
         return uso();

@@ -20,6 +20,9 @@ ESPERA=20 # seconds, for anything that should take one
 # The configurator's save, close and restart that reopens the file from the
 # per-user record, run from the read-only installed folder (0 skips it).
 VERIFICAR_REGISTRO_POR_USUARIO=${VERIFICAR_REGISTRO_POR_USUARIO:-1}
+# Where the configurator's SpeMaxGrupo lies in its window, "X Y W H": taken
+# from the window's table of controls after the build, handed to the inside.
+LUGAR_SPEMAXGRUPO=${LUGAR_SPEMAXGRUPO:-}
 
 falhas=0
 ok() { echo "ok   $*"; }
@@ -124,10 +127,11 @@ if [ "${1:-}" = --programas ]; then
     sleep 1 # the window takes input once it has settled
     id=$(janela '^Quadrel - Orvale$')
     x xdotool windowactivate --sync "$id" 2>/dev/null || true
-    # One more group (the upper arrow of SpeMaxGrupo, 468,229 37x26 in the
-    # window), which sets the unsaved mark; then "&Salvar...".
+    # One more group (the upper arrow of SpeMaxGrupo, at its place in the
+    # window's table of controls), which sets the unsaved mark; then "&Salvar...".
+    read -r lx ly lw _ <<<"$LUGAR_SPEMAXGRUPO"
     eval "$(x xdotool getwindowgeometry --shell "$id")"
-    x xdotool mousemove $((X + 468 + 37 - 8)) $((Y + 229 + 6)) click 1 || true
+    x xdotool mousemove $((X + lx + lw - 8)) $((Y + ly + 6)) click 1 || true
     x xdotool key alt+s || true
     esperar_janela '^Salvar Arquivo de Configura' || falha "quadrel (record): no save dialog"
     x env LC_ALL=C.UTF-8 xdotool type --delay 50 "${salvo%.cfg}" || true
@@ -237,6 +241,7 @@ pacote=$(dpkg-deb -f "$deb" Package)
 echo "$deb"
 
 tempo "build and cpack"
+LUGAR_SPEMAXGRUPO=$("$construcao/bin/referencia_e2e" lugar quadrel SpeMaxGrupo)
 echo "== packages: contents and control data"
 dpkg-deb -c "$deb" | awk '{ print $1, $2, $6, ($7 == "->" ? "-> " $8 : "") }' | sed 's/ *$//'
 privada=/usr/lib/$pacote
@@ -355,6 +360,7 @@ ocultar=("$RAIZ")
 cp "$0" "$RAIZ/scripts/dependencias.sh" "$temporaria/"
 # shellcheck disable=SC2016 # the inner shell expands its own arguments
 timeout 300 "${root[@]}" env VERIFICAR_REGISTRO_POR_USUARIO="$VERIFICAR_REGISTRO_POR_USUARIO" \
+  LUGAR_SPEMAXGRUPO="$LUGAR_SPEMAXGRUPO" \
   unshare --mount --pid --fork --mount-proc bash -c '
   set -e
   for pasta in "${@:3}"; do mount -t tmpfs vazio "$pasta"; done

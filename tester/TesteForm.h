@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TabelaControles.h"
 #include "TextoCartao.h"
 
 #include <QWidget>
@@ -22,13 +23,19 @@ class QStatusBar;
 
 // The reader test program's one window: configures the reader through the
 // driver library, reads cards in a loop and shows each card with two counters.
-// Split by concern: TesteFormJanela.cpp (controls, start-up, help, closing),
+// Split by concern: TesteFormControles.cpp (the table of the controls: kind,
+// place, text, name, Tab), TesteFormJanela.cpp (creating the controls,
+// start-up, help, closing),
 // TesteFormEnvio.cpp (sending the configuration), TesteFormLeitura.cpp (the
 // reading loop), TesteFormCartao.cpp (drawing the card read).
 class TTesteForm : public QWidget {
     Q_OBJECT
 public:
     explicit TTesteForm(QWidget* pai = nullptr);
+
+    // Every control of the window, declared once (TesteFormControles.cpp);
+    // the window is built from it and the tests read it.
+    static std::span<const KitJanela::Controle> Controles();
 
     // Controls, under their names on the form.
     QLabel* Image2;
@@ -106,7 +113,7 @@ private:
     };
 
     void criarControles();
-    void ligarEventos();
+    void conectarEventos();
     void MostrarStatus(const QString& texto);
     void Desabilitar(QPushButton* botao);
     bool LeituraEmAndamento() const;

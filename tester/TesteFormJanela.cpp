@@ -11,6 +11,7 @@
 #include "JanelaAjuda.h"
 #include "KitJanela.h"
 #include "Plataforma.h"
+#include "TabelaControles.h"
 #include "Vexa800.h"
 
 #include <QCloseEvent>
@@ -32,30 +33,6 @@ using namespace KitJanela;
 
 namespace {
 
-QPushButton* botao(QWidget* pai, const QString& texto, Figuras::Glifo glifo, const QString& dica) {
-    return Botao(pai, texto, glifo, dica, false);
-}
-
-QLineEdit* contador(QWidget* pai, const QString& dica) {
-    QLineEdit* e = Visor(pai, QStringLiteral("0"), Fonte(16));
-    e->setToolTip(dica);
-    return e;
-}
-
-// A plain button, for the controls the form did not have at first.
-QPushButton* botaoSemGlifo(QWidget* pai, const QString& texto, const QString& dica) {
-    auto* b = new QPushButton(texto, pai);
-    b->setFont(Fonte(13));
-    b->setToolTip(dica);
-    return b;
-}
-
-// Probel's radio groups stop the Tab key on the chosen item only.
-GrupoRadio* grupoRadio(QWidget* pai, const QString& titulo, const QStringList& itens,
-                       const QList<QRect>& lugares) {
-    return new GrupoRadio(titulo, itens, lugares, GrupoRadio::Parada::NoEscolhido, pai);
-}
-
 const QString TextoAviso =
     QStringLiteral("É necessário parar a leitura antes de sair do programa !");
 
@@ -63,145 +40,30 @@ const QString TextoAviso =
 
 TTesteForm::TTesteForm(QWidget* pai) : QWidget(pai) {
     criarControles();
-    ligarEventos();
+    conectarEventos();
     FormCreate();
 }
 
 void TTesteForm::criarControles() {
     PrepararJanela(this, QStringLiteral("Probel - Orvale"), QLatin1Char('P'), 1, 1, 809, 590);
-    const QFont titulo = Fonte(19, true, TimesNewRoman);
+    CriarControles(this, this, Controles());
 
-    // Banner at the top.
-    Image2 = Colocar(new QLabel(this), 128, 8, 385, 65);
-    Image2->setPixmap(Figuras::Logotipo(QSize(385, 65)));
-    StaticText1 =
-        Colocar(TextoEstatico(this, QStringLiteral("Probel"), Fonte(27, true, Arial), Cores::clRed),
-                8, 24, 113, 36);
-    StaticText3 = Colocar(TextoEstatico(this, QStringLiteral("Orvale - 2006 - www.orvale.com.br"),
-                                        titulo, Cores::clRed, Cores::clActiveBorder),
-                          11, 85, 505, 26);
-    StaticText2 =
-        Colocar(TextoEstatico(this, QStringLiteral("Programa de Teste da Vexa800® - Versão 1.0"),
-                              titulo, Cores::clRed, Cores::clActiveBorder),
-                64, 112, 381, 26);
-
-    // The reader's configuration. Children get their own font so that the
-    // group box's bold caption does not spread to them.
-    GroupBox1 =
-        Colocar(Caixa(this, QStringLiteral("Configuração da Leitora: "), true), 32, 144, 449, 225);
-    GrpSerial = Colocar(Caixa(GroupBox1, QStringLiteral("Porta Serial:")), 18, 28, 105, 101);
-    CBSerial = Colocar(new QComboBox(GrpSerial), 8, 32, 81, 22);
+    // What the controls start with; their places and texts are the table's.
     for (int porta = 1; porta <= 9; ++porta)
         CBSerial->addItem(QStringLiteral("COM %1").arg(porta));
-    Label1 = Colocar(Rotulo(GroupBox1, QStringLiteral("Número de Linhas :")), 144, 144, 115, 16);
-    SpeStrobe = Colocar(new QSpinBox(GroupBox1), 280, 136, 41, 26);
-    SpeStrobe->setFont(Fonte(13));
     SpeStrobe->setRange(1, 60); // as stored with the form; FormCreate raises the maximum
     SpeStrobe->setValue(38);
-
-    // The radio groups and the two upper buttons lie over GroupBox1 but
-    // belong to the form.
-    RdgLeitura =
-        Colocar(grupoRadio(this, QStringLiteral("Forma de leitura :"),
-                           {QStringLiteral("&Unidirecional"), QStringLiteral("&Bidirecional")},
-                           {{8, 27, 110, 18}, {8, 67, 110, 18}}),
-                179, 172, 126, 101);
     RdgLeitura->DefinirItemIndex(1);
-    RdgLeitura->setToolTip(DicaFormaLeitura);
-    RdgFormato = Colocar(grupoRadio(this, QStringLiteral("Formato do Cartão :"),
-                                    {QStringLiteral("&Livre"), QStringLiteral("&Customizado")},
-                                    {{8, 27, 118, 18}, {8, 67, 118, 18}}),
-                         323, 172, 134, 101);
     RdgFormato->DefinirItemIndex(1);
-    RdgFormato->setToolTip(QStringLiteral("Livre: Cartão com qualquer número de linhas - "
-                                          "Customizado: Cartão com número de linhas fixo"));
-
-    BitBtn1 = Colocar(botao(this, QStringLiteral("&Enviar Configuração"), Figuras::Glifo::Ok,
-                            QStringLiteral("Após configurar a leitura, pressione Enviar "
-                                           "Configuração para prosseguir")),
-                      72, 320, 169, 33);
-    BitBtn2 = Colocar(botao(this, QStringLiteral("&Ajuda"), Figuras::Glifo::Ajuda,
-                            QStringLiteral("Ajuda para testar a leitora")),
-                      264, 320, 177, 33);
-
-    // Reading.
-    Bevel1 = Colocar(new QFrame(this), 32, 376, 449, 50);
-    BitBtn3 = Colocar(botao(this, QStringLiteral("&Iniciar Leitura"), Figuras::Glifo::Todos,
-                            QStringLiteral("Inicia o processo de leitura dos cartões, Led verde "
-                                           "da leitora acende")),
-                      56, 384, 121, 33);
-    BitBtn4 = Colocar(botao(this, QStringLiteral("&Parar Leitura"), Figuras::Glifo::Cancelar,
-                            QStringLiteral("Pára o processo de leitura dos cartões, Led verde da "
-                                           "leitora apaga")),
-                      200, 384, 121, 33);
-    BitBtn5 = Colocar(botao(this, QStringLiteral("&Sair"), Figuras::Glifo::Sair,
-                            QStringLiteral("Encerra a comunicação com a leitora e fecha o "
-                                           "programa")),
-                      343, 384, 106, 33);
-
-    // Counters.
-    Bevel2 = Colocar(new QFrame(this), 32, 432, 449, 89);
-    Label2 = Colocar(Rotulo(this, QStringLiteral("Número de Cartões Lidos :")), 88, 448, 159, 16);
-    Edit2 = Colocar(contador(this, QStringLiteral("Número de cartões lidos pela leitora")), 312,
-                    448, 57, 28);
-    Label3 = Colocar(Rotulo(this, QStringLiteral("Número de Cartões Lidos com Erro :")), 88, 480,
-                     216, 16);
-    Edit3 = Colocar(
-        contador(this, QStringLiteral("Número de cartões lidos que apresentaram erro de leitora")),
-        312, 480, 57, 28);
-
-    for (QFrame* b : {Bevel1, Bevel2}) {
-        b->setFrameStyle(QFrame::Box | QFrame::Sunken);
-        b->lower(); // behind the buttons and counters it frames
-    }
-
-    StatusBar1 = Colocar(new QStatusBar(this), 32, 528, 449, 23);
-    StatusBar1->setSizeGripEnabled(false);
     painelStatus_ = new QLabel(StatusBar1);
     painelStatus_->setTextFormat(Qt::PlainText); // keeps the five leading blanks
     StatusBar1->addWidget(painelStatus_, 1);
     MostrarStatus(QStringLiteral("     Status : "));
 
-    // The card read, at the right.
-    ScrollBox1 = Colocar(AreaCartao(this), 533, 0, 261, 545);
-    ImgCartao = new ImagemCartao;
-    ScrollBox1->setWidget(ImgCartao);
-    ImgCartao->setGeometry(0, 0, 240, 850);
-
-    // Added later where the form had room: zeroing beside the counters, the
-    // card's number below the picture, the last card with error below the
-    // status bar, beside the picture.
-    BitZerar = Colocar(botaoSemGlifo(this, QStringLiteral("&Zerar"),
-                                     QStringLiteral("Zera os contadores; a numeração dos "
-                                                    "cartões recomeça em 1")),
-                       384, 462, 89, 33);
-    LblCartao = Colocar(Rotulo(this, QString()), 533, 551, 261, 16);
-    BitMostrarErro =
-        Colocar(botaoSemGlifo(this, QStringLiteral("&Mostrar último com erro"),
-                              QStringLiteral("Mostra de novo o último cartão contado com erro")),
-                322, 556, 159, 30);
-
-    Nomear({{Image2, "Image2"},           {StaticText1, "StaticText1"},
-            {StaticText3, "StaticText3"}, {StaticText2, "StaticText2"},
-            {GroupBox1, "GroupBox1"},     {GrpSerial, "GrpSerial"},
-            {CBSerial, "CBSerial"},       {Label1, "Label1"},
-            {SpeStrobe, "SpeStrobe"},     {RdgLeitura, "RdgLeitura"},
-            {RdgFormato, "RdgFormato"},   {BitBtn1, "BitBtn1"},
-            {BitBtn2, "BitBtn2"},         {Bevel1, "Bevel1"},
-            {BitBtn3, "BitBtn3"},         {BitBtn4, "BitBtn4"},
-            {BitBtn5, "BitBtn5"},         {Bevel2, "Bevel2"},
-            {Label2, "Label2"},           {Edit2, "Edit2"},
-            {Label3, "Label3"},           {Edit3, "Edit3"},
-            {StatusBar1, "StatusBar1"},   {ScrollBox1, "ScrollBox1"},
-            {ImgCartao, "ImgCartao"},     {BitZerar, "BitZerar"},
-            {LblCartao, "LblCartao"},     {BitMostrarErro, "BitMostrarErro"}});
-
-    OrdemTabulacao({RdgLeitura->Item(0), RdgLeitura->Item(1), RdgFormato->Item(0),
-                    RdgFormato->Item(1), CBSerial, SpeStrobe, BitBtn1, BitBtn2, BitBtn3, BitBtn4,
-                    BitBtn5, Edit2, Edit3, BitZerar, BitMostrarErro, ScrollBox1});
+    OrdemTabulacao(this, Controles());
 }
 
-void TTesteForm::ligarEventos() {
+void TTesteForm::conectarEventos() {
     // A change of choice only: a click on the format already chosen does nothing.
     connect(RdgFormato->Itens(), &QButtonGroup::idToggled, this, [this](int item, bool escolhido) {
         if (escolhido)

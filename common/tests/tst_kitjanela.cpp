@@ -3,11 +3,14 @@
 
 #include "GrupoRadio.h"
 #include "KitJanela.h"
+#include "TabelaControles.h"
 
 #include "common/tests/apoio/CoresDaJanela.h"
 
 #include <QApplication>
 #include <QFontInfo>
+#include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,6 +19,60 @@
 #include <QTest>
 
 using namespace KitJanela;
+
+namespace {
+// A small window built from a table, its controls kept in members.
+struct JanelaDeTabela : QWidget {
+    QGroupBox* caixa = nullptr;
+    QLabel* rotulo = nullptr;
+    QLabel* guia = nullptr;
+    QPushButton* botao = nullptr;
+    GrupoRadio* radio = nullptr;
+    QFrame* moldura = nullptr;
+};
+using J = JanelaDeTabela;
+const Controle Tabela[] = {
+    {.membro = Membro<&J::caixa>,
+     .tipo = Tipo::Caixa,
+     .nome = "Caixa",
+     .lugar = {10, 10, 300, 200},
+     .texto = QStringLiteral("Caixa:"),
+     .negrito = true},
+    {.membro = Membro<&J::rotulo>,
+     .tipo = Tipo::Rotulo,
+     .nome = "Rotulo",
+     .pai = "Caixa",
+     .lugar = {6, 20, 0, 0},
+     .texto = QStringLiteral("Rótulo")},
+    {.membro = Membro<&J::guia>,
+     .tipo = Tipo::Rotulo,
+     .nome = "Guia",
+     .pai = "Caixa",
+     .lugar = {6, 50, 0, 0},
+     .texto = QStringLiteral("Linhas.............................."),
+     .limite = 60},
+    {.membro = Membro<&J::botao>,
+     .tipo = Tipo::Botao,
+     .nome = "Botao",
+     .pai = "Caixa",
+     .lugar = {100, 20, 80, 30},
+     .texto = QStringLiteral("&Ok"),
+     .dica = QStringLiteral("Dica"),
+     .ordemTab = 2},
+    {.membro = Membro<&J::radio>,
+     .tipo = Tipo::Radio,
+     .nome = "Radio",
+     .lugar = {320, 10, 120, 90},
+     .texto = QStringLiteral("Radio"),
+     .ordemTab = 1,
+     .itens = {QStringLiteral("&A"), QStringLiteral("&B")},
+     .lugaresItens = {{8, 20, 100, 18}, {8, 50, 100, 18}}},
+    {.membro = Membro<&J::moldura>,
+     .tipo = Tipo::Moldura,
+     .nome = "Moldura",
+     .lugar = {0, 0, 460, 220}},
+};
+} // namespace
 
 class TstKitJanela : public QObject {
     Q_OBJECT
@@ -165,6 +222,36 @@ private slots:
         // Once an item had the focus, Qt itself keeps the Tab key off the
         // other items of an exclusive group, so only the chosen one is checked.
         QCOMPARE(g.Item(0)->focusPolicy(), Qt::StrongFocus);
+    }
+
+    // A table makes its controls: named, in their parents, at their places,
+    // kept in the form's members; a label of no size fits its text, a dotted
+    // leader stops short of the control at its limit; a frame lies behind;
+    // the Tab chain follows the positions, a radio group's items in a row.
+    void controlesDeUmaTabela() {
+        JanelaDeTabela j;
+        CriarControles(&j, &j, Tabela);
+        QVERIFY(j.caixa && j.rotulo && j.guia && j.botao && j.radio && j.moldura);
+        QCOMPARE(j.findChild<QWidget*>(QStringLiteral("Botao")), j.botao);
+        QCOMPARE(j.botao->parentWidget(), j.caixa);
+        QCOMPARE(j.radio->parentWidget(), &j);
+        QCOMPARE(j.botao->geometry(), QRect(100, 20, 80, 30));
+        QCOMPARE(j.botao->toolTip(), QStringLiteral("Dica"));
+        QVERIFY(j.botao->font().bold() == false && j.caixa->font().bold());
+        QCOMPARE(j.rotulo->pos(), QPoint(6, 20));
+        QCOMPARE(j.rotulo->width(), j.rotulo->sizeHint().width());
+        QCOMPARE(j.guia->geometry().right() + 1, 60 - 4);
+        QCOMPARE(j.children().indexOf(j.moldura), 0); // lowest in the stacking order
+        OrdemTabulacao(&j, Tabela);
+        QCOMPARE(ParadasDeTab(&j, Tabela),
+                 (QList<QWidget*>{j.radio->Item(0), j.radio->Item(1), j.botao}));
+        // The live chain, through the controls that take the focus.
+        QList<QWidget*> cadeia;
+        for (QWidget* w = j.radio->Item(0); cadeia.size() < 3; w = w->nextInFocusChain())
+            if (w->focusPolicy() != Qt::NoFocus)
+                cadeia << w;
+        QCOMPARE(cadeia, (QList<QWidget*>{j.radio->Item(0), j.radio->Item(1), j.botao}));
+        QCOMPARE(TextoDe(j.caixa), QStringLiteral("Caixa:"));
     }
 
     void ordemENomes() {

@@ -5,6 +5,7 @@
 #include "JanelaAjuda.h"
 #include "TextosQuadrel.h"
 
+#include "common/tests/ConfereTabela.h"
 #include "common/tests/apoio/CoresDaJanela.h"
 #include "common/tests/apoio/PlataformaRoteirizada.h"
 #include "configurator/tests/apoio/AcessoFrmConfig.h"
@@ -236,6 +237,33 @@ private slots:
             QVERIFY(QTest::qWaitForWindowExposed(&f));
             QCOMPARE(QRect(w->mapTo(&f, QPoint(0, 0)), w->size()), lugar);
         }
+    }
+
+    // Every row of the window's table of controls, in the live window: its
+    // name, kind, parent, place, text and hint; the Tab chain in the table's
+    // order. A control added to the table is checked here with no further edit.
+    void controlesDaTabela_data() {
+        QTest::addColumn<qsizetype>("linha");
+        const auto tabela = TFrmConfig::Controles();
+        for (qsizetype i = 0; i < qsizetype(tabela.size()); ++i)
+            QTest::newRow(tabela[std::size_t(i)].nome) << i;
+    }
+    void controlesDaTabela() {
+        QFETCH(qsizetype, linha);
+        PastaDeTrabalho pasta;
+        TFrmConfig f;
+        ConfereTabela::Controle(&f, f.Pagina, TFrmConfig::Controles()[std::size_t(linha)]);
+    }
+    void ordemDeTabulacaoDaTabela() {
+        PastaDeTrabalho pasta;
+        TFrmConfig f;
+        ConfereTabela::OrdemTab(&f, TFrmConfig::Controles());
+        // The description's order of the first stops and the last.
+        const QList<QWidget*> paradas = KitJanela::ParadasDeTab(&f, TFrmConfig::Controles());
+        QCOMPARE(paradas.mid(0, 6),
+                 (QList<QWidget*>{f.BitNovo, f.BitAbrir, f.BitSalvar, f.RdgLeitura->button(0),
+                                  f.RdgLeitura->button(1), f.CBSerial}));
+        QCOMPARE(paradas.last(), f.ScrollBox1);
     }
 
     // The radio groups by name hold the items the handlers listen to.

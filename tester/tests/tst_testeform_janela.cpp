@@ -4,6 +4,7 @@
 #include "ImagemCartao.h"
 #include "JanelaAjuda.h"
 
+#include "common/tests/ConfereTabela.h"
 #include "tester/tests/apoio/Apoio.h"
 
 #include <QApplication>
@@ -128,6 +129,26 @@ private slots:
             QCOMPARE(w->parentWidget(), j.form.get());
         else
             QCOMPARE(w->parentWidget(), controle(*j, pai));
+    }
+
+    // Every row of the window's table of controls, in the live window: its
+    // name, kind, parent, place, text and hint; the Tab chain in the table's
+    // order. A control added to the table is checked here with no further edit.
+    void controlesDaTabela_data() {
+        QTest::addColumn<qsizetype>("linha");
+        const auto tabela = TTesteForm::Controles();
+        for (qsizetype i = 0; i < qsizetype(tabela.size()); ++i)
+            QTest::newRow(tabela[std::size_t(i)].nome) << i;
+    }
+    void controlesDaTabela() {
+        QFETCH(qsizetype, linha);
+        Janela j;
+        ConfereTabela::Controle(j.form.get(), j.form.get(),
+                                TTesteForm::Controles()[std::size_t(linha)]);
+    }
+    void ordemDeTabulacaoDaTabela() {
+        Janela j;
+        ConfereTabela::OrdemTab(j.form.get(), TTesteForm::Controles());
     }
 
     void textosEDicas_data() {

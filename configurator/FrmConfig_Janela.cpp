@@ -150,7 +150,7 @@ void TFrmConfig::criarControles() {
     GrbFormato->setToolTip(QStringLiteral("Número de linhas e grupos do cartão"));
     CBSerial = Colocar(new QComboBox(GrbSerial), 8, 32, 81, 22);
     CBSerial->setFont(Fonte(13));
-    for (int i = 1; i <= 9; ++i)
+    for (int i = ConstantesCartao::PortaMinima; i <= ConstantesCartao::PortaMaxima; ++i)
         CBSerial->addItem(QStringLiteral("COM %1").arg(i));
     CBSerial->setCurrentIndex(-1);
 
@@ -186,7 +186,7 @@ void TFrmConfig::criarControles() {
         QStringLiteral("Número da linha final do grupo...................................."), 174,
         42, 468);
     SpeLinhaFinal = Colocar(spin(GrbGrupo), 468, 41, 37, 26);
-    SpeLinhaFinal->setRange(1, MaxLinhasCartao);
+    SpeLinhaFinal->setRange(1, ConstantesCartao::MaxLinhas);
     SpeLinhaFinal->setValue(1);
     SpeLinhaFinal->setToolTip(QStringLiteral("Determina a linha final do grupo em foco"));
     LblNome = Rotulo(GrbGrupo, QStringLiteral("Nome do grupo"), 6, 58);
@@ -366,7 +366,7 @@ void TFrmConfig::AtualizarRegistro() {
     }
 
     const int n = std::clamp(NumGrupos, 1, MaxGrupos);
-    Mascara.DefinirLinhas(std::int64_t{Grupos[n].LinhaFinal} + 1, MaxLinhasCartao, '0');
+    Mascara.DefinirLinhas(std::int64_t{Grupos[n].LinhaFinal} + 1, ConstantesCartao::MaxLinhas, '0');
     Canvas();
 }
 

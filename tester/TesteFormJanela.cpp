@@ -91,7 +91,7 @@ void TTesteForm::criarControles() {
         Colocar(Caixa(this, QStringLiteral("Configuração da Leitora: "), true), 32, 144, 449, 225);
     GrpSerial = Colocar(Caixa(GroupBox1, QStringLiteral("Porta Serial:")), 18, 28, 105, 101);
     CBSerial = Colocar(new QComboBox(GrpSerial), 8, 32, 81, 22);
-    for (int porta = 1; porta <= 9; ++porta)
+    for (int porta = ConstantesCartao::PortaMinima; porta <= ConstantesCartao::PortaMaxima; ++porta)
         CBSerial->addItem(QStringLiteral("COM %1").arg(porta));
     Label1 = Colocar(Rotulo(GroupBox1, QStringLiteral("Número de Linhas :")), 144, 144, 115, 16);
     SpeStrobe = Colocar(new QSpinBox(GroupBox1), 280, 136, 41, 26);

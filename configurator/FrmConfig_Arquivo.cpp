@@ -10,6 +10,7 @@
 // cannot be written beside the program is kept per user, without a word.
 
 #include "ArquivoConfiguracao.h"
+#include "CargaArquivo.h"
 #include "MotivoFalha.h"
 #include "PastasUsuario.h"
 #include "Plataforma.h"
@@ -31,9 +32,6 @@ using TextosQuadrel::TituloJanela;
 
 namespace {
 
-// Larger files are not configuration files; their start is still read, since
-// anything after the last mask line is ignored anyway.
-constexpr qint64 LeituraMaxima = 16 * 1024 * 1024;
 constexpr qint64 RegistroMaximo = 64 * 1024;
 
 const QString PerguntaSalvar =
@@ -57,32 +55,27 @@ struct Conteudo {
     QString motivo;
 };
 
-// Only a regular file is opened: a folder has no bytes, and opening a named
-// pipe or a device would wait for a writer that may never come.
-Conteudo lerBytes(const QString& caminho, qint64 maximo) {
-    const QFileInfo info(caminho);
-    if (!info.exists())
+Conteudo conteudo(const CargaArquivo::Conteudo& c) {
+    using CargaArquivo::Falha;
+    switch (c.falha) {
+    case Falha::Nenhuma:
+        break;
+    case Falha::NaoExiste:
         return {std::nullopt, QStringLiteral("O arquivo não existe.")};
-    if (info.isDir())
+    case Falha::Pasta:
         return {std::nullopt, QStringLiteral("O nome escolhido é o de uma pasta.")};
-    if (!info.isFile())
+    case Falha::NaoComum:
         return {std::nullopt, QStringLiteral("O nome escolhido não é o de um arquivo comum.")};
-    QFile arquivo(caminho);
-    if (!arquivo.open(QIODevice::ReadOnly))
-        return {std::nullopt, QStringLiteral("Não foi possível abrir o arquivo: %1")
-                                  .arg(MotivoFalha::Texto(MotivoFalha::CausaLeitura(caminho),
-                                                          arquivo.errorString()))};
-    QByteArray bytes = arquivo.read(maximo);
-    if (arquivo.error() != QFile::NoError)
-        return {std::nullopt, QStringLiteral("Não foi possível ler o arquivo: %1")
-                                  .arg(MotivoFalha::Texto(MotivoFalha::CausaLeitura(caminho),
-                                                          arquivo.errorString()))};
-    return {bytes, {}};
+    case Falha::Abertura:
+        return {std::nullopt, QStringLiteral("Não foi possível abrir o arquivo: %1").arg(c.motivo)};
+    case Falha::Leitura:
+        return {std::nullopt, QStringLiteral("Não foi possível ler o arquivo: %1").arg(c.motivo)};
+    }
+    return {c.bytes, {}};
 }
 
-ResultadoLeitura interpretar(const QByteArray& bytes) {
-    return LerConfiguracao(
-        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+Conteudo lerBytes(const QString& caminho, qint64 maximo) {
+    return conteudo(CargaArquivo::LerArquivo(caminho, maximo));
 }
 
 // Writes the whole file or nothing; on failure returns the reason, in the
@@ -171,7 +164,10 @@ void TFrmConfig::AjustarSpeNumGrupo() {
 void TFrmConfig::AlinharJanela(Carga carga) {
     const bool deArquivo = carga != Carga::CartaoPadrao;
     if (deArquivo) {
-        CBSerial->setCurrentIndex(PortaSerial >= 1 && PortaSerial <= 9 ? PortaSerial - 1 : -1);
+        CBSerial->setCurrentIndex(PortaSerial >= ConstantesCartao::PortaMinima &&
+                                          PortaSerial <= ConstantesCartao::PortaMaxima
+                                      ? PortaSerial - ConstantesCartao::PortaMinima
+                                      : -1);
         if (FormaLeitura == 'B')
             RdgLeitura->button(1)->setChecked(true);
         else if (FormaLeitura == 'U')
@@ -195,8 +191,7 @@ void TFrmConfig::AbrirUltimoArquivo() {
         const QString caminho =
             QFile::decodeName(registro->split('\n').constFirst()).remove(QLatin1Char('\r'));
         DefinirArquivoAtual(caminho);
-        if (const auto bytes = lerBytes(caminho, LeituraMaxima).bytes)
-            layout = interpretar(*bytes).layout;
+        layout = CargaArquivo::LerLayout(caminho).leitura.layout;
     }
     if (layout)
         AplicarLayout(*layout);
@@ -226,9 +221,8 @@ void TFrmConfig::BitAbrirClick() {
         this,
         dialogoConfiguracao(QStringLiteral("Abrir Arquivo de Configuração"), PastaDosDialogos()));
     if (!caminho.isEmpty()) {
-        const Conteudo conteudo = lerBytes(caminho, LeituraMaxima);
-        const ResultadoLeitura lido =
-            conteudo.bytes ? interpretar(*conteudo.bytes) : ResultadoLeitura{};
+        const CargaArquivo::Layout carga = CargaArquivo::LerLayout(caminho);
+        const ResultadoLeitura& lido = carga.leitura;
         if (lido.layout) {
             DefinirArquivoAtual(caminho);
             AplicarLayout(*lido.layout);
@@ -236,8 +230,9 @@ void TFrmConfig::BitAbrirClick() {
             AlinharJanela(Carga::Arquivo);
             return;
         }
+        const Conteudo arquivo = conteudo(carga.arquivo);
         const QString motivo =
-            conteudo.bytes ? QString::fromStdString(DescreverRecusa(lido)) : conteudo.motivo;
+            arquivo.bytes ? QString::fromStdString(DescreverRecusa(lido)) : arquivo.motivo;
         // As a failed save: the program's caption, the error icon, the file.
         Plataforma::Atual().Erro(
             this, QStringLiteral("Quadrel"),

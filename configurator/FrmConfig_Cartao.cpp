@@ -107,7 +107,7 @@ void TFrmConfig::DesenharGrupo(int F, int L, std::string_view colunas) {
     const std::int64_t linhasGrupo = std::int64_t{L} - F + 1;
     // Lines outside the card (only from a damaged file) are skipped.
     const int primeira = std::max(F, 1);
-    const int ultima = std::min(L, MaxLinhasCartao);
+    const int ultima = std::min(L, ConstantesCartao::MaxLinhas);
     for (int r = primeira; r <= ultima; ++r) {
         int divisao = 0;
         for (int c = 1; c <= Colunas; ++c) {

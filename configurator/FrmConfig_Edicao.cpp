@@ -103,7 +103,7 @@ void TFrmConfig::SpeMaxGrupoChange() {
     const int m = SpeMaxGrupo->value();
     DefinirMarca(true);
     if (m > antigo) {
-        if (Grupos[antigo].LinhaFinal >= MaxLinhasCartao) {
+        if (Grupos[antigo].LinhaFinal >= ConstantesCartao::MaxLinhas) {
             // No line left for another group: show the count again (which runs
             // this handler once more, nested, with nothing to add or remove).
             SpeMaxGrupo->setValue(NumGrupos);
@@ -112,7 +112,7 @@ void TFrmConfig::SpeMaxGrupoChange() {
             for (int k = antigo + 1; k <= m; ++k) {
                 // Only a change of several steps at once (never the operator's)
                 // could run out of lines; the surplus is refused.
-                if (Grupos[k - 1].LinhaFinal >= MaxLinhasCartao) {
+                if (Grupos[k - 1].LinhaFinal >= ConstantesCartao::MaxLinhas) {
                     definirMaximo(SpeNumGrupo, NumGrupos);
                     const QSignalBlocker bloqueio(SpeMaxGrupo);
                     SpeMaxGrupo->setValue(NumGrupos);
@@ -142,7 +142,7 @@ void TFrmConfig::SpeMaxGrupoChange() {
 }
 
 void TFrmConfig::SpeNumGrupoChange() {
-    definirMaximo(SpeLinhaFinal, GrupoEmFoco() - NumGrupos + MaxLinhasCartao);
+    definirMaximo(SpeLinhaFinal, GrupoEmFoco() - NumGrupos + ConstantesCartao::MaxLinhas);
     AtualizarRegistro();
 }
 

@@ -54,7 +54,7 @@ void TFrmConfig::criarControles() {
     EdtArquivo->setFrame(false);
     Cor(EdtArquivo, QPalette::Base, Cores::clInfoBk);
     BitSalvar->setEnabled(false);
-    for (int i = 1; i <= 9; ++i)
+    for (int i = ConstantesCartao::PortaMinima; i <= ConstantesCartao::PortaMaxima; ++i)
         CBSerial->addItem(QStringLiteral("COM %1").arg(i));
     CBSerial->setCurrentIndex(-1);
     SpeMaxGrupo->setRange(1, 10);
@@ -64,7 +64,7 @@ void TFrmConfig::criarControles() {
         Cor(visor, QPalette::Text, Qt::gray);
     SpeNumGrupo->setRange(1, 1);
     SpeNumGrupo->setValue(1);
-    SpeLinhaFinal->setRange(1, MaxLinhasCartao);
+    SpeLinhaFinal->setRange(1, ConstantesCartao::MaxLinhas);
     SpeLinhaFinal->setValue(1);
     // Only its entries: typed text would be stored as -1, which reopens blank.
     Cobdigito->addItems(DigitosVerificadores);
@@ -153,7 +153,7 @@ void TFrmConfig::AtualizarRegistro() {
     }
 
     const int n = std::clamp(NumGrupos, 1, MaxGrupos);
-    Mascara.DefinirLinhas(std::int64_t{Grupos[n].LinhaFinal} + 1, MaxLinhasCartao, '0');
+    Mascara.DefinirLinhas(std::int64_t{Grupos[n].LinhaFinal} + 1, ConstantesCartao::MaxLinhas, '0');
     Canvas();
 }
 

@@ -19,7 +19,7 @@ int primeiraLinha(const TGrupo& g) {
     return std::max(g.LinhaInicial, 1);
 }
 int ultimaLinha(const TGrupo& g) {
-    return std::min(g.LinhaFinal, MaxLinhasCartao);
+    return std::min(g.LinhaFinal, ConstantesCartao::MaxLinhas);
 }
 } // namespace
 

@@ -1,5 +1,7 @@
 #include "Simulador.h"
 
+#include "LeitorBaralho.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -120,29 +122,33 @@ bool Simulador::falha(const char* funcao) const {
 }
 
 namespace {
-std::optional<std::string> lerArquivoComum(const std::filesystem::path& arquivo,
-                                           std::uintmax_t maximo, std::string& motivo) {
+// Why a deck file is no deck, in Portuguese; nothing when it may be read:
+// a regular file of at most `maximo` bytes. Checked before opening: a pipe
+// or a terminal would block the opening or the reading, a folder cannot be
+// read, a device may never end.
+std::optional<std::string> recusaDoBaralho(const std::filesystem::path& arquivo,
+                                           std::uintmax_t maximo) {
     namespace fs = std::filesystem;
     std::error_code erro;
     const fs::file_status estado = fs::status(arquivo, erro);
-    if (estado.type() == fs::file_type::not_found) {
-        motivo = "não existe";
-        return std::nullopt;
-    }
-    if (erro) {
-        motivo = "não pode ser consultado (" + erro.message() + ")";
-        return std::nullopt;
-    }
-    // Checked before opening: a pipe or a terminal would block the opening
-    // or the reading, a folder cannot be read, a device may never end.
-    if (!fs::is_regular_file(estado)) {
-        motivo = "não é um arquivo comum";
-        return std::nullopt;
-    }
+    if (estado.type() == fs::file_type::not_found)
+        return "não existe";
+    if (erro)
+        return "não pode ser consultado (" + erro.message() + ")";
+    if (!fs::is_regular_file(estado))
+        return "não é um arquivo comum";
     const std::uintmax_t tamanho = fs::file_size(arquivo, erro);
-    if (erro || tamanho > maximo) {
-        motivo = erro ? "não pode ser consultado (" + erro.message() + ")"
-                      : "passa de " + std::to_string(maximo) + " bytes";
+    if (erro)
+        return "não pode ser consultado (" + erro.message() + ")";
+    if (tamanho > maximo)
+        return "passa de " + std::to_string(maximo) + " bytes";
+    return std::nullopt;
+}
+
+std::optional<std::vector<std::string>> lerCartoes(const std::filesystem::path& arquivo,
+                                                   std::uintmax_t maximo, std::string& motivo) {
+    if (auto recusa = recusaDoBaralho(arquivo, maximo)) {
+        motivo = std::move(*recusa);
         return std::nullopt;
     }
     std::ifstream f(arquivo, std::ios::binary);
@@ -150,59 +156,48 @@ std::optional<std::string> lerArquivoComum(const std::filesystem::path& arquivo,
         motivo = "não pode ser aberto";
         return std::nullopt;
     }
-    // Read in blocks up to the limit plus one byte: a file that grew since
-    // its size was taken is refused as well.
-    std::string tudo;
-    char bloco[65536];
-    while (tudo.size() <= maximo && f.read(bloco, sizeof bloco).gcount() > 0) {
-        tudo.append(bloco, static_cast<std::size_t>(f.gcount()));
-        if (!f)
-            break;
-    }
-    if (f.bad()) {
-        motivo = "não pode ser lido";
-        return std::nullopt;
-    }
-    if (tudo.size() > maximo) {
+    // The same reader as lercartoes; the limit is counted again while
+    // reading, so that a file that grew since its size was taken is refused.
+    std::uintmax_t lidos = 0;
+    bool grande = false;
+    LeitorBaralho leitor([&](char* destino, std::size_t maximoBloco) -> std::ptrdiff_t {
+        f.read(destino, static_cast<std::streamsize>(maximoBloco));
+        if (f.bad())
+            return -1;
+        const auto n = static_cast<std::size_t>(f.gcount());
+        lidos += n;
+        if (lidos > maximo) {
+            grande = true;
+            return -1;
+        }
+        return static_cast<std::ptrdiff_t>(n);
+    });
+    std::vector<std::string> cartoes;
+    while (const auto cartao = leitor.Proximo())
+        cartoes.emplace_back(*cartao);
+    if (grande) {
         motivo = "passa de " + std::to_string(maximo) + " bytes";
         return std::nullopt;
     }
-    return tudo;
+    if (leitor.Falhou()) {
+        motivo = "não pode ser lido";
+        return std::nullopt;
+    }
+    return cartoes;
 }
 } // namespace
 
 std::optional<std::vector<std::string>> Simulador::LerBaralho(const std::filesystem::path& arquivo,
                                                               std::string* motivo) {
     std::string porque;
-    std::optional<std::string> lido;
+    std::optional<std::vector<std::string>> cartoes;
     try {
-        lido = lerArquivoComum(arquivo, TamanhoMaximoBaralho, porque);
+        cartoes = lerCartoes(arquivo, TamanhoMaximoBaralho, porque);
     } catch (const std::exception& e) {
         porque = std::string("não pode ser lido (") + e.what() + ")";
     }
-    if (!lido) {
-        if (motivo)
-            *motivo = porque;
-        return std::nullopt;
-    }
-    std::string_view tudo = *lido;
-    // Some editors start a UTF-8 text with a byte-order mark; it is no card text.
-    if (tudo.substr(0, 3) == "\xEF\xBB\xBF")
-        tudo.remove_prefix(3);
-    std::vector<std::string> cartoes;
-    std::size_t inicio = 0;
-    while (inicio < tudo.size()) { // the line end after the last card starts no card
-        std::size_t fim = tudo.find('\n', inicio);
-        if (fim == std::string_view::npos)
-            fim = tudo.size();
-        std::string cartao(tudo.substr(inicio, fim - inicio));
-        if (!cartao.empty() && cartao.back() == '\r')
-            cartao.pop_back();
-        if (cartao.size() > static_cast<std::size_t>(MaxCaracteres))
-            cartao.resize(MaxCaracteres);
-        cartoes.push_back(std::move(cartao));
-        inicio = fim + 1;
-    }
+    if (!cartoes && motivo)
+        *motivo = porque;
     return cartoes;
 }
 
@@ -222,7 +217,8 @@ bool Simulador::Inicializa(int porta) {
         return false;
     }
     registrar("Inicializa " + std::to_string(porta));
-    if (falha("Inicializa") || porta < 1 || porta > 9)
+    if (falha("Inicializa") || porta < ConstantesCartao::PortaMinima ||
+        porta > ConstantesCartao::PortaMaxima)
         return false;
     usarBaralho_ = !cfg_.arquivoCartoes.empty();
     if (usarBaralho_) {
@@ -316,7 +312,8 @@ bool Simulador::Recebe_Cartao(char* dados) {
     registrar("Recebe_Cartao");
     if (falha("Recebe_Cartao") || !dados || !cartao_ || cfg_.cartoesSemDados.count(passados_) != 0)
         return false;
-    const std::size_t n = std::min(cartao_->size(), static_cast<std::size_t>(MaxCaracteres));
+    const std::size_t n =
+        std::min(cartao_->size(), static_cast<std::size_t>(ConstantesCartao::MaxCelulas));
     std::memcpy(dados, cartao_->data(), n);
     dados[n] = '\0';
     return true;

@@ -32,8 +32,6 @@ struct ConfiguracaoSimulador {
 // made up at random. Plain C++: only the wait (Espera.h) knows the platform.
 class Simulador {
 public:
-    static constexpr int TamanhoDados = ConstantesCartao::TamanhoDados;
-    static constexpr int MaxCaracteres = TamanhoDados - 1;
     static constexpr int LinhasFormatoLivre = 30;
 
     explicit Simulador(ConfiguracaoSimulador configuracao = {});
@@ -57,9 +55,10 @@ public:
     // lines, and a wrong name (a disc image, a log) cannot fill the memory.
     static constexpr std::uintmax_t TamanhoMaximoBaralho = 8u * 1024u * 1024u;
 
-    // Reads a deck file: one card per line (LF or CR LF), each cut to 1080
-    // characters; the line end after the last card starts no card, and a
-    // UTF-8 byte-order mark at the start is skipped. Only a regular file of
+    // Reads a deck file with lercartoes' deck reader (LeitorBaralho): one
+    // card per line (LF or CR LF), each cut to 1080 characters; the line end
+    // after the last card starts no card, and a UTF-8 byte-order mark at the
+    // start is skipped. Only a regular file of
     // at most TamanhoMaximoBaralho bytes is read: a folder, a pipe or a
     // device gives nothing, and motivo (when given) says why, in Portuguese.
     static std::optional<std::vector<std::string>> LerBaralho(const std::filesystem::path& arquivo,

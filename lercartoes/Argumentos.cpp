@@ -1,5 +1,7 @@
 #include "Argumentos.h"
 
+#include "ConstantesCartao.h"
+
 #include <charconv>
 #include <string_view>
 
@@ -44,8 +46,8 @@ std::string aplicar(Opcoes& o, std::string_view nome, const std::string& valor) 
         o.estrito = true;
     } else if (nome == "--porta") {
         const auto n = inteiro(valor);
-        if (!n || *n < 1 || *n > 9)
-            return "a porta deve ser um número de 1 a 9: " + valor;
+        if (!n || *n < ConstantesCartao::PortaMinima || *n > ConstantesCartao::PortaMaxima)
+            return "a porta deve ser um número de " + FaixaDePortas() + ": " + valor;
         o.porta = static_cast<int>(*n);
     } else if (nome == "--limite") {
         const auto n = inteiro(valor);
@@ -186,4 +188,9 @@ Argumentos LerArgumentos(const std::vector<std::string>& args) {
     if (r.erro.empty() && o.anexar && (!o.saida || *o.saida == "-"))
         r.erro = "--anexar precisa de --saida com um arquivo";
     return r;
+}
+
+std::string FaixaDePortas() {
+    return std::to_string(ConstantesCartao::PortaMinima) + " a " +
+           std::to_string(ConstantesCartao::PortaMaxima);
 }

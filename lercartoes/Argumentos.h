@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+// The reader's port range in the messages' words: "1 a 9".
+std::string FaixaDePortas();
+
 enum class Comando { Nenhum, Ler, Decodificar, Verificar };
 
 struct Opcoes {

@@ -1,17 +1,15 @@
 #include "ArquivoLayout.h"
 
+#include "Argumentos.h"
+#include "CargaArquivo.h"
+
 #include "ConstantesCartao.h"
 #include "Decodificador.h"
 #include "TiposGrupo.h"
 
-#include <QFile>
-#include <QFileInfo>
-
 #include <algorithm>
 
 namespace {
-constexpr qint64 LeituraMaxima = 16 * 1024 * 1024;
-
 LayoutCarregado recusa(std::string motivo) {
     LayoutCarregado c;
     c.motivo = std::move(motivo);
@@ -28,9 +26,10 @@ std::vector<std::string> avisos(const LayoutArquivo& l, std::string_view bytes) 
         a.push_back("o arquivo termina dentro da máscara (" + std::to_string(mascara) + " de " +
                     std::to_string(ConstantesCartao::TamanhoMascara) +
                     " linhas): as quadrículas que faltam são lidas como não mascaradas");
-    if (l.PortaSerial < 1 || l.PortaSerial > 9)
-        a.push_back("a porta serial (" + std::to_string(l.PortaSerial) +
-                    ") está fora de 1 a 9: ler precisa de --porta");
+    if (l.PortaSerial < ConstantesCartao::PortaMinima ||
+        l.PortaSerial > ConstantesCartao::PortaMaxima)
+        a.push_back("a porta serial (" + std::to_string(l.PortaSerial) + ") está fora de " +
+                    FaixaDePortas() + ": ler precisa de --porta");
     if (l.FormaLeitura != 'U' && l.FormaLeitura != 'B') {
         const auto c = static_cast<unsigned char>(l.FormaLeitura);
         a.push_back(
@@ -51,20 +50,23 @@ std::vector<std::string> avisos(const LayoutArquivo& l, std::string_view bytes) 
 } // namespace
 
 LayoutCarregado CarregarLayout(const QString& caminho) {
-    const QFileInfo info(caminho);
-    if (!info.exists())
+    CargaArquivo::Layout carga = CargaArquivo::LerLayout(caminho);
+    using CargaArquivo::Falha;
+    switch (carga.arquivo.falha) {
+    case Falha::Nenhuma:
+        break;
+    case Falha::NaoExiste:
         return recusa("arquivo não encontrado.");
-    if (!info.isFile())
+    case Falha::Pasta:
+    case Falha::NaoComum:
         return recusa("não é um arquivo comum.");
-    QFile arquivo(caminho);
-    if (!arquivo.open(QIODevice::ReadOnly))
-        return recusa("não foi possível abrir o arquivo (" + arquivo.errorString().toStdString() +
-                      ").");
-    const QByteArray bytes = arquivo.read(LeituraMaxima);
-    if (arquivo.error() != QFile::NoError)
-        return recusa("erro de leitura do arquivo (" + arquivo.errorString().toStdString() + ").");
-    ResultadoLeitura r = LerConfiguracao(
-        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    case Falha::Abertura:
+        return recusa("não foi possível abrir o arquivo: " + carga.arquivo.motivo.toStdString());
+    case Falha::Leitura:
+        return recusa("erro de leitura do arquivo: " + carga.arquivo.motivo.toStdString());
+    }
+    const QByteArray& bytes = carga.arquivo.bytes;
+    ResultadoLeitura& r = carga.leitura;
     if (!r.layout)
         return recusa(DescreverRecusa(r));
     LayoutCarregado c;

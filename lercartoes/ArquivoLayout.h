@@ -21,6 +21,6 @@ struct LayoutCarregado {
     std::vector<std::string> avisos;
 };
 
-// Only a regular file is opened (a pipe would keep the tool waiting), and
-// only its first 16 MB are read, as the configurator does.
+// Read as the configurator reads it (CargaArquivo): only a regular file, its
+// first 16 MB, a failure to open or read it named in Portuguese.
 LayoutCarregado CarregarLayout(const QString& caminho);

@@ -6,6 +6,7 @@
 #include "Decodificador.h"
 #include "FormatoCartao.h"
 #include "LeitorBaralho.h"
+#include "MotivoFalha.h"
 #include "SaidaCsv.h"
 #include "Sistema.h"
 
@@ -48,7 +49,8 @@ int ComandoDecodificar(const Opcoes& o) {
         entrada.setFileName(nome);
         if (!entrada.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
             Avisar("não foi possível abrir o arquivo de cartões " + o.arquivos[1] + ": " +
-                   entrada.errorString().toStdString());
+                   MotivoFalha::Texto(MotivoFalha::CausaLeitura(nome), entrada.errorString())
+                       .toStdString());
             return CodigoSaida::Recusa;
         }
     }

@@ -1,6 +1,8 @@
 // ler: cards from the reader through the driver library, each decoded and its
 // row on the disk before the next card is read.
+#include "Argumentos.h"
 #include "Comandos.h"
+#include "ConstantesCartao.h"
 
 #include "Csv.h"
 #include "Decodificador.h"
@@ -137,7 +139,7 @@ int Leitura::Executar(int porta) {
             return falhar("Recebe_Cartao",
                           "os dados do cartão " + std::to_string(numero) + " não chegaram");
         // The driver's text ends at its zero byte; it is checked as a deck line is.
-        const std::string_view texto = TextoDoCartao(std::string_view(dados, sizeof dados));
+        const std::string_view texto = TextoCartao::Texto(std::string_view(dados, sizeof dados));
         if (const ConferenciaCartao c = ConferirCartao(texto, layout_.NumLinhas);
             c.defeito != DefeitoCartao::Nenhum) {
             if (o_.estrito) {
@@ -184,9 +186,9 @@ int ComandoLer(const Opcoes& o) {
     if (!layout)
         return CodigoSaida::Recusa;
     const int porta = o.porta.value_or(layout->PortaSerial);
-    if (porta < 1 || porta > 9) {
-        Avisar("a porta serial do layout (" + std::to_string(porta) +
-               ") está fora de 1 a 9; indique a porta com --porta");
+    if (porta < ConstantesCartao::PortaMinima || porta > ConstantesCartao::PortaMaxima) {
+        Avisar("a porta serial do layout (" + std::to_string(porta) + ") está fora de " +
+               FaixaDePortas() + "; indique a porta com --porta");
         return CodigoSaida::Recusa;
     }
     if (layout->FormaLeitura != 'U' && layout->FormaLeitura != 'B') {

@@ -15,9 +15,7 @@
 
 namespace {
 
-using ConstantesCartao::MaxCelulas;
 using ConstantesCartao::MaxLinhas;
-constexpr int ColunasPorLinha = ConstantesCartao::Colunas;
 
 bool ehBranco(char c) {
     return c == ' ' || c == '\t';
@@ -54,7 +52,7 @@ Linha classificar(const char* p) {
     return {bits('1'), bits('X')};
 #else
     Linha l{0, 0};
-    for (int c = 0; c < ColunasPorLinha; ++c) {
+    for (int c = 0; c < ConstantesCartao::Colunas; ++c) {
         l.marcas |= static_cast<std::uint16_t>((p[c] == '1') << c);
         l.erros |= static_cast<std::uint16_t>((p[c] == 'X') << c);
     }
@@ -63,14 +61,6 @@ Linha classificar(const char* p) {
 }
 
 } // namespace
-
-std::string_view TextoDoCartao(std::string_view bruto) {
-    bruto = bruto.substr(0, MaxCelulas);
-    if (const void* zero = std::memchr(bruto.data(), '\0', bruto.size()))
-        bruto = bruto.substr(
-            0, static_cast<std::size_t>(static_cast<const char*>(zero) - bruto.data()));
-    return bruto;
-}
 
 // Every value a question with these options' texts can take, indexed by its
 // marked options as bits; made once per kind of division and shared.
@@ -156,32 +146,33 @@ Decodificador::Decodificador(const LayoutArquivo& layout) {
             case TiposGrupo::Leitura::Binario:
                 for (int i = 0; i < n; ++i) {
                     acrescentarItem(numerada(i + 1), Modo::Binario, primeira + i, 1);
-                    mascaras_.push_back(lidas(primeira + i, 1, ColunasPorLinha));
+                    mascaras_.push_back(lidas(primeira + i, 1, ConstantesCartao::Colunas));
                 }
                 break;
             case TiposGrupo::Leitura::Numerico:
                 for (int i = 0; i < n; ++i) {
                     acrescentarItem(numerada(i + 1), Modo::Questao, primeira + i, 1);
-                    opcoes(1, ColunasPorLinha);
-                    mascaras_.push_back(lidas(primeira + i, 1, ColunasPorLinha));
+                    opcoes(1, ConstantesCartao::Colunas);
+                    mascaras_.push_back(lidas(primeira + i, 1, ConstantesCartao::Colunas));
                 }
                 break;
             case TiposGrupo::Leitura::Inscricao:
                 acrescentarItem(nome, Modo::Inscricao, primeira, n);
-                opcoes(1, ColunasPorLinha);
+                opcoes(1, ConstantesCartao::Colunas);
                 for (int i = 0; i < n; ++i)
-                    mascaras_.push_back(lidas(primeira + i, 1, ColunasPorLinha));
+                    mascaras_.push_back(lidas(primeira + i, 1, ConstantesCartao::Colunas));
                 break;
             case TiposGrupo::Leitura::Questoes: {
                 // Division d starts at its label column; its options run to the
                 // next label column. Numbers run down division 0, then 1, ...
                 std::vector<int> rotulos;
-                for (int c = 1; c <= ColunasPorLinha; ++c)
+                for (int c = 1; c <= ConstantesCartao::Colunas; ++c)
                     if (tipo->papel(c) == TiposGrupo::Rotulo)
                         rotulos.push_back(c);
                 for (std::size_t d = 0; d < rotulos.size(); ++d) {
                     const int de = rotulos[d] + 1;
-                    const int ate = d + 1 < rotulos.size() ? rotulos[d + 1] - 1 : ColunasPorLinha;
+                    const int ate =
+                        d + 1 < rotulos.size() ? rotulos[d + 1] - 1 : ConstantesCartao::Colunas;
                     for (int i = 0; i < n; ++i) {
                         acrescentarItem(numerada(i + 1 + static_cast<int>(d) * n), Modo::Questao,
                                         primeira + i, 1);
@@ -207,17 +198,17 @@ Decodificador::Decodificador(const LayoutArquivo& layout) {
     }
     // A value is at most one character per column of its lines; a question's
     // value is copied whole, over the room of the ones after it.
-    maiorCartao_ = mascaras_.size() * ColunasPorLinha + itens_.size() +
+    maiorCartao_ = mascaras_.size() * ConstantesCartao::Colunas + itens_.size() +
                    std::max(sizeof(Resposta::texto), CartaoDecodificado::Folga);
 }
 
 void Decodificador::Decodificar(std::string_view texto, CartaoDecodificado& cartao) const {
-    texto = TextoDoCartao(texto);
+    texto = TextoCartao::Texto(texto);
     // Each line is looked at 16 characters at a time, straight in the text
     // while it lasts, then in a copy padded with unmarked cells.
     std::array<Linha, MaxLinhas> linhas;
     for (int r = 0; r < linhasLidas_; ++r) {
-        const std::size_t inicio = static_cast<std::size_t>(ColunasPorLinha * r);
+        const std::size_t inicio = static_cast<std::size_t>(ConstantesCartao::Colunas * r);
         if (inicio + 16 <= texto.size()) {
             linhas[static_cast<std::size_t>(r)] = classificar(texto.data() + inicio);
         } else {
@@ -246,7 +237,7 @@ void Decodificador::Decodificar(std::string_view texto, CartaoDecodificado& cart
                 erros += std::popcount(erradas);
             switch (item.modo) {
             case Modo::Binario:
-                for (int c = 0; c < ColunasPorLinha; ++c)
+                for (int c = 0; c < ConstantesCartao::Colunas; ++c)
                     *v++ = static_cast<char>('0' + ((marcas >> c) & 1u) +
                                              ((erradas >> c) & 1u) * ('?' - '0'));
                 break;

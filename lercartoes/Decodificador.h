@@ -7,16 +7,14 @@
 #include "ArquivoConfiguracao.h"
 
 #include "ConstantesCartao.h"
+#include "TextoCartao.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
-
-// The card data text as the reader delivers it: the characters before the
-// first zero byte, at most the 1080 of a full card.
-std::string_view TextoDoCartao(std::string_view bruto);
 
 // One decoded card: the count of answer cells read with error and the values
 // in column order. Reused from card to card, so that decoding allocates
@@ -52,7 +50,7 @@ public:
     // The items' column names, without the leading "cartao" and "erros".
     const std::vector<std::string>& Colunas() const { return colunas_; }
 
-    // Decodes a card text (TextoDoCartao is applied here too); characters past
+    // Decodes a card text (TextoCartao::Texto is applied here too); characters past
     // its end are unmarked.
     void Decodificar(std::string_view texto, CartaoDecodificado& cartao) const;
 

@@ -1,6 +1,7 @@
 #include "SaidaCsv.h"
 
 #include "Csv.h"
+#include "MotivoFalha.h"
 #include "Sistema.h"
 
 #include <QDir>
@@ -8,6 +9,18 @@
 #include <QRandomGenerator>
 
 #include <cerrno>
+
+namespace {
+// Why the output failed, in Portuguese for the common causes (MotivoFalha),
+// looked at after the failure: Qt keeps no error number.
+std::string motivo(const QFile& arquivo, qint64 tamanho = 0) {
+    if (arquivo.fileName().isEmpty()) // standard output: no place to look at
+        return arquivo.errorString().toStdString();
+    return MotivoFalha::Texto(MotivoFalha::CausaGravacao(arquivo.fileName(), tamanho),
+                              arquivo.errorString())
+        .toStdString();
+}
+} // namespace
 
 std::string SaidaCsv::Abrir(const Pedido& pedido, const std::string& cabecalho, char separador) {
     if (!pedido.caminho || *pedido.caminho == "-") {
@@ -43,8 +56,7 @@ std::string SaidaCsv::abrirDispositivo(const QString& caminho, const std::string
     tipo_ = Tipo::Dispositivo;
     arquivo_.setFileName(caminho);
     if (!arquivo_.open(QIODevice::WriteOnly | QIODevice::ExistingOnly | QIODevice::Unbuffered))
-        return "não foi possível abrir a saída " + nome + ": " +
-               arquivo_.errorString().toStdString();
+        return "não foi possível abrir a saída " + nome + ": " + motivo(arquivo_);
     if (!Gravar(cabecalho, true))
         return "não foi possível escrever na saída " + nome + ": " + erro_;
     linhas_ = false;
@@ -57,8 +69,7 @@ std::string SaidaCsv::abrirNovo(const QString& caminho, const std::string& cabec
     arquivo_.setFileName(caminho);
     // NewOnly: a file made meanwhile by someone else is not overwritten either.
     if (!arquivo_.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
-        return "não foi possível criar o arquivo de saída " + nome + ": " +
-               arquivo_.errorString().toStdString();
+        return "não foi possível criar o arquivo de saída " + nome + ": " + motivo(arquivo_);
     if (!Gravar(cabecalho, true) || !Sistema::GravarPastaNoDisco(QFileInfo(caminho).absolutePath()))
         return "não foi possível escrever no arquivo de saída " + nome + ": " + erro_;
     linhas_ = false;
@@ -82,8 +93,7 @@ std::string SaidaCsv::abrirTemporario(const QString& caminho, const std::string&
         if (arquivo_.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
             break;
         if (!QFileInfo::exists(temporario) || tentativa >= 100)
-            return "não foi possível criar o arquivo de saída " + nome + ": " +
-                   arquivo_.errorString().toStdString();
+            return "não foi possível criar o arquivo de saída " + nome + ": " + motivo(arquivo_);
     }
     // Ctrl-C from here on removes it.
     Sistema::RemoverAoInterromper(arquivo_.fileName());
@@ -107,8 +117,7 @@ std::string SaidaCsv::abrirAnexo(const QString& caminho, const std::string& cabe
     arquivo_.setFileName(caminho);
     if (!arquivo_.open(QIODevice::ReadWrite | QIODevice::Append | QIODevice::ExistingOnly |
                        QIODevice::Unbuffered))
-        return "não foi possível abrir o arquivo de saída " + nome + ": " +
-               arquivo_.errorString().toStdString();
+        return "não foi possível abrir o arquivo de saída " + nome + ": " + motivo(arquivo_);
     const qint64 tamanho = arquivo_.size();
     QByteArray inicio, fim;
     if (arquivo_.seek(0))
@@ -117,8 +126,7 @@ std::string SaidaCsv::abrirAnexo(const QString& caminho, const std::string& cabe
     if (arquivo_.seek(tamanho - ultimos))
         fim = arquivo_.read(ultimos);
     if (arquivo_.error() != QFile::NoError)
-        return "erro de leitura do arquivo de saída " + nome + ": " +
-               arquivo_.errorString().toStdString();
+        return "erro de leitura do arquivo de saída " + nome + ": " + motivo(arquivo_);
     const Csv::Anexo anexo = Csv::ConferirAnexo(
         cabecalho, separador, static_cast<std::uint64_t>(tamanho),
         std::string_view(inicio.constData(), static_cast<std::size_t>(inicio.size())),
@@ -141,7 +149,9 @@ bool SaidaCsv::Gravar(std::string_view bytes, bool sincronizar) {
         const qint64 n = arquivo_.write(bytes.data(), static_cast<qint64>(bytes.size()));
         if (n <= 0) {
             fechada_ = Sistema::LeitorSaiu(errno);
-            erro_ = arquivo_.errorString().toStdString();
+            // The reader went away: a quiet end, nothing to look into.
+            erro_ = fechada_ ? arquivo_.errorString().toStdString()
+                             : motivo(arquivo_, static_cast<qint64>(bytes.size()));
             return false;
         }
         bytes.remove_prefix(static_cast<std::size_t>(n));

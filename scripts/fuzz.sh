@@ -21,7 +21,7 @@ instalar_dependencias clang libclang-rt-dev
 # Each target and the folder of its committed seeds.
 alvos=(fuzz_leitor fuzz_lercartoes)
 declare -A sementes=(
-  [fuzz_leitor]="$RAIZ/configurator/fuzz/corpus"
+  [fuzz_leitor]="$RAIZ/cartao/fuzz/corpus"
   [fuzz_lercartoes]="$RAIZ/lercartoes/fuzz/corpus"
 )
 

@@ -348,7 +348,7 @@ for entrada in /usr/share/applications/{quadrel,probel}.desktop; do
 done
 
 echo "== packages: the programs as a user starts them, build hidden"
-cp "$RAIZ/configurator/fuzz/corpus/tres_grupos.cfg" "$temporaria/layout.cfg"
+cp "$RAIZ/cartao/fuzz/corpus/tres_grupos.cfg" "$temporaria/layout.cfg"
 # Cards of the three-group layout (20 lines): a registration number and two
 # marks, a cell read with error and a short card, an empty card.
 printf '%s\r\n' \

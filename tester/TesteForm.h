@@ -74,7 +74,7 @@ public:
     std::uint8_t PortaAtual = 0;      // port given to the latest Inicializa
     bool InicializaFalhou = false;    // the latest Inicializa failed: the next send opens again
     std::uint8_t NumLinhasCartao = 0; // line count sent: 0 = free format
-    std::array<char, TextoCartao::TamanhoDados> DadosCartao{}; // written by Recebe_Cartao
+    std::array<char, ConstantesCartao::TamanhoDados> DadosCartao{}; // written by Recebe_Cartao
     bool CartaoComErro = false; // the card drawn has a cell read with error
     std::int32_t CartoesLidos = 0;
     std::int32_t CartoesComErro = 0;
@@ -109,7 +109,7 @@ private:
     struct CartaoGuardado {
         std::int32_t numero = 0;
         bool semDados = false;
-        std::array<char, TextoCartao::TamanhoDados> dados{};
+        std::array<char, ConstantesCartao::TamanhoDados> dados{};
     };
 
     void criarControles();

@@ -40,8 +40,8 @@ bool TTesteForm::desenharCartao(std::span<const char> dados) {
 
         for (int c = 1; c <= Colunas; ++c) {
             const Retangulo celula = RetanguloCelula(r, c);
-            const char ch = dados[static_cast<std::size_t>(
-                TextoCartao::CaracteresPorLinha * (r - 1) + (c - 1))];
+            const char ch =
+                dados[static_cast<std::size_t>(ConstantesCartao::Colunas * (r - 1) + (c - 1))];
             switch (TextoCartao::Classificar(ch)) {
             case TextoCartao::Celula::SemMarca:
                 tela.Preencher(celula, Cores::clWhite);

@@ -49,7 +49,7 @@ void TTesteForm::criarControles() {
     CriarControles(this, this, Controles());
 
     // What the controls start with; their places and texts are the table's.
-    for (int porta = 1; porta <= 9; ++porta)
+    for (int porta = ConstantesCartao::PortaMinima; porta <= ConstantesCartao::PortaMaxima; ++porta)
         CBSerial->addItem(QStringLiteral("COM %1").arg(porta));
     SpeStrobe->setRange(1, 60); // as stored with the form; FormCreate raises the maximum
     SpeStrobe->setValue(38);

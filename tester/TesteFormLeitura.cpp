@@ -6,7 +6,7 @@
 #include "Vexa800.h"
 
 // Recebe_Cartao fills DadosCartao up to the driver's size.
-static_assert(VEXA800_TAMANHO_DADOS == TextoCartao::TamanhoDados);
+static_assert(VEXA800_TAMANHO_DADOS == ConstantesCartao::TamanhoDados);
 
 #include <QLabel>
 #include <QLineEdit>

@@ -9,7 +9,7 @@
 #include "common/tests/apoio/PlataformaRoteirizada.h"
 #include "configurator/tests/apoio/AcessoFrmConfig.h"
 #include "configurator/tests/apoio/FalhasDeDisco.h"
-#include "configurator/tests/apoio/FormatoTeste.h"
+#include "cartao/tests/apoio/FormatoTeste.h"
 #include "configurator/tests/apoio/PastaTemporaria.h"
 
 #include <QApplication>

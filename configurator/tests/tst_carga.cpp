@@ -9,9 +9,9 @@
 #include "GeometriaCartao.h"
 #include "TextosQuadrel.h"
 
+#include "cartao/tests/apoio/FormatoTeste.h"
 #include "common/tests/apoio/PlataformaRoteirizada.h"
 #include "configurator/tests/apoio/AcessoFrmConfig.h"
-#include "configurator/tests/apoio/FormatoTeste.h"
 #include "configurator/tests/apoio/PastaTemporaria.h"
 
 #include <QApplication>
@@ -60,7 +60,7 @@ QByteArray CfgOutroTres() {
 int LinhasDesenhadas(const TFrmConfig& f) {
     const QImage& im = f.ImgCartao->Imagem();
     int r = 0;
-    while (r < MaxLinhasCartao) {
+    while (r < ConstantesCartao::MaxLinhas) {
         const GeometriaCartao::Retangulo m = GeometriaCartao::RetanguloMarca(r + 1);
         if (m.base > im.height() ||
             im.pixelColor(m.esquerda + m.largura() / 2, m.topo + m.altura() / 2) != Cores::clBlack)

@@ -59,7 +59,7 @@ QString Faixas(TFrmConfig& f) {
 // Whether every cell of lines de..ate holds x.
 bool LinhasSao(const TMascara& m, int de, int ate, char x) {
     for (int r = de; r <= ate; ++r)
-        for (int c = 1; c <= ColunasCartao; ++c)
+        for (int c = 1; c <= ConstantesCartao::Colunas; ++c)
             if (m.Celula(r, c) != x)
                 return false;
     return true;
@@ -67,7 +67,7 @@ bool LinhasSao(const TMascara& m, int de, int ate, char x) {
 
 bool LinhasIguais(const TMascara& a, const TMascara& b, int de, int ate) {
     for (int r = de; r <= ate; ++r)
-        for (int c = 1; c <= ColunasCartao; ++c)
+        for (int c = 1; c <= ConstantesCartao::Colunas; ++c)
             if (a.Celula(r, c) != b.Celula(r, c))
                 return false;
     return true;
@@ -339,7 +339,7 @@ private slots:
         QVERIFY(MostraGrupo(f, 2));
         QVERIFY(f.EdtNome->text().isEmpty());
         // Type 3: labels in columns 1 and 7, every answer cell read.
-        for (int c = 1; c <= ColunasCartao; ++c)
+        for (int c = 1; c <= ConstantesCartao::Colunas; ++c)
             QCOMPARE(A::Mascara(f).Celula(4, c), c == 1 || c == 7 ? '1' : '0');
         QVERIFY(LinhasSao(A::Mascara(f), 5, 90, '0'));
     }
@@ -631,7 +631,7 @@ private slots:
         // An enabled group's hand masks are gone; a disabled group stays
         // wholly masked.
         for (int r = 3; r <= 5; ++r)
-            for (int c = 1; c <= ColunasCartao; ++c)
+            for (int c = 1; c <= ConstantesCartao::Colunas; ++c)
                 QCOMPARE(A::Mascara(f).Celula(r, c), !habilitado || c == 1 || c == 7 ? '1' : '0');
         QVERIFY(LinhasIguais(A::Mascara(f), antes, 1, 2));
         QVERIFY(LinhasIguais(A::Mascara(f), antes, 6, 90));
@@ -670,7 +670,7 @@ private slots:
         QVERIFY(A::Grupos(f)[1].Habilitado);
         // Every answer cell is read again, the one masked by hand too.
         for (int r = 1; r <= 3; ++r)
-            for (int c = 1; c <= ColunasCartao; ++c)
+            for (int c = 1; c <= ConstantesCartao::Colunas; ++c)
                 QCOMPARE(A::Mascara(f).Celula(r, c), c == 1 || c == 7 ? '1' : '0');
         QVERIFY(f.BitSalvar->isEnabled());
         QVERIFY(TemCor(f.ImgCartao->Imagem(), GeometriaCartao::RetanguloCelula(2, 3), Qt::red));

@@ -119,7 +119,7 @@ QString Verificar(TFrmConfig& f) {
     for (int k = 1; k <= n; ++k)
         if (g[k].LinhaFinal < g[k].LinhaInicial)
             return QStringLiteral("4: grupo %1 sem linha").arg(k);
-    if (g[n].LinhaFinal > MaxLinhasCartao)
+    if (g[n].LinhaFinal > ConstantesCartao::MaxLinhas)
         return QStringLiteral("5: o cartao termina na linha %1").arg(g[n].LinhaFinal);
     if (f.EdtNumLinha->text() != QString::number(g[n].LinhaFinal))
         return QStringLiteral("6: numero de linhas mostrado %1").arg(f.EdtNumLinha->text());
@@ -127,20 +127,20 @@ QString Verificar(TFrmConfig& f) {
         return QStringLiteral("7: numero do grupo habilitado %1, maximo %2")
             .arg(f.SpeNumGrupo->isEnabled())
             .arg(f.SpeNumGrupo->maximum());
-    if (f.SpeLinhaFinal->maximum() != foco - n + MaxLinhasCartao)
+    if (f.SpeLinhaFinal->maximum() != foco - n + ConstantesCartao::MaxLinhas)
         return QStringLiteral("8: maximo da linha final %1").arg(f.SpeLinhaFinal->maximum());
 
     // A disabled group is wholly masked, whatever changed around it.
     for (int k = 1; k <= n; ++k)
         for (int r = g[k].LinhaInicial; !g[k].Habilitado && r <= g[k].LinhaFinal; ++r)
-            for (int c = 1; c <= ColunasCartao; ++c)
+            for (int c = 1; c <= ConstantesCartao::Colunas; ++c)
                 if (m.Celula(r, c) != '1')
                     return QStringLiteral("mascara: celula (%1, %2) lida no grupo %3 desabilitado")
                         .arg(r)
                         .arg(c)
                         .arg(k);
-    for (int r = g[n].LinhaFinal + 1; r <= MaxLinhasCartao; ++r)
-        for (int c = 1; c <= ColunasCartao; ++c)
+    for (int r = g[n].LinhaFinal + 1; r <= ConstantesCartao::MaxLinhas; ++r)
+        for (int c = 1; c <= ConstantesCartao::Colunas; ++c)
             if (m.Celula(r, c) != '0')
                 return QStringLiteral("mascara: celula (%1, %2) apos o fim do cartao")
                     .arg(r)
@@ -179,7 +179,8 @@ QString Verificar(TFrmConfig& f) {
         return QStringLiteral("o digito mostrado \"%1\" nao e o guardado %2")
             .arg(f.Cobdigito->currentText())
             .arg(A::DigitoVerificador(f));
-    if (A::PortaSerial(f) < 1 || A::PortaSerial(f) > 9 ||
+    if (A::PortaSerial(f) < ConstantesCartao::PortaMinima ||
+        A::PortaSerial(f) > ConstantesCartao::PortaMaxima ||
         (A::FormaLeitura(f) != 'U' && A::FormaLeitura(f) != 'B'))
         return QStringLiteral("porta serial ou forma de leitura invalida");
     if (A::ModoMascara(f) != (f.BitMascara->text() == TextosQuadrel::CaptionMascaraLigado))
@@ -460,7 +461,7 @@ private slots:
             if (!erro.isEmpty())
                 QFAIL(qPrintable(contexto(erro)));
             maiorContagem = std::max(maiorContagem, A::NumGrupos(f));
-            passosNaLinha90 += grupos[A::NumGrupos(f)].LinhaFinal == MaxLinhasCartao;
+            passosNaLinha90 += grupos[A::NumGrupos(f)].LinhaFinal == ConstantesCartao::MaxLinhas;
         }
 
         QStringList resumo;

@@ -393,7 +393,7 @@ private slots:
         A::Grupos(f)[1].LinhaFinal = ultimaLinha;
         A::Mascara(f).Preencher('1');
         f.AtualizarRegistro();
-        for (int r = 1; r <= MaxLinhasCartao; ++r)
+        for (int r = 1; r <= ConstantesCartao::MaxLinhas; ++r)
             for (int c = 1; c <= 12; ++c)
                 QCOMPARE(A::Mascara(f).Celula(r, c), r > ultimaLinha ? '0' : '1');
         QCOMPARE(A::Mascara(f)[TamanhoMascara], '1'); // the spare character is no cell

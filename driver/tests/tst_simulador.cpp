@@ -1,4 +1,5 @@
 #include "Simulador.h"
+#include "cartao/tests/apoio/CasosBaralho.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -41,7 +42,7 @@ std::optional<QByteArray> lerCartao(Simulador& s) {
     s.Le_Cartao(&lendo);
     if (lendo == 0)
         return std::nullopt;
-    char dados[Simulador::TamanhoDados];
+    char dados[ConstantesCartao::TamanhoDados];
     std::memset(dados, '#', sizeof dados);
     if (!s.Recebe_Cartao(dados))
         return QByteArray();
@@ -158,6 +159,23 @@ private slots:
         QVERIFY(!Simulador::LerBaralho(caminho(dir.filePath(QStringLiteral("nao-existe.txt")))));
     }
 
+    // Every deck of the deck reader's table, written to a file, gives the
+    // same cards through the stand-in reader.
+    void baralhoComoOLeitorDeBaralho_data() { CasosBaralho::Tabela(); }
+
+    void baralhoComoOLeitorDeBaralho() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QList<QByteArray>, esperados);
+        QTemporaryDir dir;
+        const auto baralho =
+            Simulador::LerBaralho(escrever(dir, QStringLiteral("baralho.txt"), bytes));
+        QVERIFY(baralho.has_value());
+        QList<QByteArray> cartoes;
+        for (const std::string& c : *baralho)
+            cartoes << QByteArray(c.data(), static_cast<qsizetype>(c.size()));
+        QCOMPARE(cartoes, esperados);
+    }
+
     void baralhoIlegivelImpedeAAbertura() {
         ConfiguracaoSimulador c = rapido();
         c.arquivoCartoes = "/nao/existe/cartoes.txt";
@@ -175,7 +193,7 @@ private slots:
         QCOMPARE(lerCartao(s).value_or("<fim>"), QByteArray("111111111111"));
         QCOMPARE(lerCartao(s).value_or("<fim>"), QByteArray("0X"));
         QVERIFY(!lerCartao(s));
-        char dados[Simulador::TamanhoDados] = {};
+        char dados[ConstantesCartao::TamanhoDados] = {};
         QVERIFY(!s.Recebe_Cartao(dados)); // no card has passed
         // A new configuration puts the deck back.
         QVERIFY(s.Envia_Configuracao(0, 'U'));
@@ -273,7 +291,7 @@ private slots:
         QVERIFY(esperava);
         QCOMPARE(int(lendo), 0);
         QVERIFY(relogio.elapsed() < 30000);
-        char dados[Simulador::TamanhoDados] = {};
+        char dados[ConstantesCartao::TamanhoDados] = {};
         QVERIFY(!s.Recebe_Cartao(dados));
         // A cancel with nothing waiting does not spoil the next read.
         s.Cancela_Leitura();

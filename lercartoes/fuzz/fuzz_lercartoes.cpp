@@ -184,7 +184,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
         falhar(c.defeito != DefeitoCartao::Longo || leitor.Cortada());
         d.Decodificar(*texto, cartao);
         falhar(cartao.Quantidade() == d.Colunas().size());
-        const std::string_view usado = TextoDoCartao(*texto);
+        const std::string_view usado = TextoCartao::Texto(*texto);
         falhar(cartao.Erros() <= std::count(usado.begin(), usado.end(), 'X'));
         linhaCsv.clear();
         Csv::AcrescentarLinha(linhaCsv, static_cast<std::int64_t>(numero), cartao, separador);

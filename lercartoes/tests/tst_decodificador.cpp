@@ -202,7 +202,7 @@ private slots:
     void textoDoCartao() {
         QFETCH(QByteArray, bruto);
         QFETCH(QByteArray, texto);
-        const std::string_view t = TextoDoCartao(
+        const std::string_view t = TextoCartao::Texto(
             std::string_view(bruto.constData(), static_cast<std::size_t>(bruto.size())));
         QCOMPARE(QByteArray(t.data(), static_cast<qsizetype>(t.size())), texto);
     }

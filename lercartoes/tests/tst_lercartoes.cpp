@@ -216,6 +216,12 @@ private slots:
         QTest::newRow("BOM, CR LF") << QByteArray("\xEF\xBB\xBF") + Cartao1 + "\r\n\r\n" << 2;
         QTest::newRow("linhas vazias") << Cartao1 + "\n\n\r\n\n" << 4;
         QTest::newRow("última sem fim de linha") << Cartao1 + "\r\n" + Cartao1 << 2;
+        QTest::newRow("BOM, CR LF, linhas vazias, última sem fim")
+            << QByteArray("\xEF\xBB\xBF") + Cartao1 + "\r\n\r\n\n" + Baralho[2] + "\r\n" +
+                   Baralho[3]
+            << 5;
+        QTest::newRow("LF, linha longa, última vazia sem fim")
+            << Cartao1 + "\n" + Baralho[4] + "\n" + Baralho[3] + "\n\r" << 4;
     }
 
     void mesmoBaralhoNosDoisLeitores() {
@@ -668,6 +674,10 @@ private slots:
             executar({QStringLiteral("ler"), layout_, QStringLiteral("--saida"), saida});
         QCOMPARE(l.codigo, 2);
         QVERIFY2(l.erros.contains("não foi possível criar o arquivo de saída"),
+                 l.erros.constData());
+        // The reason in the operator's words, not the system's English.
+        QVERIFY2(QString::fromUtf8(l.erros).contains(
+                     QStringLiteral("Parte do caminho é um arquivo, não uma pasta.")),
                  l.erros.constData());
         QVERIFY(registro().isEmpty());
     }

@@ -1,13 +1,14 @@
 // Counting the characters and lines of the card data text.
 #include "TextoCartao.h"
 
-#include "tester/tests/apoio/CasosTextoCartao.h"
+#include "cartao/tests/apoio/CasosTextoCartao.h"
 
 #include <QTest>
 
 #include <memory>
 
 using namespace TextoCartao;
+using ConstantesCartao::TamanhoDados;
 
 class TstTextoCartao : public QObject {
     Q_OBJECT

@@ -54,7 +54,7 @@ inline char& Celula(QByteArray& mascara, int r, int c) {
 
 inline void MascararLinhas(QByteArray& mascara, int de, int ate) {
     for (int r = de; r <= ate; ++r)
-        for (int c = 1; c <= ColunasCartao; ++c)
+        for (int c = 1; c <= ConstantesCartao::Colunas; ++c)
             Celula(mascara, r, c) = '1';
 }
 

@@ -3,9 +3,9 @@
 // Reads a deck of card texts as a stream: one card per line, LF or CR LF, the
 // line end after the last card starting no card, an empty line an empty card,
 // a line cut to the 1080 characters of a full card, a UTF-8 byte-order mark at
-// the start skipped. The same cards, in the same order, as the stand-in
-// reader deals from the same file. Memory stays
-// at one buffer whatever the deck's size. Plain C++.
+// the start skipped. The one deck reader: `lercartoes decodificar` and the
+// stand-in reader library both read their decks with it. Memory stays at one
+// buffer whatever the deck's size. Plain C++.
 
 #include <cstddef>
 #include <functional>

@@ -10,10 +10,8 @@
 #include <cstdint>
 #include <string>
 
-inline constexpr int MaxGrupos = ConstantesCartao::MaxGrupos;
-inline constexpr int MaxLinhasCartao = ConstantesCartao::MaxLinhas;
-inline constexpr int ColunasCartao = ConstantesCartao::Colunas;
-inline constexpr int TamanhoMascara = ConstantesCartao::TamanhoMascara;
+using ConstantesCartao::MaxGrupos;
+using ConstantesCartao::TamanhoMascara;
 inline constexpr int MaxTipo = TiposGrupo::MaxTipo;
 inline constexpr int MaxDigitoVerificador = 4;
 
@@ -36,8 +34,10 @@ class TMascara {
 public:
     TMascara() { dados_.fill('\0'); }
 
-    static constexpr int Indice(int r, int c) { return ColunasCartao * (r - 1) + c; }
-    static constexpr bool LinhaNoCartao(int r) { return r >= 1 && r <= MaxLinhasCartao; }
+    static constexpr int Indice(int r, int c) { return ConstantesCartao::Colunas * (r - 1) + c; }
+    static constexpr bool LinhaNoCartao(int r) {
+        return r >= 1 && r <= ConstantesCartao::MaxLinhas;
+    }
 
     char& operator[](int i) { return dados_.at(static_cast<std::size_t>(i)); }
     char operator[](int i) const { return dados_.at(static_cast<std::size_t>(i)); }
@@ -51,15 +51,16 @@ public:
             ++linhasForaDoCartao_;
             return;
         }
-        for (int c = 1; c <= ColunasCartao; ++c)
+        for (int c = 1; c <= ConstantesCartao::Colunas; ++c)
             Celula(r, c) = x;
     }
     // Lines primeira..ultima (inclusive), clipped to the card.
     void DefinirLinhas(std::int64_t primeira, std::int64_t ultima, char x) {
-        if (primeira <= ultima && (primeira < 1 || ultima > MaxLinhasCartao))
+        if (primeira <= ultima && (primeira < 1 || ultima > ConstantesCartao::MaxLinhas))
             ++linhasForaDoCartao_;
         const std::int64_t de = primeira < 1 ? 1 : primeira;
-        const std::int64_t ate = ultima > MaxLinhasCartao ? MaxLinhasCartao : ultima;
+        const std::int64_t ate =
+            ultima > ConstantesCartao::MaxLinhas ? ConstantesCartao::MaxLinhas : ultima;
         for (std::int64_t r = de; r <= ate; ++r)
             DefinirLinha(static_cast<int>(r), x);
     }

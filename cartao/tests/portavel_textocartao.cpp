@@ -3,7 +3,7 @@
 // signedness of char.
 #include "TextoCartao.h"
 
-#include "tester/tests/apoio/CasosTextoCartao.h"
+#include "cartao/tests/apoio/CasosTextoCartao.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 #include <memory>
 
 using namespace TextoCartao;
+using ConstantesCartao::TamanhoDados;
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The configuration file's bytes: what the writer produces, what the reader
 // accepts, what it tolerates and writes back unchanged, and what it refuses.
 
-#include "configurator/tests/apoio/CasosFormato.h"
-#include "configurator/tests/apoio/FormatoTeste.h"
+#include "cartao/tests/apoio/CasosFormato.h"
+#include "cartao/tests/apoio/FormatoTeste.h"
 
 #include <QRandomGenerator>
 #include <QTest>

@@ -4,7 +4,7 @@
 // width of long.
 #include "ArquivoConfiguracao.h"
 
-#include "configurator/tests/apoio/CasosFormato.h"
+#include "cartao/tests/apoio/CasosFormato.h"
 
 #include <gtest/gtest.h>
 

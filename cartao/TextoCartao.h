@@ -3,15 +3,12 @@
 #include "ConstantesCartao.h"
 
 #include <span>
+#include <string_view>
 
 // The card data text the reader delivers: 12 characters per card line, '0'
 // no mark, '1' mark, 'X' cell read with error, ended by a zero byte within a
 // buffer of 1081 bytes. No widgets here: the counting is tested on its own.
 namespace TextoCartao {
-
-inline constexpr int TamanhoDados = ConstantesCartao::TamanhoDados;
-inline constexpr int CaracteresPorLinha = ConstantesCartao::Colunas;
-inline constexpr int MaxLinhas = ConstantesCartao::MaxLinhas;
 
 struct Contagem {
     int caracteres = 0; // before the first zero byte, or the whole buffer without one
@@ -20,6 +17,10 @@ struct Contagem {
 
 // Never reads past the end of the buffer it is given.
 Contagem Contar(std::span<const char> dados);
+
+// The card's text as the reader delivered it: the characters before the
+// first zero byte, at most the 1080 of a full card.
+std::string_view Texto(std::string_view bruto);
 
 enum class Celula { SemMarca, Marca, Erro, Outra };
 

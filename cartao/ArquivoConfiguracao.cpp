@@ -108,10 +108,10 @@ void validarGrupos(const LayoutArquivo& l, int linhaGrupos) {
             throw Falha{linha + 1, grupo + " termina na linha " + std::to_string(g.LinhaFinal) +
                                        ", antes da sua linha inicial (" +
                                        std::to_string(g.LinhaInicial) + ")"};
-        if (g.LinhaFinal > MaxLinhasCartao)
+        if (g.LinhaFinal > ConstantesCartao::MaxLinhas)
             throw Falha{linha + 1, grupo + " termina na linha " + std::to_string(g.LinhaFinal) +
                                        ", além da última linha do cartão (" +
-                                       std::to_string(MaxLinhasCartao) + ")"};
+                                       std::to_string(ConstantesCartao::MaxLinhas) + ")"};
     }
 }
 

@@ -22,8 +22,8 @@ struct Retangulo {
 
 inline constexpr int LarguraImagem = 240;
 inline constexpr int AlturaImagem = 850;
-inline constexpr int MaxLinhas = ConstantesCartao::MaxLinhas;
-inline constexpr int Colunas = ConstantesCartao::Colunas;
+using ConstantesCartao::Colunas;
+using ConstantesCartao::MaxLinhas;
 
 // Card line r (1..90), card column c (1..12).
 constexpr Retangulo RetanguloCelula(int r, int c) {

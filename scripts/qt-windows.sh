@@ -159,7 +159,7 @@ baixar_fonte() {
 # renamed when complete.
 desempacotar() {
   rm -rf "$FONTE.tmp"
-  dpkg-source -x "$DSC" "$FONTE.tmp"
+  dpkg-source --no-copy -x "$DSC" "$FONTE.tmp"
   local p
   for p in "$RAIZ/$QT_PATCHES"/*.patch; do
     echo "applying $p"

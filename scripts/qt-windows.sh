@@ -96,13 +96,22 @@ flock -n 9 || {
 }
 
 # Runs one phase with its output in its log; says how long it took, or which
-# phase failed and where its log is.
+# phase failed and where its log is. The phase runs in a subshell of its own
+# with -e, outside any condition: under an `if` or `||`, bash would ignore -e
+# inside the phase's functions and go on past a failed step.
 fase() {
-  local nome=$1 log=$LOGS/$1.log inicio=$SECONDS
+  local nome=$1 log=$LOGS/$1.log inicio=$SECONDS estado
   shift
   echo "== qt-windows: $nome (log: $log)"
   echo "--- $(date -u '+%F %T UTC') $*" >>"$log"
-  if ! "$@" >>"$log" 2>&1; then
+  set +e
+  (
+    set -e
+    "$@"
+  ) >>"$log" 2>&1
+  estado=$?
+  set -e
+  if [ "$estado" -ne 0 ]; then
     echo "qt-windows: phase '$nome' failed after $((SECONDS - inicio)) s; log: $log" >&2
     tail -n 25 "$log" >&2
     exit 1

@@ -181,15 +181,20 @@ DOWNLOAD=$RAIZ_CACHE/fontes/$QT_PACOTE_FONTE-$VERSAO_DEBIAN
 DSC=$DOWNLOAD/${QT_PACOTE_FONTE}_${VERSAO_DEBIAN#*:}.dsc
 FONTE=$CACHE/fonte
 CONSTRUCAO=$CACHE/build
+TOOLCHAIN=$CACHE/$(basename "$QT_TOOLCHAIN")
 if [ ! -d "$FONTE" ]; then
   [ -e "$DSC" ] || fase download baixar_fonte
   fase fonte desempacotar
 fi
 
+# Qt's installed qt.toolchain.cmake loads the toolchain file it was built
+# with by its path: a copy in the cache keeps the prefix usable when this
+# clone moves or goes.
 configurar() {
   rm -rf "$CONSTRUCAO"
+  cp "$RAIZ/$QT_TOOLCHAIN" "$TOOLCHAIN"
   cmake -S "$FONTE" -B "$CONSTRUCAO" -G Ninja \
-    -DCMAKE_TOOLCHAIN_FILE="$RAIZ/$QT_TOOLCHAIN" \
+    -DCMAKE_TOOLCHAIN_FILE="$TOOLCHAIN" \
     -DCMAKE_INSTALL_PREFIX="$PREFIXO" "${QT_OPCOES[@]}"
   touch "$CONSTRUCAO/configurado"
 }

@@ -65,9 +65,9 @@ inline void Controle(QWidget* janela, QWidget* pagina, const KitJanela::Controle
     QCOMPARE(w->toolTip(), c.dica);
 }
 
-// The live Tab chain, from the table's first stop, keeps the table's order.
-inline void OrdemTab(QWidget* janela, std::span<const KitJanela::Controle> tabela) {
-    const QList<QWidget*> esperada = KitJanela::ParadasDeTab(janela, tabela);
+// The live Tab chain, once round from the first expected stop, visits the
+// expected stops in their order.
+inline void CadeiaTab(const QList<QWidget*>& esperada) {
     QVERIFY(!esperada.isEmpty());
     QList<QWidget*> vista;
     QWidget* w = esperada.first();
@@ -77,6 +77,11 @@ inline void OrdemTab(QWidget* janela, std::span<const KitJanela::Controle> tabel
         w = w->nextInFocusChain();
     } while (w != esperada.first());
     QCOMPARE(vista, esperada);
+}
+
+// The live Tab chain, from the table's first stop, keeps the table's order.
+inline void OrdemTab(QWidget* janela, std::span<const KitJanela::Controle> tabela) {
+    CadeiaTab(KitJanela::ParadasDeTab(janela, tabela));
 }
 
 } // namespace ConfereTabela

@@ -291,14 +291,7 @@ private slots:
                                           j->BitZerar,
                                           j->BitMostrarErro,
                                           j->ScrollBox1};
-        QList<QWidget*> vista;
-        QWidget* w = esperada.first();
-        do {
-            if (esperada.contains(w) && !vista.contains(w))
-                vista << w;
-            w = w->nextInFocusChain();
-        } while (w != esperada.first());
-        QCOMPARE(vista, esperada);
+        ConfereTabela::CadeiaTab(esperada);
     }
 
     void formatoLivreEscondeONumeroDeLinhas() {

@@ -125,6 +125,5 @@ private:
 
     QLabel* painelStatus_ = nullptr; // the status bar's single panel
     bool lacoDeLeitura_ = false;
-    bool paradaPedida_ = false; // "&Parar Leitura" ran during the current reading
     CartaoGuardado ultimoComErro_;
 };

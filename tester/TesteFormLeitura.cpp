@@ -26,7 +26,6 @@ void TTesteForm::BitBtn3Click() {
     if (lacoDeLeitura_)
         return;
     lacoDeLeitura_ = true;
-    paradaPedida_ = false;
     Desabilitar(BitBtn1);
     Desabilitar(BitBtn3);
     BitBtn4->setEnabled(true);
@@ -58,9 +57,10 @@ void TTesteForm::BitBtn3Click() {
     BitBtn1->setEnabled(true);
     BitBtn3->setEnabled(true);
     BitBtn5->setEnabled(true);
-    if (!paradaPedida_) {
-        // The reader ended reading by itself: there is nothing left to stop,
-        // and a stop pressed now would take "&Sair" away for good.
+    if (BitBtn4->isEnabled()) {
+        // No stop ran (it turns "&Parar Leitura" off): the reader ended
+        // reading by itself. There is nothing left to stop, and a stop pressed
+        // now would take "&Sair" away for good.
         Desabilitar(BitBtn4);
         mostrarFimDaLeitura(lidos, semDados);
     }
@@ -106,10 +106,8 @@ void TTesteForm::mostrarFimDaLeitura(std::int32_t lidos, std::int32_t semDados) 
 
 void TTesteForm::BitBtn4Click() {
     // Only a running loop enables "&Sair" again when it ends.
-    if (lacoDeLeitura_) {
-        paradaPedida_ = true;
+    if (lacoDeLeitura_)
         Desabilitar(BitBtn5);
-    }
     Cancela_Leitura();
     Desabilitar(BitBtn4);
     MostrarStatus(QStringLiteral("     Status : Aguardando Leitura ou Mudança na Configuração !"));

@@ -9,6 +9,7 @@
 #include "common/tests/apoio/CoresDaJanela.h"
 #include "common/tests/apoio/PlataformaRoteirizada.h"
 #include "configurator/tests/apoio/AcessoFrmConfig.h"
+#include "configurator/tests/apoio/JanelaDeTeste.h"
 #include "configurator/tests/apoio/PastaTemporaria.h"
 
 #include <QButtonGroup>
@@ -677,12 +678,11 @@ private slots:
     // Saved from the keyboard: the disabled "Salvar..." hands the focus to
     // the window, not to the next control, where the next Enter would act.
     void salvarPeloTecladoDevolveOFocoAJanela() {
-        PastaDeTrabalho pasta;
-        PlataformaRoteirizada plataforma;
-        TFrmConfig f;
-        f.show();
-        f.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&f));
+        JanelaDeTeste j;
+        QVERIFY(j.Ativar());
+        TFrmConfig& f = j.f;
+        const PastaTemporaria& pasta = j.pasta;
+        PlataformaRoteirizada& plataforma = j.plataforma;
         Operador::ClicarRadio(f.RdgLeitura->button(0));
         plataforma.arquivosSalvar << pasta.Caminho(QStringLiteral("teclado.cfg"));
         f.BitSalvar->setFocus(Qt::TabFocusReason);
@@ -698,11 +698,9 @@ private slots:
 
     // The card picture is a Tab stop the operator sees: its frame shows the focus.
     void cartaoMostraOFoco() {
-        PastaDeTrabalho pasta;
-        TFrmConfig f;
-        f.show();
-        f.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&f));
+        JanelaDeTeste j;
+        QVERIFY(j.Ativar());
+        TFrmConfig& f = j.f;
         f.BitFechar->setFocus(Qt::TabFocusReason);
         const QImage semFoco = f.ScrollBox1->grab().toImage();
         QTest::keyClick(f.windowHandle(), Qt::Key_Tab);

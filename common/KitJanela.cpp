@@ -112,6 +112,12 @@ QWidget* PaginaRolavel(QWidget* janela, const QSize& tamanhoDesenhado) {
     return pagina;
 }
 
+void Habilitar(QWidget* janela, QWidget* controle, bool habilitado) {
+    if (!habilitado && janela->focusWidget() == controle)
+        janela->setFocus(Qt::OtherFocusReason);
+    controle->setEnabled(habilitado);
+}
+
 void TeclaDeAjuda(QWidget* janela, QAbstractButton* ajuda) {
     auto* atalho = new QShortcut(QKeySequence(Qt::Key_F1), janela);
     QObject::connect(atalho, &QShortcut::activated, ajuda, [ajuda] {

@@ -61,6 +61,12 @@ QWidget* PaginaRolavel(QWidget* janela, const QSize& tamanhoDesenhado);
 // F1 clicks the window's help button, as on the platform the forms come from.
 void TeclaDeAjuda(QWidget* janela, QAbstractButton* ajuda);
 
+// Enables or disables a control. Qt would hand the focus of a control it
+// disables to the next one in the tab chain, where Enter or Space would then
+// act on whatever that is; the focus goes back to the window instead, so that
+// Enter reaches the default button, or nothing.
+void Habilitar(QWidget* janela, QWidget* controle, bool habilitado);
+
 // The scroll area that shows the card picture. A click on the picture takes
 // no focus (it would end the editing of a text field); the Tab key stops
 // there, where the arrow keys scroll the card, and the frame shows the focus.

@@ -81,11 +81,7 @@ void TFrmConfig::definirOrdemTabulacao() {
 }
 
 void TFrmConfig::DefinirMarca(bool alterado) {
-    // Qt would hand the focus of the disabled button to the next control,
-    // where the next Enter or Space would act on whatever that is.
-    if (!alterado && BitSalvar->hasFocus())
-        setFocus(Qt::OtherFocusReason);
-    BitSalvar->setEnabled(alterado);
+    Habilitar(this, BitSalvar, alterado);
     setWindowModified(alterado);
     if (alterado)
         SairSemSalvar = false; // a new edit: the next close asks again

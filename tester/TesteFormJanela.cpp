@@ -159,14 +159,10 @@ void TTesteForm::keyPressEvent(QKeyEvent* evento) {
     QWidget::keyPressEvent(evento);
 }
 
-// Qt would hand the focus of a disabled button to the next control of the tab
-// chain, where Enter or Space then clicks whatever that is ("&Sair" during
-// reading). The focus goes back to the window instead, so that Enter reaches
-// the default button, or nothing while that is off.
+// Enter on the focus a disabled button would pass on could click "&Sair"
+// during reading; the kit gives the focus back to the window.
 void TTesteForm::Desabilitar(QPushButton* botao) {
-    if (focusWidget() == botao)
-        setFocus(Qt::OtherFocusReason);
-    botao->setEnabled(false);
+    Habilitar(this, botao, false);
 }
 
 void TTesteForm::MostrarStatus(const QString& texto) {

@@ -3,7 +3,7 @@
 // (deck file, pace, injected failures, record of every call).
 #include "ArquivoConfiguracao.h"
 
-#include "lercartoes/tests/apoio/LayoutTeste.h"
+#include "respostas/tests/apoio/LayoutTeste.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -4,7 +4,7 @@
 // card: which cells are marked and what the type's columns answer.
 #include "Decodificador.h"
 
-#include "lercartoes/tests/apoio/LayoutTeste.h"
+#include "respostas/tests/apoio/LayoutTeste.h"
 
 #include <QTest>
 

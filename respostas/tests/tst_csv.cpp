@@ -2,7 +2,7 @@
 // rows of a decoded card; when an existing file may be continued.
 #include "Csv.h"
 
-#include "lercartoes/tests/apoio/LayoutTeste.h"
+#include "respostas/tests/apoio/LayoutTeste.h"
 
 #include <QTest>
 

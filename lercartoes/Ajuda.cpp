@@ -1,5 +1,7 @@
 #include "Ajuda.h"
 
+#include <string_view>
+
 namespace {
 
 constexpr const char* Geral = R"(Uso: lercartoes COMANDO ARQUIVOS... [OPÇÕES]
@@ -52,7 +54,7 @@ Opções:
                     que não recebeu cartão é removido no fim
   --anexar          continua o ARQUIVO existente, se o cabeçalho dele for o
                     deste layout; a numeração segue a da última linha
-  --porta N         usa a porta COM N (1 a 9) em vez da porta do layout
+  --porta N         usa a porta COM N ({portas}) em vez da porta do layout
   --limite N        encerra depois de N cartões
   --separador C     separador dos campos (padrão: vírgula; ";" para planilhas
                     em português; "tab" para tabulação)
@@ -125,7 +127,7 @@ linha:
 Sai com 1 se algum foi recusado. Depois de um "ok", uma linha
   NOME: aviso: texto
 para cada coisa que o Quadrel aceita mas a leitura não usa como está: o
-arquivo termina dentro da máscara, a porta serial fora de 1 a 9, a forma de
+arquivo termina dentro da máscara, a porta serial fora de {portas}, a forma de
 leitura que não é U nem B, um grupo de tipo que não existe (não dá colunas).
 
 Opções:
@@ -134,7 +136,8 @@ Opções:
 
 } // namespace
 
-const char* TextoAjuda(Comando comando) {
+namespace {
+const char* textoFixo(Comando comando) {
     switch (comando) {
     case Comando::Ler:
         return Ler;
@@ -146,4 +149,14 @@ const char* TextoAjuda(Comando comando) {
         break;
     }
     return Geral;
+}
+} // namespace
+
+std::string TextoAjuda(Comando comando) {
+    // The port range is the reader's, said where the card's constants say it.
+    constexpr std::string_view Portas = "{portas}";
+    std::string texto = textoFixo(comando);
+    for (std::size_t i = texto.find(Portas); i != std::string::npos; i = texto.find(Portas, i))
+        texto.replace(i, Portas.size(), FaixaDePortas());
+    return texto;
 }

@@ -1,6 +1,7 @@
 // lercartoes end to end: the built program run as an operator runs it, with
 // the stand-in reader library beside it, configured through its environment
 // (deck file, pace, injected failures, record of every call).
+#include "Argumentos.h"
 #include "ArquivoConfiguracao.h"
 
 #include "respostas/tests/apoio/LayoutTeste.h"
@@ -836,6 +837,10 @@ private slots:
               "VEXA800_INTERVALO_MS", "VEXA800_FALHA", "VEXA800_REGISTRO", ".RB ( '=A1 )",
               "Questões (2):1", ".parcial", ": aviso: ", "fora do formato"})
             QTest::newRow(t) << QString::fromUtf8(t);
+        // The reader's port range as the card's constants give it.
+        const QString portas = QString::fromStdString(FaixaDePortas());
+        QTest::newRow("porta fora da faixa") << QStringLiteral("fora de ") + portas;
+        QTest::newRow("porta COM N") << QStringLiteral("(") + portas + QStringLiteral(")");
     }
 
     void manual() {

@@ -6,10 +6,10 @@
 #include "GeometriaCartao.h"
 #include "TextosQuadrel.h"
 
+#include "cartao/tests/apoio/FormatoTeste.h"
 #include "common/tests/apoio/PlataformaRoteirizada.h"
 #include "configurator/tests/apoio/AcessoFrmConfig.h"
 #include "configurator/tests/apoio/FalhasDeDisco.h"
-#include "cartao/tests/apoio/FormatoTeste.h"
 #include "configurator/tests/apoio/PastaTemporaria.h"
 
 #include <QApplication>
@@ -163,9 +163,7 @@ private slots:
         Operador::AjustarSpin(f.SpeLinhaFinal, 10);
         Operador::Escolher(f.CobDivisao, 6);
         Operador::Clicar(f.BitMascara);
-        const GeometriaCartao::Retangulo celula = GeometriaCartao::RetanguloCelula(8, 4);
-        QTest::mouseClick(f.ImgCartao, Qt::LeftButton, {},
-                          QPoint(celula.esquerda + 3, celula.topo + 3));
+        Operador::ClicarCelula(f, 8, 4);
         Operador::Clicar(f.BitMascara); // ends the mask mode and redraws
         Operador::Escolher(f.CBSerial, 4);
         Operador::ClicarRadio(f.RdgLeitura->button(0));

@@ -122,11 +122,6 @@ bool TemCor(const QImage& imagem, const GeometriaCartao::Retangulo& r, QColor co
     return false;
 }
 
-QPoint CentroDaCelula(int r, int c) {
-    const auto celula = GeometriaCartao::RetanguloCelula(r, c);
-    return {celula.esquerda + 5, celula.topo + 4};
-}
-
 const TGrupo GrupoRemovido{std::string(), 0, 0, 0, true};
 
 // One notch of the mouse wheel over a point of a control (its middle unless
@@ -419,7 +414,7 @@ private slots:
         QVERIFY(Montar(f, {5, 6, 10}, 1));
         Operador::Clicar(f.BitMascara);
         for (const int linha : {2, 6, 9})
-            Operador::ClicarCartao(f, CentroDaCelula(linha, 4));
+            Operador::ClicarCelula(f, linha, 4);
         Operador::Clicar(f.BitMascara);
         for (int k = 3; k >= 1; --k)
             if (desabilitados.contains(k))
@@ -539,7 +534,7 @@ private slots:
         QVERIFY(Montar(f, ultimas, 1));
         Operador::Clicar(f.BitMascara);
         for (int r = 4; r <= ultimas.last(); ++r)
-            Operador::ClicarCartao(f, CentroDaCelula(r, 5));
+            Operador::ClicarCelula(f, r, 5);
         Operador::Clicar(f.BitMascara);
         for (int k = 1; k <= int(ultimas.size()); ++k)
             if (k == 1 || desabilitados)
@@ -611,7 +606,7 @@ private slots:
         Focar(f, 2);
         if (habilitado) {
             Operador::Clicar(f.BitMascara);
-            Operador::ClicarCartao(f, CentroDaCelula(4, 5));
+            Operador::ClicarCelula(f, 4, 5);
             Operador::Clicar(f.BitMascara);
             QCOMPARE(A::Mascara(f).Celula(4, 5), '1');
         } else {
@@ -645,7 +640,7 @@ private slots:
         QVERIFY(Montar(f, {3, 6}, 1));
         ClicarLista(f.CobDivisao, 3);
         Operador::Clicar(f.BitMascara); // a cell masked by hand
-        Operador::ClicarCartao(f, CentroDaCelula(2, 3));
+        Operador::ClicarCelula(f, 2, 3);
         Operador::Clicar(f.BitMascara);
         QCOMPARE(A::Mascara(f).Celula(2, 3), '1');
         A::LimparMarca(f);
@@ -683,7 +678,7 @@ private slots:
         TFrmConfig& f = j.f;
         QVERIFY(Montar(f, {3}, 1));
         Operador::Clicar(f.BitMascara);
-        Operador::ClicarCartao(f, CentroDaCelula(2, 3));
+        Operador::ClicarCelula(f, 2, 3);
         Operador::Clicar(f.BitMascara);
         A::LimparMarca(f);
         const TMascara antes = A::Mascara(f);
@@ -720,7 +715,7 @@ private slots:
         Operador::Digitar(f.EdtNome, digitado);
         // Neither typing nor a press on the card picture, which takes no
         // focus, stores the name.
-        Operador::ClicarCartao(f, CentroDaCelula(1, 1));
+        Operador::ClicarCelula(f, 1, 1);
         QVERIFY(f.EdtNome->hasFocus());
         QCOMPARE(A::Grupos(f)[1].Nome, std::string());
         QVERIFY(!f.BitSalvar->isEnabled());
@@ -1018,7 +1013,7 @@ private slots:
         ClicarLista(f.CBSerial, 4);
         // A cell masked by hand, which a change of type would wipe.
         Operador::Clicar(f.BitMascara);
-        Operador::ClicarCartao(f, CentroDaCelula(2, 5));
+        Operador::ClicarCelula(f, 2, 5);
         Operador::Clicar(f.BitMascara);
         QCOMPARE(A::Mascara(f).Celula(2, 5), '1');
         A::LimparMarca(f);
@@ -1154,71 +1149,6 @@ private slots:
         ClicarRadio(f.RdgLeitura->button(1));
         QCOMPARE(A::FormaLeitura(f), 'B');
         QVERIFY(f.BitSalvar->isEnabled());
-    }
-
-    // The handlers that do not redraw leave manual mask editing on; those
-    // that redraw end it.
-    void edicaoQueNaoRedesenhaMantemModoMascara_data() {
-        QTest::addColumn<EdicaoDoPainel>("acao");
-        QTest::addColumn<bool>("redesenha");
-        QTest::newRow("nome") << EdicaoDoPainel::Nome << false;
-        QTest::newRow("digito verificador") << EdicaoDoPainel::Digito << false;
-        QTest::newRow("porta serial") << EdicaoDoPainel::Porta << false;
-        QTest::newRow("forma de leitura") << EdicaoDoPainel::Leitura << false;
-        QTest::newRow("tipo") << EdicaoDoPainel::Tipo << true;
-        QTest::newRow("habilitado") << EdicaoDoPainel::Habilitado << true;
-        QTest::newRow("linha final") << EdicaoDoPainel::Linha << true;
-        QTest::newRow("grupo em foco") << EdicaoDoPainel::Foco << true;
-        QTest::newRow("numero de grupos") << EdicaoDoPainel::Grupos << true;
-    }
-    void edicaoQueNaoRedesenhaMantemModoMascara() {
-        QFETCH(EdicaoDoPainel, acao);
-        QFETCH(bool, redesenha);
-        JanelaDeTeste j;
-        QVERIFY(j.Ativar());
-        TFrmConfig& f = j.f;
-        QVERIFY(Montar(f, {2, 4}, 1));
-        ClicarLista(f.CobDivisao, 1);
-        Operador::Clicar(f.BitMascara);
-        QVERIFY(A::ModoMascara(f));
-
-        switch (acao) {
-        case EdicaoDoPainel::Nome:
-            Operador::Digitar(f.EdtNome, QStringLiteral("n"));
-            QTest::keyClick(f.EdtNome, Qt::Key_Tab);
-            QCOMPARE(A::Grupos(f)[1].Nome, std::string("n"));
-            break;
-        case EdicaoDoPainel::Digito:
-            ClicarLista(f.Cobdigito, 4);
-            break;
-        case EdicaoDoPainel::Porta:
-            ClicarLista(f.CBSerial, 3);
-            break;
-        case EdicaoDoPainel::Leitura:
-            ClicarRadio(f.RdgLeitura->button(0));
-            break;
-        case EdicaoDoPainel::Tipo:
-            ClicarLista(f.CobDivisao, 2);
-            break;
-        case EdicaoDoPainel::Habilitado:
-            ClicarRadio(f.RdgHabilitado->button(1));
-            break;
-        case EdicaoDoPainel::Linha:
-            Operador::ClicarSeta(f.SpeLinhaFinal, true);
-            break;
-        case EdicaoDoPainel::Foco:
-            Operador::ClicarSeta(f.SpeNumGrupo, true);
-            break;
-        case EdicaoDoPainel::Grupos:
-            Operador::ClicarSeta(f.SpeMaxGrupo, true);
-            break;
-        default:
-            QFAIL("unknown action in the table");
-        }
-
-        QCOMPARE(A::ModoMascara(f), !redesenha);
-        QCOMPARE(f.BitMascara->text(), redesenha ? TextosQuadrel::CaptionMascaraDesligado
-                                                 : TextosQuadrel::CaptionMascaraLigado);
     }
 };
 

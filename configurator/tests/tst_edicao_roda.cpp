@@ -2,6 +2,7 @@
 // move only with their arrows and the Up and Down keys, one step per event,
 // and a list follows the wheel only while it has the focus.
 
+#include "common/tests/apoio/LugarDeClique.h"
 #include "configurator/tests/apoio/JanelaDeTeste.h"
 #include "configurator/tests/apoio/ListaDoPainel.h"
 #include "configurator/tests/apoio/PainelDeEdicao.h"
@@ -37,7 +38,7 @@ namespace {
 // say) as the platform does; what that widget ignores goes on to its parent.
 void Rodar(QWidget* controle, int angulo, Qt::KeyboardModifiers teclas = {},
            std::optional<QPoint> ponto = std::nullopt) {
-    const QPoint onde = ponto.value_or(controle->rect().center());
+    const QPoint onde = ponto.value_or(LugarDeClique::Controle(controle));
     QWidget* alvo = controle->childAt(onde);
     if (!alvo)
         alvo = controle;
@@ -113,7 +114,7 @@ private slots:
         const QImage figura = f.ImgCartao->Imagem();
 
         // Over the arrows and over the text: the wheel does nothing anywhere.
-        const QPoint seta(alvo->width() - 6, alvo->height() / 4);
+        const QPoint seta = LugarDeClique::Seta(alvo, true);
         switch (evento) {
         case GestoNoSpin::RodaAcima:
             Rodar(alvo, 120, {}, seta);
@@ -227,7 +228,7 @@ private slots:
         const LayoutArquivo antes = A::Layout(f);
 
         // Towards the next entry, over the list's arrow.
-        Rodar(alvo, -120, {}, QPoint(alvo->width() - 6, alvo->height() / 2));
+        Rodar(alvo, -120, {}, LugarDeClique::SetaDaLista(alvo));
 
         QCOMPARE(alvo->hasFocus(), comFoco);
         if (!comFoco) {

@@ -265,13 +265,14 @@ private slots:
         QFETCH(int, radioAntes);
         QFETCH(char, forma);
         QFETCH(int, radioDepois);
-        PastaDeTrabalho pasta;
+        JanelaDeTeste j(ComOPrograma);
+        PastaTemporaria& pasta = j.pasta;
+        PlataformaRoteirizada& plataforma = j.plataforma;
+        TFrmConfig& f = j.f;
+        QVERIFY(j.Ativar());
         const QString arquivo = pasta.Caminho(QStringLiteral("forma.cfg"));
         QVERIFY(
             Gravar(arquivo, Cfg(1, linha2, 1, 1, 0, {{"", 1, 1, 0, 1}}, MascaraZeros()).Bytes()));
-        PlataformaRoteirizada plataforma;
-        TFrmConfig f;
-        QVERIFY(Mostrar(f));
         if (radioAntes == 0)
             Operador::ClicarRadio(f.RdgLeitura->button(0));
         plataforma.arquivosAbrir << arquivo;
@@ -298,13 +299,14 @@ private slots:
                                          {"", 13, 13, 0, 1}},
                                         mascara)
                                         .Bytes();
-        PastaDeTrabalho pasta;
+        JanelaDeTeste j(ComOPrograma);
+        PastaTemporaria& pasta = j.pasta;
+        PlataformaRoteirizada& plataforma = j.plataforma;
+        TFrmConfig& f = j.f;
+        QVERIFY(j.Ativar());
         const QString arquivo = pasta.Caminho(QStringLiteral("windows.cfg"));
         const QString copia = pasta.Caminho(QStringLiteral("copia.cfg"));
         QVERIFY(Gravar(arquivo, original));
-        PlataformaRoteirizada plataforma;
-        TFrmConfig f;
-        QVERIFY(Mostrar(f));
         plataforma.arquivosAbrir << arquivo;
         Operador::Clicar(f.BitAbrir);
         QCOMPARE(f.EdtNome->text(), QStringLiteral("  Inscrição do aluno "));

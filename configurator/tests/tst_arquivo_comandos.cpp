@@ -109,10 +109,11 @@ private slots:
     // The dialogs as the operator gets them; cancelling either changes
     // nothing, the unsaved-changes mark included.
     void dialogosCancelados() {
-        PastaDeTrabalho pasta;
-        PlataformaRoteirizada plataforma;
-        TFrmConfig f;
-        QVERIFY(Mostrar(f));
+        JanelaDeTeste j(ComOPrograma);
+        PastaTemporaria& pasta = j.pasta;
+        PlataformaRoteirizada& plataforma = j.plataforma;
+        TFrmConfig& f = j.f;
+        QVERIFY(j.Ativar());
         Operador::ClicarRadio(f.RdgLeitura->button(0)); // sets the mark
         const LayoutArquivo antes = A::Layout(f);
         const QString pastaDialogos = QDir::currentPath() + QStringLiteral("/Config");
@@ -131,7 +132,7 @@ private slots:
         QVERIFY(f.BitSalvar->isEnabled());
         QVERIFY(f.EdtArquivo->text().isEmpty());
         QVERIFY(A::Layout(f) == antes);
-        QVERIFY(!QFileInfo::exists(pasta.Registro()));
+        QVERIFY(!QFileInfo::exists(RegistroAoLado(pasta)));
 
         plataforma.respostas << Resposta::Nao;
         Operador::Clicar(f.BitAbrir);
@@ -149,7 +150,7 @@ private slots:
         QVERIFY(f.BitSalvar->isEnabled());
         QVERIFY(A::Layout(f) == antes);
         QCOMPARE(f.RdgLeitura->checkedId(), 0);
-        QVERIFY(!QFileInfo::exists(pasta.Registro()));
+        QVERIFY(!QFileInfo::exists(RegistroAoLado(pasta)));
         QCOMPARE(QDir::current().entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
                  QStringList{TextosQuadrel::NomeExecutavel});
     }
@@ -175,15 +176,16 @@ private slots:
     void perguntaAntesDeTrocar() {
         QFETCH(bool, novo);
         QFETCH(int, resposta);
-        PastaDeTrabalho pasta;
+        JanelaDeTeste j(ComOPrograma);
+        PastaTemporaria& pasta = j.pasta;
+        PlataformaRoteirizada& plataforma = j.plataforma;
+        TFrmConfig& f = j.f;
+        QVERIFY(j.Ativar());
         QVERIFY(Gravar(pasta.Caminho(QStringLiteral("arquivo")), "x"));
         const QString destino = pasta.Caminho(resposta == 3 ? QStringLiteral("arquivo/salvo.cfg")
                                                             : QStringLiteral("salvo.cfg"));
         const QString aberto = pasta.Caminho(QStringLiteral("tres.cfg"));
         QVERIFY(Gravar(aberto, CfgTres()));
-        PlataformaRoteirizada plataforma;
-        TFrmConfig f;
-        QVERIFY(Mostrar(f));
         Operador::Seta(f.SpeMaxGrupo, true);
         Operador::Seta(f.SpeNumGrupo, true);
         Operador::ClicarRadio(f.RdgLeitura->button(0));
@@ -215,7 +217,7 @@ private slots:
             QCOMPARE(f.SpeMaxGrupo->value(), 2);
             QCOMPARE(f.SpeNumGrupo->value(), 2);
             QVERIFY(f.EdtArquivo->text().isEmpty());
-            QVERIFY(!QFileInfo::exists(pasta.Registro()));
+            QVERIFY(!QFileInfo::exists(RegistroAoLado(pasta)));
             return;
         }
         QCOMPARE(A::FormaLeitura(f), 'U'); // edited so, and "tres.cfg" holds it too
@@ -224,9 +226,9 @@ private slots:
         if (resposta == 2)
             VERIFICAR_CARTAO(editado, LayoutDe(Ler(destino)));
         QCOMPARE(f.EdtArquivo->text(), novo ? QString() : QStringLiteral("tres.cfg"));
-        QCOMPARE(Ler(pasta.Registro()), QFile::encodeName(!novo           ? aberto
-                                                          : resposta == 2 ? destino
-                                                                          : QString()));
+        QCOMPARE(Ler(RegistroAoLado(pasta)), QFile::encodeName(!novo           ? aberto
+                                                               : resposta == 2 ? destino
+                                                                               : QString()));
     }
 
     // Nothing opened, nothing changed: after a cancelled open dialog the
@@ -239,10 +241,10 @@ private slots:
 
     void abrirCanceladoMantemMarca() {
         QFETCH(bool, sim);
-        PastaDeTrabalho pasta;
-        PlataformaRoteirizada plataforma;
-        TFrmConfig f;
-        QVERIFY(Mostrar(f));
+        JanelaDeTeste j(ComOPrograma);
+        PlataformaRoteirizada& plataforma = j.plataforma;
+        TFrmConfig& f = j.f;
+        QVERIFY(j.Ativar());
         Operador::Seta(f.SpeMaxGrupo, true);
         const LayoutArquivo editado = A::Layout(f);
         plataforma.respostas << (sim ? Resposta::Sim : Resposta::Nao);
@@ -309,13 +311,14 @@ private slots:
         QFETCH(int, resposta);
         QFETCH(QString, segundo);
         QFETCH(QString, gravado);
-        PastaDeTrabalho pasta;
+        JanelaDeTeste j(ComOPrograma);
+        PastaTemporaria& pasta = j.pasta;
+        PlataformaRoteirizada& plataforma = j.plataforma;
+        TFrmConfig& f = j.f;
+        QVERIFY(j.Ativar());
         const QByteArray antigo = "antigo";
         if (!existente.isEmpty())
             QVERIFY(Gravar(pasta.Caminho(existente), antigo));
-        PlataformaRoteirizada plataforma;
-        TFrmConfig f;
-        QVERIFY(Mostrar(f));
         Operador::ClicarRadio(f.RdgLeitura->button(0));
         const LayoutArquivo editado = A::Layout(f);
         plataforma.arquivosSalvar << pasta.Caminho(devolvido)
@@ -351,13 +354,13 @@ private slots:
             QCOMPARE(Ler(pasta.Caminho(existente)), antigo);
             QVERIFY(f.BitSalvar->isEnabled());
             QVERIFY(f.EdtArquivo->text().isEmpty());
-            QVERIFY(!QFileInfo::exists(pasta.Registro()));
+            QVERIFY(!QFileInfo::exists(RegistroAoLado(pasta)));
             QVERIFY(!QFileInfo::exists(pasta.Caminho(QStringLiteral("outro.cfg"))));
         } else {
             VERIFICAR_CARTAO(editado, LayoutDe(Ler(pasta.Caminho(gravado))));
             QVERIFY(!f.BitSalvar->isEnabled());
             QCOMPARE(f.EdtArquivo->text(), gravado);
-            QCOMPARE(Ler(pasta.Registro()), QFile::encodeName(pasta.Caminho(gravado)));
+            QCOMPARE(Ler(RegistroAoLado(pasta)), QFile::encodeName(pasta.Caminho(gravado)));
         }
         if (existente != gravado && !existente.isEmpty())
             QCOMPARE(Ler(pasta.Caminho(existente)), antigo);
@@ -366,12 +369,13 @@ private slots:
     // Where am I: the title names the current file and shows the unsaved
     // mark, and the save dialog starts on the current file.
     void tituloEDialogoNoArquivoAtual() {
-        PastaDeTrabalho pasta;
+        JanelaDeTeste j(ComOPrograma);
+        PastaTemporaria& pasta = j.pasta;
+        PlataformaRoteirizada& plataforma = j.plataforma;
+        TFrmConfig& f = j.f;
+        QVERIFY(j.Ativar());
         QVERIFY(QDir(pasta.dir.path()).mkdir(QStringLiteral("outra")));
         const QString primeiro = pasta.Caminho(QStringLiteral("outra/um.cfg"));
-        PlataformaRoteirizada plataforma;
-        TFrmConfig f;
-        QVERIFY(Mostrar(f));
         const auto titulo = [&f] { return f.windowHandle()->title(); };
         QCOMPARE(titulo(), QStringLiteral("Quadrel - Orvale"));
         QVERIFY(f.windowFilePath().isEmpty());

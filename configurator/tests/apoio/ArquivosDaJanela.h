@@ -10,6 +10,7 @@
 
 #include "cartao/tests/apoio/FormatoTeste.h"
 #include "configurator/tests/apoio/AcessoFrmConfig.h"
+#include "configurator/tests/apoio/JanelaDeTeste.h"
 #include "configurator/tests/apoio/PastaTemporaria.h"
 
 #include <QByteArray>
@@ -41,6 +42,15 @@ struct PastaDeTrabalho : PastaTemporaria {
     PastaDeTrabalho() { Gravar(Caminho(TextosQuadrel::NomeExecutavel), "programa"); }
     QString Registro() const { return Caminho(QStringLiteral("Cfg.inf")); }
 };
+
+// The same folder for a JanelaDeTeste: the program put there before the
+// form starts, and its last-file record beside it.
+inline void ComOPrograma(PastaTemporaria& pasta) {
+    QVERIFY(Gravar(pasta.Caminho(TextosQuadrel::NomeExecutavel), "programa"));
+}
+inline QString RegistroAoLado(const PastaTemporaria& pasta) {
+    return pasta.Caminho(QStringLiteral("Cfg.inf"));
+}
 
 // Shown and active, so that focus changes and list popups work as for the operator.
 inline bool Mostrar(TFrmConfig& f) {

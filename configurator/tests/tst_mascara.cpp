@@ -9,6 +9,7 @@
 #include "configurator/tests/apoio/EdicaoDoPainel.h"
 #include "configurator/tests/apoio/JanelaDeTeste.h"
 #include "configurator/tests/apoio/ListaDoPainel.h"
+#include "configurator/tests/apoio/PainelDeEdicao.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -292,7 +293,14 @@ private slots:
         JanelaDeTeste j;
         QVERIFY(j.Ativar());
         TFrmConfig& f = j.f;
-        montar(f, {{1, 3, 1}, {4, 6, 0}});
+        // Group 1 of type 1 and a second group: set in the model for the
+        // keys, built through the panel for the clicks.
+        if (gesto == Gesto::Teclas) {
+            montar(f, {{1, 3, 1}, {4, 6, 0}});
+        } else {
+            QVERIFY(PainelDeEdicao::Montar(f, {2, 4}, 1));
+            Operador::ClicarLista(f.CobDivisao, 1);
+        }
         Operador::Clicar(f.BitMascara);
         QVERIFY(A::ModoMascara(f));
         if (gesto == Gesto::Teclas)

@@ -52,14 +52,16 @@ template <bool Escalar> Linha classificar(const char* p) {
                 _mm_movemask_epi8(_mm_cmpeq_epi8(x, _mm_set1_epi8(c))) & 0xFFF);
         };
         return {bits('1'), bits('X')};
-    }
+    } else
 #endif
-    Linha l{0, 0};
-    for (int c = 0; c < ConstantesCartao::Colunas; ++c) {
-        l.marcas |= static_cast<std::uint16_t>((p[c] == '1') << c);
-        l.erros |= static_cast<std::uint16_t>((p[c] == 'X') << c);
+    {
+        Linha l{0, 0};
+        for (int c = 0; c < ConstantesCartao::Colunas; ++c) {
+            l.marcas |= static_cast<std::uint16_t>((p[c] == '1') << c);
+            l.erros |= static_cast<std::uint16_t>((p[c] == 'X') << c);
+        }
+        return l;
     }
-    return l;
 }
 
 } // namespace

@@ -1,8 +1,11 @@
 #include "Argumentos.h"
 
 #include "ConstantesCartao.h"
+#include "Numero.h"
 
+#include <algorithm>
 #include <charconv>
+#include <iterator>
 #include <string_view>
 
 namespace {
@@ -19,8 +22,107 @@ constexpr Opcao TabelaOpcoes[] = {
     {"--separador", true, true, true}, {"--estrito", false, true, true},
 };
 
+// --- corrigir: its own options and their rules -----------------------------
+// Besides these it takes --saida (a CSV, or a .xlsx workbook) and --separador.
+constexpr Opcao TabelaCorrigir[] = {
+    {"--gabarito", true, false, false},  {"--versao", true, false, false},
+    {"--errada", true, false, false},    {"--branca", true, false, false},
+    {"--escala", true, false, false},    {"--aprovacao", true, false, false},
+    {"--turma", true, false, false},     {"--inscricao", true, false, false},
+    {"--relatorio", true, false, false},
+};
+
+bool corrigirAceita(std::string_view nome) {
+    return nome == "--saida" || nome == "--separador" ||
+           std::any_of(std::begin(TabelaCorrigir), std::end(TabelaCorrigir),
+                       [nome](const Opcao& o) { return o.nome == nome; });
+}
+
+bool terminaCom(std::string_view texto, std::string_view fim) {
+    if (texto.size() < fim.size())
+        return false;
+    for (std::size_t i = 0; i < fim.size(); ++i) {
+        char c = texto[texto.size() - fim.size() + i];
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+        if (c != fim[i])
+            return false;
+    }
+    return true;
+}
+
+// Stores one of corrigir's values; the refusal's text, or empty. *tratada:
+// whether the option was one of these.
+std::string aplicarCorrigir(OpcoesCorrigir& c, std::string_view nome, const std::string& valor,
+                            bool& tratada) {
+    tratada = true;
+    const auto arquivo = [&](const char* papel) -> std::string {
+        if (valor.empty() || valor == "-")
+            return std::string("a opção ") + std::string(nome) + " precisa do nome de " + papel;
+        return {};
+    };
+    const auto numero = [&](double& destino) -> std::string {
+        const std::optional<double> n = Numero::Ler(valor);
+        if (!n)
+            return "a opção " + std::string(nome) +
+                   " precisa de um número (como 0,5 ou -0.25): " + valor;
+        destino = *n;
+        return {};
+    };
+    std::string erro;
+    if (nome == "--gabarito") {
+        erro = arquivo("um arquivo de gabarito");
+        c.gabarito = valor;
+    } else if (nome == "--turma") {
+        erro = arquivo("um arquivo com a lista da turma");
+        c.turma = valor;
+    } else if (nome == "--relatorio") {
+        erro = arquivo("um arquivo .pdf");
+        if (erro.empty() && !terminaCom(valor, ".pdf"))
+            erro = "o relatório é gravado em PDF: dê um nome terminado em .pdf: " + valor;
+        c.relatorio = valor;
+    } else if (nome == "--versao" || nome == "--inscricao") {
+        if (valor.empty())
+            erro = "a opção " + std::string(nome) + " precisa do nome de uma coluna";
+        (nome == "--versao" ? c.versao : c.inscricao) = valor;
+    } else if (nome == "--errada") {
+        erro = numero(c.errada);
+    } else if (nome == "--branca") {
+        erro = numero(c.branca);
+    } else if (nome == "--escala") {
+        erro = numero(c.escala);
+        if (erro.empty() && !(c.escala > 0))
+            erro = "a escala deve ser maior que zero: " + valor;
+    } else if (nome == "--aprovacao") {
+        double n = 0;
+        erro = numero(n);
+        c.aprovacao = n;
+    } else {
+        tratada = false;
+    }
+    return erro;
+}
+
+// What corrigir needs beyond each option's own rule.
+std::string conferirCorrigir(Opcoes& o) {
+    OpcoesCorrigir& c = o.corrigir;
+    if (o.arquivos.size() != 1)
+        return o.arquivos.empty() ? "falta o arquivo de respostas"
+                                  : "corrigir recebe um só arquivo de respostas";
+    if (c.gabarito.empty())
+        return "falta o gabarito: --gabarito GABARITO.csv";
+    if (c.aprovacao && (*c.aprovacao < 0 || *c.aprovacao > c.escala))
+        return "a nota de aprovação deve estar entre 0 e a escala";
+    c.planilha = o.saida && terminaCom(*o.saida, ".xlsx");
+    return {};
+}
+// --- end of corrigir ----------------------------------------------------------
+
 const Opcao* buscarOpcao(std::string_view nome) {
     for (const Opcao& o : TabelaOpcoes)
+        if (o.nome == nome)
+            return &o;
+    for (const Opcao& o : TabelaCorrigir)
         if (o.nome == nome)
             return &o;
     return nullptr;
@@ -78,6 +180,8 @@ const char* NomeDoComando(Comando comando) {
         return "decodificar";
     case Comando::Verificar:
         return "verificar";
+    case Comando::Corrigir:
+        return "corrigir";
     case Comando::Nenhum:
         break;
     }
@@ -88,7 +192,7 @@ Argumentos LerArgumentos(const std::vector<std::string>& args) {
     Argumentos r;
     Opcoes& o = r.opcoes;
     if (args.empty()) {
-        r.erro = "falta o comando (ler, decodificar ou verificar)";
+        r.erro = "falta o comando (ler, decodificar, verificar ou corrigir)";
         return r;
     }
     const std::string& primeiro = args.front();
@@ -106,6 +210,8 @@ Argumentos LerArgumentos(const std::vector<std::string>& args) {
         o.comando = Comando::Decodificar;
     else if (primeiro == "verificar")
         o.comando = Comando::Verificar;
+    else if (primeiro == "corrigir")
+        o.comando = Comando::Corrigir;
     else {
         r.erro = "comando desconhecido: " + primeiro;
         return r;
@@ -132,6 +238,7 @@ Argumentos LerArgumentos(const std::vector<std::string>& args) {
         const Opcao* opcao = buscarOpcao(nome);
         const bool aceita = opcao && (o.comando == Comando::Ler           ? opcao->ler
                                       : o.comando == Comando::Decodificar ? opcao->decodificar
+                                      : o.comando == Comando::Corrigir    ? corrigirAceita(nome)
                                                                           : false);
         if (!aceita) {
             r.erro = std::string(opcao ? "o comando " + std::string(NomeDoComando(o.comando)) +
@@ -160,6 +267,16 @@ Argumentos LerArgumentos(const std::vector<std::string>& args) {
             }
             valor = args[++i];
         }
+        bool deCorrigir = false;
+        if (std::string erro = aplicarCorrigir(o.corrigir, nome, valor, deCorrigir);
+            !erro.empty()) {
+            r.erro = std::move(erro);
+            return r;
+        }
+        if (nome == "--separador")
+            o.corrigir.separadorDado = true;
+        if (deCorrigir)
+            continue;
         if (std::string erro = aplicar(o, nome, valor); !erro.empty()) {
             r.erro = std::move(erro);
             return r;
@@ -181,6 +298,9 @@ Argumentos LerArgumentos(const std::vector<std::string>& args) {
     case Comando::Verificar:
         if (n == 0)
             r.erro = "falta o arquivo de layout";
+        break;
+    case Comando::Corrigir:
+        r.erro = conferirCorrigir(o);
         break;
     case Comando::Nenhum:
         break;

@@ -125,6 +125,74 @@ private slots:
         QTest::newRow("opção repetida")
             << QStringList{"ler", "a.cfg", "--limite", "2", "--limite", "3"}
             << QStringLiteral("opção repetida: --limite");
+        QTest::newRow("corrigir sem gabarito")
+            << QStringList{"corrigir", "r.csv"} << QStringLiteral("falta o gabarito");
+        QTest::newRow("corrigir sem respostas") << QStringList{"corrigir", "--gabarito", "g.csv"}
+                                                << QStringLiteral("falta o arquivo de respostas");
+        QTest::newRow("corrigir dois arquivos")
+            << QStringList{"corrigir", "a.csv", "b.csv", "--gabarito", "g.csv"}
+            << QStringLiteral("um só arquivo de respostas");
+        QTest::newRow("gabarito da entrada padrão")
+            << QStringList{"corrigir", "r.csv", "--gabarito", "-"}
+            << QStringLiteral("--gabarito precisa do nome");
+        QTest::newRow("errada que não é número")
+            << QStringList{"corrigir", "r.csv", "--gabarito", "g.csv", "--errada", "um quarto"}
+            << QStringLiteral("--errada precisa de um número");
+        QTest::newRow("escala zero")
+            << QStringList{"corrigir", "r.csv", "--gabarito", "g.csv", "--escala", "0"}
+            << QStringLiteral("maior que zero");
+        QTest::newRow("aprovação acima da escala")
+            << QStringList{"corrigir", "r.csv", "--gabarito", "g.csv", "--aprovacao", "11"}
+            << QStringLiteral("entre 0 e a escala");
+        QTest::newRow("relatório sem .pdf")
+            << QStringList{"corrigir", "r.csv", "--gabarito", "g.csv", "--relatorio", "rel.txt"}
+            << QStringLiteral("terminado em .pdf");
+        QTest::newRow("corrigir sem --porta")
+            << QStringList{"corrigir", "r.csv", "--gabarito", "g.csv", "--porta", "2"}
+            << QStringLiteral("não aceita a opção --porta");
+        QTest::newRow("ler sem --gabarito") << QStringList{"ler", "a.cfg", "--gabarito", "g.csv"}
+                                            << QStringLiteral("não aceita a opção --gabarito");
+    }
+
+    void corrigir_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<double>("errada");
+        QTest::addColumn<double>("escala");
+        QTest::addColumn<double>("aprovacao"); // -1: none
+        QTest::addColumn<bool>("planilha");
+        QTest::addColumn<bool>("separadorDado");
+        QTest::newRow("mínimo") << QStringList{"corrigir", "r.csv", "--gabarito", "g.csv"} << 0.0
+                                << 10.0 << -1.0 << false << false;
+        QTest::newRow("vírgula decimal")
+            << QStringList{"corrigir", "r.csv",   "--gabarito=g.csv", "--errada", "-0,25",
+                           "--escala", "100",     "--aprovacao",      "60,5",     "--separador",
+                           ";",        "--saida", "notas.CSV"}
+            << -0.25 << 100.0 << 60.5 << false << true;
+        QTest::newRow("planilha e relatório")
+            << QStringList{"corrigir",   "-",           "--gabarito", "g.csv",        "--saida",
+                           "Notas.XLSX", "--relatorio", "r.PDF",      "--errada=-1.5"}
+            << -1.5 << 10.0 << -1.0 << true << false;
+    }
+
+    void corrigir() {
+        QFETCH(QStringList, args);
+        QFETCH(double, errada);
+        QFETCH(double, escala);
+        QFETCH(double, aprovacao);
+        QFETCH(bool, planilha);
+        QFETCH(bool, separadorDado);
+        std::vector<std::string> a;
+        for (const QString& s : args)
+            a.push_back(s.toStdString());
+        const Argumentos r = LerArgumentos(a);
+        QVERIFY2(r.erro.empty(), r.erro.c_str());
+        QCOMPARE(r.opcoes.comando, Comando::Corrigir);
+        QCOMPARE(r.opcoes.corrigir.gabarito, std::string("g.csv"));
+        QCOMPARE(r.opcoes.corrigir.errada, errada);
+        QCOMPARE(r.opcoes.corrigir.escala, escala);
+        QCOMPARE(r.opcoes.corrigir.aprovacao.value_or(-1), aprovacao);
+        QCOMPARE(r.opcoes.corrigir.planilha, planilha);
+        QCOMPARE(r.opcoes.corrigir.separadorDado, separadorDado);
     }
 
     void recusados() {

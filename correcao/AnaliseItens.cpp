@@ -6,16 +6,6 @@
 #include <cmath>
 #include <string>
 
-std::uint8_t AnaliseItens::Categoria(std::string_view valor) {
-    if (valor.empty())
-        return Branco;
-    if (valor.find('?') != std::string_view::npos)
-        return Ilegivel;
-    if (valor.size() == 1 && static_cast<unsigned char>(valor[0]) < 128)
-        return static_cast<std::uint8_t>(valor[0]);
-    return Varias;
-}
-
 AnaliseItens::AnaliseItens(const std::vector<QuestaoCorrigida>& questoes)
     : questoes_(questoes.size()), somas_(questoes.size()) {}
 
@@ -24,19 +14,17 @@ void AnaliseItens::Reservar(std::size_t cartoes) {
     t_.reserve(cartoes);
 }
 
-void AnaliseItens::Acrescentar(const std::uint8_t* categorias, const std::vector<bool>& certas,
-                               int t) {
+void AnaliseItens::Acrescentar(const std::uint8_t* categorias, const std::uint8_t* certas, int t) {
     const std::size_t base = static_cast<std::size_t>(n_) * questoes_;
     bits_.resize((base + questoes_ + 63) / 64, 0);
     for (std::size_t q = 0; q < questoes_; ++q) {
         Soma& s = somas_[q];
         ++s.cartoes[categorias[q]];
         s.somaT[categorias[q]] += t;
-        if (certas[q]) {
-            ++s.certas;
-            s.somaTCertas += t;
-            bits_[(base + q) / 64] |= std::uint64_t{1} << ((base + q) % 64);
-        }
+        const std::uint64_t c = certas[q];
+        s.certas += static_cast<std::int64_t>(c);
+        s.somaTCertas += static_cast<std::int64_t>(c) * t;
+        bits_[(base + q) / 64] |= c << ((base + q) % 64);
     }
     t_.push_back(static_cast<std::uint16_t>(t));
     ++n_;
@@ -100,28 +88,42 @@ void AnaliseItens::Concluir(ResultadoCorrecao& r) const {
                                  " cartões corrigidos (" + std::to_string(n_) +
                                  "), a análise dos itens e a fidedignidade não são calculadas";
 
-    // D27: cards by T, highest first, ties in the answers' order (a counting sort).
+    // D27: cards by T, highest first, ties in the answers' order. The groups
+    // are found from the count of each T, without sorting the cards.
     const std::int64_t grupo = (27 * n_ + 99) / 100; // ceil(0.27 N) without rounding error
     std::vector<std::int64_t> superiores(questoes_, 0), inferiores(questoes_, 0);
     if (estatisticas) {
-        int maiorT = 0;
+        std::vector<std::int64_t> quantos(questoes_ + 1, 0);
         for (const std::uint16_t t : t_)
-            maiorT = std::max<int>(maiorT, t);
-        std::vector<std::size_t> inicio(static_cast<std::size_t>(maiorT) + 2, 0);
-        for (const std::uint16_t t : t_)
-            ++inicio[static_cast<std::size_t>(maiorT - t) + 1];
-        for (std::size_t i = 1; i < inicio.size(); ++i)
-            inicio[i] += inicio[i - 1];
-        std::vector<std::uint32_t> ordem(t_.size());
-        for (std::size_t c = 0; c < t_.size(); ++c)
-            ordem[inicio[static_cast<std::size_t>(maiorT - t_[c])]++] =
-                static_cast<std::uint32_t>(c);
-        const std::size_t g = static_cast<std::size_t>(grupo);
-        for (std::size_t i = 0; i < g; ++i)
-            for (std::size_t q = 0; q < questoes_; ++q) {
-                superiores[q] += bit(ordem[i], q);
-                inferiores[q] += bit(ordem[ordem.size() - 1 - i], q);
-            }
+            ++quantos[t];
+        // The upper group: every card above tSup, and the first nSup with T = tSup.
+        std::size_t tSup = questoes_;
+        std::int64_t acima = 0;
+        while (acima + quantos[tSup] < grupo) {
+            acima += quantos[tSup];
+            --tSup;
+        }
+        const std::int64_t nSup = grupo - acima;
+        // The lower group: every card below tInf, and the last nInf with T = tInf.
+        std::size_t tInf = 0;
+        std::int64_t abaixo = 0;
+        while (abaixo + quantos[tInf] < grupo) {
+            abaixo += quantos[tInf];
+            ++tInf;
+        }
+        const std::int64_t pularInf = quantos[tInf] - (grupo - abaixo);
+        std::int64_t vistosSup = 0, vistosInf = 0;
+        for (std::size_t c = 0; c < t_.size(); ++c) {
+            const std::size_t t = t_[c];
+            const bool sup = t > tSup || (t == tSup && vistosSup++ < nSup);
+            const bool inf = t < tInf || (t == tInf && vistosInf++ >= pularInf);
+            if (sup || inf)
+                for (std::size_t q = 0; q < questoes_; ++q) {
+                    const bool certa = bit(c, q);
+                    superiores[q] += sup && certa;
+                    inferiores[q] += inf && certa;
+                }
+        }
     }
 
     const double mediaT = n > 0 ? static_cast<double>(somaT_) / n : 0;

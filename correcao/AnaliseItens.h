@@ -17,7 +17,15 @@ public:
     static constexpr std::uint8_t Branco = 128, Varias = 129, Ilegivel = 130;
     static constexpr std::size_t Categorias = 131; // ASCII options, then the three above
     // A value's category: its option (one ASCII character), blank, several marks, read error.
-    static std::uint8_t Categoria(std::string_view valor);
+    static std::uint8_t Categoria(std::string_view valor) {
+        if (valor.size() == 1) {
+            const auto c = static_cast<unsigned char>(valor[0]);
+            return c == '?' ? Ilegivel : c < 128 ? c : Varias;
+        }
+        if (valor.empty())
+            return Branco;
+        return valor.find('?') != std::string_view::npos ? Ilegivel : Varias;
+    }
 
     // questoes: every graded question (annulled ones included, left out of the statistics).
     explicit AnaliseItens(const std::vector<QuestaoCorrigida>& questoes);
@@ -25,7 +33,7 @@ public:
 
     // One graded card: per question its category and whether it counts as
     // right (c = 1); T is the count of those.
-    void Acrescentar(const std::uint8_t* categorias, const std::vector<bool>& certas, int t);
+    void Acrescentar(const std::uint8_t* categorias, const std::uint8_t* certas, int t);
 
     // Fills r.itens, the reliability figures of r.resumo and, with fewer than
     // MinimoCartoes cards, r.resumo.semEstatisticas.

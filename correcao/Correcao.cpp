@@ -115,6 +115,10 @@ Corretor::Corretor(const std::vector<std::string>& cabecalho, const Gabarito& ga
     analise_ = std::make_unique<AnaliseItens>(r_.questoes);
     categorias_.resize(k);
     certas_.resize(k);
+    for (const QuestaoCorrigida& q : r_.questoes) {
+        indices_.push_back(static_cast<std::uint32_t>(q.indice));
+        pesos_.push_back(q.peso);
+    }
 }
 
 void Corretor::Reservar(std::size_t cartoes) {
@@ -138,7 +142,7 @@ std::string_view Corretor::guardar(std::string_view texto) {
     return {destino, texto.size()};
 }
 
-Acerto Corretor::avaliar(const Chave& chave, std::string_view valor) const {
+Acerto Corretor::avaliar(const Chave& chave, std::uint8_t categoria, std::string_view valor) {
     switch (chave.tipo) {
     case Chave::Tipo::NaoCorrige:
         return Acerto::NaoCorrigida;
@@ -147,21 +151,20 @@ Acerto Corretor::avaliar(const Chave& chave, std::string_view valor) const {
     case Chave::Tipo::Normal:
         break;
     }
-    if (valor.empty())
+    switch (categoria) {
+    case AnaliseItens::Branco:
         return Acerto::Branca;
-    if (valor.size() == 1) {
-        const auto c = static_cast<unsigned char>(valor[0]);
-        if (c == '?')
-            return Acerto::Ilegivel;
-        if (c < 128)
-            return (chave.unicos[c / 64] >> (c % 64)) & 1u ? Acerto::Certa : Acerto::Errada;
-    }
-    if (std::memchr(valor.data(), '?', valor.size()))
+    case AnaliseItens::Ilegivel:
         return Acerto::Ilegivel;
-    for (const std::string& a : chave.longos)
-        if (a == valor)
-            return Acerto::Certa;
-    return Acerto::Errada;
+    case AnaliseItens::Varias:
+        for (const std::string& a : chave.longos)
+            if (a == valor)
+                return Acerto::Certa;
+        return Acerto::Errada;
+    default:
+        return (chave.unicos[categoria / 64] >> (categoria % 64)) & 1u ? Acerto::Certa
+                                                                       : Acerto::Errada;
+    }
 }
 
 void Corretor::Acrescentar(const std::vector<std::string_view>& campos) {
@@ -195,25 +198,25 @@ void Corretor::Acrescentar(const std::vector<std::string_view>& campos) {
     const Chave* chaves = chaves_.data() + static_cast<std::size_t>(n.versaoIndice) * k;
     double pontos = 0;
     for (std::size_t q = 0; q < k; ++q) {
-        const QuestaoCorrigida& questao = r_.questoes[q];
-        const std::string_view valor = campos[questao.indice];
-        const Acerto a = avaliar(chaves[q], valor);
-        categorias_[q] = AnaliseItens::Categoria(valor);
+        const std::string_view valor = campos[indices_[q]];
+        const std::uint8_t categoria = AnaliseItens::Categoria(valor);
+        const Acerto a = avaliar(chaves[q], categoria, valor);
+        categorias_[q] = categoria;
         const bool conta = a == Acerto::Certa && chaves[q].tipo == Chave::Tipo::Normal;
         certas_[q] = conta;
         switch (a) {
         case Acerto::Certa:
             ++n.certas;
             n.acertosBrutos += conta ? 1 : 0;
-            pontos += questao.peso;
+            pontos += pesos_[q];
             break;
         case Acerto::Errada:
             ++n.erradas;
-            pontos += opcoes_.errada * questao.peso;
+            pontos += opcoes_.errada * pesos_[q];
             break;
         case Acerto::Branca:
             ++n.brancas;
-            pontos += opcoes_.branca * questao.peso;
+            pontos += opcoes_.branca * pesos_[q];
             break;
         case Acerto::Ilegivel:
             ++n.ilegiveis;
@@ -229,7 +232,7 @@ void Corretor::Acrescentar(const std::vector<std::string_view>& campos) {
              opcoes_.escala;
     if (opcoes_.aprovacao)
         n.aprovado = n.nota >= *opcoes_.aprovacao;
-    analise_->Acrescentar(categorias_.data(), certas_, n.acertosBrutos);
+    analise_->Acrescentar(categorias_.data(), certas_.data(), n.acertosBrutos);
     r_.cartoes.push_back(n);
 }
 
@@ -238,14 +241,21 @@ void Corretor::Concluir() {
     ResumoCorrecao& resumo = r_.resumo;
     resumo = ResumoCorrecao{};
     resumo.cartoes = static_cast<int>(cartoes.size());
+    // The item analysis first: its per-card bits are freed before the
+    // ranks and the review list take their own memory.
+    analise_->Concluir(r_);
+    analise_.reset();
 
     // Ranks: by grade, highest first; equal grades share the best rank.
     {
         std::vector<std::uint32_t> ordem;
+        ordem.reserve(static_cast<std::size_t>(std::count_if(
+            cartoes.begin(), cartoes.end(), [](const NotaCartao& c) { return c.corrigido; })));
         for (std::size_t i = 0; i < cartoes.size(); ++i)
             if (cartoes[i].corrigido)
                 ordem.push_back(static_cast<std::uint32_t>(i));
-        std::stable_sort(ordem.begin(), ordem.end(), [&](std::uint32_t a, std::uint32_t b) {
+        // Equal grades share a rank: their order among themselves does not matter.
+        std::sort(ordem.begin(), ordem.end(), [&](std::uint32_t a, std::uint32_t b) {
             return cartoes[a].nota > cartoes[b].nota;
         });
         const std::size_t n = ordem.size();
@@ -344,6 +354,4 @@ void Corretor::Concluir() {
         if (!presentes[s])
             r_.revisao.push_back(ItemRevisao{"", turma_->inscricoes[s], MotivoRevisao::Ausente});
     resumo.revisar = static_cast<int>(r_.revisao.size());
-
-    analise_->Concluir(r_);
 }

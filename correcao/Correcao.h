@@ -52,7 +52,8 @@ public:
     // One answers row, as many fields as the header.
     void Acrescentar(const std::vector<std::string_view>& campos);
 
-    // The ranks, the class-list join, the review list and the item analysis.
+    // The ranks, the class-list join, the review list and the item analysis;
+    // once, after the last row.
     void Concluir();
 
 private:
@@ -63,7 +64,8 @@ private:
         std::vector<std::string> longos;       // the others
     };
     std::string_view guardar(std::string_view texto);
-    Acerto avaliar(const Chave& chave, std::string_view valor) const;
+    // How a value of the given category counts against the key.
+    static Acerto avaliar(const Chave& chave, std::uint8_t categoria, std::string_view valor);
 
     ResultadoCorrecao& r_;
     OpcoesCorrecao opcoes_;
@@ -75,8 +77,10 @@ private:
     std::vector<std::string_view> nomesVersoes_; // in r_.textos
     std::vector<Chave> chaves_;                  // version-major: [v * questoes + q]
     std::unique_ptr<AnaliseItens> analise_;
+    std::vector<std::uint32_t> indices_;   // per question, its answers' column
+    std::vector<double> pesos_;            // per question
     std::vector<std::uint8_t> categorias_; // scratch, per question
-    std::vector<bool> certas_;             // scratch, per question
+    std::vector<std::uint8_t> certas_;     // scratch, per question: 1 when it counts in T
     char* bloco_ = nullptr;                // the current text block
     std::size_t livre_ = 0;
 };

@@ -96,17 +96,16 @@ void LeitorCsv::dividir(char* inicio, char* fim, bool aspas,
     if (fim > inicio && fim[-1] == '\r')
         --fim;
     if (!aspas) {
-        char* p = inicio;
-        for (;;) {
-            char* s =
-                static_cast<char*>(std::memchr(p, separador_, static_cast<std::size_t>(fim - p)));
-            if (!s) {
-                campos.emplace_back(p, static_cast<std::size_t>(fim - p));
-                return;
+        // Fields are mostly a character or two: a plain loop beats a search call per field.
+        const char sep = separador_;
+        char* comeco = inicio;
+        for (char* p = inicio; p < fim; ++p)
+            if (*p == sep) {
+                campos.emplace_back(comeco, static_cast<std::size_t>(p - comeco));
+                comeco = p + 1;
             }
-            campos.emplace_back(p, static_cast<std::size_t>(s - p));
-            p = s + 1;
-        }
+        campos.emplace_back(comeco, static_cast<std::size_t>(fim - comeco));
+        return;
     }
     // Quoted fields are unescaped in place: what is written never passes what is read.
     char* r = inicio;

@@ -219,8 +219,12 @@ int ComandoCorrigir(const Opcoes& o) {
             std::min<std::uint64_t>(tamanho / (cabecalho.size() + 1) + 1, 1u << 26)));
 
     const char separador = oc.separadorDado ? o.separador : separadorRespostas;
+    // A file is opened now, so that a refused one stops the work before it
+    // starts; standard output only once the grades are ready, so that a
+    // refusal met on the way leaves it empty.
     SaidaCsv saida;
-    if (!oc.planilha) {
+    const bool naSaidaPadrao = !o.saida || *o.saida == "-";
+    const auto abrirSaida = [&]() -> std::optional<int> {
         if (const std::string recusa =
                 saida.Abrir({o.saida, false, /*temporario=*/true, /*sugerirAnexar=*/false},
                             CsvNotas::Cabecalho(resultado, separador), separador);
@@ -230,7 +234,11 @@ int ComandoCorrigir(const Opcoes& o) {
             Avisar(recusa);
             return CodigoSaida::Recusa;
         }
-    }
+        return std::nullopt;
+    };
+    if (!oc.planilha && !naSaidaPadrao)
+        if (const std::optional<int> codigo = abrirSaida())
+            return *codigo;
 
     while (leitor.Proxima(campos)) {
         if (campos.size() != cabecalho.size()) {
@@ -275,6 +283,9 @@ int ComandoCorrigir(const Opcoes& o) {
             Avisar("não foi possível gravar " + saida.Descricao() + ": " + saida.Erro());
             return CodigoSaida::Falha;
         };
+        if (naSaidaPadrao)
+            if (const std::optional<int> codigo = abrirSaida())
+                return *codigo;
         std::string linhas;
         linhas.reserve(Lote + 4096);
         for (const NotaCartao& c : resultado.cartoes) {

@@ -252,6 +252,17 @@ private slots:
         QCOMPARE(e.saida, QByteArray());
     }
 
+    // To standard output, a refusal met in the rows leaves it empty: not even the header.
+    void recusaNaSaidaPadraoNadaEscreve() {
+        escrever(QStringLiteral("g.csv"), Cabecalho + crlf({"A,0,,,A,B,C"}));
+        const Execucao e = executar({"corrigir", "-", "--gabarito", "g.csv"},
+                                    Cabecalho + crlf({"1,0,001,A,A,B,C", "2,0,002,A,A,B"}));
+        QCOMPARE(e.codigo, 2);
+        QVERIFY2(e.erros.contains("a linha 3 da entrada padrão tem 6 campos, e o cabeçalho 7"),
+                 e.erros.constData());
+        QCOMPARE(e.saida, QByteArray());
+    }
+
     // An existing output file is never overwritten, and the work is not done.
     void saidaExistente_data() {
         QTest::addColumn<QString>("saida");

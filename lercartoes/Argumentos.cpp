@@ -2,6 +2,7 @@
 
 #include "ConstantesCartao.h"
 #include "Csv.h"
+#include "Numero.h"
 
 #include <charconv>
 #include <string_view>
@@ -32,10 +33,48 @@ std::optional<std::int64_t> inteiro(std::string_view texto) {
 }
 
 constexpr unsigned LerEDecodificar = Em(Comando::Ler) | Em(Comando::Decodificar);
+constexpr unsigned Corrigir = Em(Comando::Corrigir);
+
+bool terminaCom(std::string_view texto, std::string_view fim) {
+    if (texto.size() < fim.size())
+        return false;
+    for (std::size_t i = 0; i < fim.size(); ++i) {
+        char c = texto[texto.size() - fim.size() + i];
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+        if (c != fim[i])
+            return false;
+    }
+    return true;
+}
+
+// A file named for corrigir: standard input is the answers' alone.
+std::string arquivo(std::string_view opcao, std::string_view papel, const std::string& valor) {
+    if (valor.empty() || valor == "-")
+        return "a opção " + std::string(opcao) + " precisa do nome de " + std::string(papel);
+    return {};
+}
+
+std::string numero(std::string_view opcao, const std::string& valor, double& destino) {
+    const std::optional<double> n = Numero::Ler(valor);
+    if (!n)
+        return "a opção " + std::string(opcao) +
+               " precisa de um número (como 0,5 ou -0.25): " + valor;
+    destino = *n;
+    return {};
+}
+
+std::string coluna(std::string_view opcao, const std::string& valor,
+                   std::optional<std::string>& destino) {
+    if (valor.empty())
+        return "a opção " + std::string(opcao) + " precisa do nome de uma coluna";
+    destino = valor;
+    return {};
+}
 
 // Every option, each with its parse rule.
 constexpr Opcao TabelaOpcoes[] = {
-    {"--saida", true, LerEDecodificar,
+    {"--saida", true, LerEDecodificar | Corrigir,
      [](Opcoes& o, const std::string& valor) -> std::string {
          if (valor.empty())
              return "a opção --saida precisa de um nome de arquivo";
@@ -63,12 +102,13 @@ constexpr Opcao TabelaOpcoes[] = {
          o.limite = *n;
          return {};
      }},
-    {"--separador", true, LerEDecodificar,
+    {"--separador", true, LerEDecodificar | Corrigir,
      [](Opcoes& o, const std::string& valor) -> std::string {
          const auto separador = Csv::SeparadorDoTexto(valor);
          if (!separador)
              return "o separador deve ser um só caractere ASCII, sem ser aspas ou fim de linha";
          o.separador = *separador;
+         o.corrigir.separadorDado = true;
          return {};
      }},
     {"--estrito", false, LerEDecodificar,
@@ -76,32 +116,101 @@ constexpr Opcao TabelaOpcoes[] = {
          o.estrito = true;
          return {};
      }},
+    {"--gabarito", true, Corrigir,
+     [](Opcoes& o, const std::string& valor) -> std::string {
+         o.corrigir.gabarito = valor;
+         return arquivo("--gabarito", "um arquivo de gabarito", valor);
+     }},
+    {"--versao", true, Corrigir,
+     [](Opcoes& o, const std::string& valor) -> std::string {
+         return coluna("--versao", valor, o.corrigir.versao);
+     }},
+    {"--errada", true, Corrigir,
+     [](Opcoes& o, const std::string& valor) -> std::string {
+         return numero("--errada", valor, o.corrigir.errada);
+     }},
+    {"--branca", true, Corrigir,
+     [](Opcoes& o, const std::string& valor) -> std::string {
+         return numero("--branca", valor, o.corrigir.branca);
+     }},
+    {"--escala", true, Corrigir,
+     [](Opcoes& o, const std::string& valor) -> std::string {
+         if (std::string erro = numero("--escala", valor, o.corrigir.escala); !erro.empty())
+             return erro;
+         if (!(o.corrigir.escala > 0))
+             return "a escala deve ser maior que zero: " + valor;
+         return {};
+     }},
+    {"--aprovacao", true, Corrigir,
+     [](Opcoes& o, const std::string& valor) -> std::string {
+         double n = 0;
+         std::string erro = numero("--aprovacao", valor, n);
+         o.corrigir.aprovacao = n;
+         return erro;
+     }},
+    {"--turma", true, Corrigir,
+     [](Opcoes& o, const std::string& valor) -> std::string {
+         o.corrigir.turma = valor;
+         return arquivo("--turma", "um arquivo com a lista da turma", valor);
+     }},
+    {"--inscricao", true, Corrigir,
+     [](Opcoes& o, const std::string& valor) -> std::string {
+         return coluna("--inscricao", valor, o.corrigir.inscricao);
+     }},
+    {"--relatorio", true, Corrigir,
+     [](Opcoes& o, const std::string& valor) -> std::string {
+         o.corrigir.relatorio = valor;
+         if (std::string erro = arquivo("--relatorio", "um arquivo .pdf", valor); !erro.empty())
+             return erro;
+         if (!terminaCom(valor, ".pdf"))
+             return "o relatório é gravado em PDF: dê um nome terminado em .pdf: " + valor;
+         return {};
+     }},
 };
 
-// Every command, with its rule for the files it is given.
+// Every command, with its rule for the files it is given and for what its
+// options need of each other.
 struct DefinicaoComando {
     std::string_view nome;
     Comando comando;
-    std::string (*conferirArquivos)(std::size_t quantos); // the refusal, or empty
+    std::string (*conferir)(Opcoes& opcoes); // the refusal, or empty
 };
 
 constexpr DefinicaoComando TabelaComandos[] = {
     {"ler", Comando::Ler,
-     [](std::size_t n) -> std::string {
-         if (n != 1)
-             return n == 0 ? "falta o arquivo de layout" : "ler recebe um só arquivo de layout";
+     [](Opcoes& o) -> std::string {
+         if (o.arquivos.size() != 1)
+             return o.arquivos.empty() ? "falta o arquivo de layout"
+                                       : "ler recebe um só arquivo de layout";
+         if (o.anexar && (!o.saida || *o.saida == "-"))
+             return "--anexar precisa de --saida com um arquivo";
          return {};
      }},
     {"decodificar", Comando::Decodificar,
-     [](std::size_t n) -> std::string {
-         if (n == 0)
+     [](Opcoes& o) -> std::string {
+         if (o.arquivos.empty())
              return "falta o arquivo de layout";
-         if (n > 2)
+         if (o.arquivos.size() > 2)
              return "decodificar recebe o layout e no máximo um arquivo de cartões";
          return {};
      }},
     {"verificar", Comando::Verificar,
-     [](std::size_t n) -> std::string { return n == 0 ? "falta o arquivo de layout" : ""; }},
+     [](Opcoes& o) -> std::string {
+         return o.arquivos.empty() ? "falta o arquivo de layout" : "";
+     }},
+    {"corrigir", Comando::Corrigir,
+     [](Opcoes& o) -> std::string {
+         OpcoesCorrigir& c = o.corrigir;
+         if (o.arquivos.size() != 1)
+             return o.arquivos.empty() ? "falta o arquivo de respostas"
+                                       : "corrigir recebe um só arquivo de respostas";
+         if (c.gabarito.empty())
+             return "falta o gabarito: --gabarito GABARITO.csv";
+         if (c.aprovacao && (*c.aprovacao < 0 || *c.aprovacao > c.escala))
+             return "a nota de aprovação deve estar entre 0 e a escala";
+         c.planilha = o.saida && terminaCom(*o.saida, ".xlsx");
+         return {};
+     }},
 };
 
 const Opcao* buscarOpcao(std::string_view nome) {
@@ -118,7 +227,7 @@ const DefinicaoComando* buscarComando(std::string_view nome) {
     return nullptr;
 }
 
-// "ler, decodificar ou verificar"
+// "ler, decodificar, verificar ou corrigir"
 std::string ListaDeComandos() {
     std::string lista;
     const std::size_t n = std::size(TabelaComandos);
@@ -208,9 +317,7 @@ Argumentos LerArgumentos(const std::vector<std::string>& args) {
         }
     }
 
-    r.erro = comando->conferirArquivos(o.arquivos.size());
-    if (r.erro.empty() && o.anexar && (!o.saida || *o.saida == "-"))
-        r.erro = "--anexar precisa de --saida com um arquivo";
+    r.erro = comando->conferir(o);
     return r;
 }
 

@@ -43,6 +43,8 @@ int Executar(const std::vector<std::string>& args) {
         return ComandoDecodificar(o);
     case Comando::Verificar:
         return ComandoVerificar(o);
+    case Comando::Corrigir:
+        return ComandoCorrigir(o);
     case Comando::Nenhum:
         break;
     }

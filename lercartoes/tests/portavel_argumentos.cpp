@@ -92,7 +92,7 @@ struct Recusado {
 };
 
 const Recusado CasosRecusados[] = {
-    {"nada", {}, "falta o comando (ler, decodificar ou verificar)"},
+    {"nada", {}, "falta o comando (ler, decodificar, verificar ou corrigir)"},
     {"comando_desconhecido", {"lêr", "a.cfg"}, "comando desconhecido: lêr"},
     {"sem_layout", {"ler"}, "falta o arquivo"},
     {"dois_layouts_em_ler", {"ler", "a.cfg", "b.cfg"}, "um só"},
@@ -124,6 +124,33 @@ const Recusado CasosRecusados[] = {
     {"opcao_repetida",
      {"ler", "a.cfg", "--limite", "2", "--limite", "3"},
      "opção repetida: --limite"},
+    {"corrigir_sem_gabarito", {"corrigir", "r.csv"}, "falta o gabarito"},
+    {"corrigir_sem_respostas", {"corrigir", "--gabarito", "g.csv"}, "falta o arquivo de respostas"},
+    {"corrigir_dois_arquivos",
+     {"corrigir", "a.csv", "b.csv", "--gabarito", "g.csv"},
+     "um só arquivo de respostas"},
+    {"gabarito_da_entrada_padrao",
+     {"corrigir", "r.csv", "--gabarito", "-"},
+     "--gabarito precisa do nome"},
+    {"errada_que_nao_e_numero",
+     {"corrigir", "r.csv", "--gabarito", "g.csv", "--errada", "um quarto"},
+     "--errada precisa de um número"},
+    {"escala_zero",
+     {"corrigir", "r.csv", "--gabarito", "g.csv", "--escala", "0"},
+     "maior que zero"},
+    {"aprovacao_acima_da_escala",
+     {"corrigir", "r.csv", "--gabarito", "g.csv", "--aprovacao", "11"},
+     "entre 0 e a escala"},
+    {"relatorio_sem_pdf",
+     {"corrigir", "r.csv", "--gabarito", "g.csv", "--relatorio", "rel.txt"},
+     "terminado em .pdf"},
+    {"corrigir_sem_porta",
+     {"corrigir", "r.csv", "--gabarito", "g.csv", "--porta", "2"},
+     "não aceita a opção --porta"},
+    {"ler_sem_gabarito", {"ler", "a.cfg", "--gabarito", "g.csv"}, "não aceita a opção --gabarito"},
+    {"versao_sem_coluna",
+     {"corrigir", "r.csv", "--gabarito", "g.csv", "--versao="},
+     "--versao precisa do nome de uma coluna"},
 };
 
 class Recusados : public ::testing::TestWithParam<Recusado> {};
@@ -134,6 +161,52 @@ TEST_P(Recusados, DizPorQue) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tabela, Recusados, ::testing::ValuesIn(CasosRecusados),
+                         [](const auto& caso) { return std::string(caso.param.nome); });
+
+struct Correcao {
+    const char* nome;
+    std::vector<std::string> args;
+    double errada, escala;
+    std::optional<double> aprovacao;
+    bool planilha, separadorDado;
+};
+
+const Correcao CasosCorrigir[] = {
+    {"minimo", {"corrigir", "r.csv", "--gabarito", "g.csv"}, 0, 10, {}, false, false},
+    {"virgula_decimal",
+     {"corrigir", "r.csv", "--gabarito=g.csv", "--errada", "-0,25", "--escala", "100",
+      "--aprovacao", "60,5", "--separador", ";", "--saida", "notas.CSV"},
+     -0.25,
+     100,
+     60.5,
+     false,
+     true},
+    {"planilha_e_relatorio",
+     {"corrigir", "-", "--gabarito", "g.csv", "--saida", "Notas.XLSX", "--relatorio", "r.PDF",
+      "--errada=-1.5"},
+     -1.5,
+     10,
+     {},
+     true,
+     false},
+};
+
+class Corrigir : public ::testing::TestWithParam<Correcao> {};
+
+TEST_P(Corrigir, GuardaCadaOpcao) {
+    const Correcao& c = GetParam();
+    const Argumentos r = LerArgumentos(c.args);
+    ASSERT_EQ(r.erro, "");
+    EXPECT_EQ(r.opcoes.comando, Comando::Corrigir);
+    EXPECT_EQ(r.opcoes.corrigir.gabarito, "g.csv");
+    EXPECT_EQ(r.opcoes.corrigir.errada, c.errada);
+    EXPECT_EQ(r.opcoes.corrigir.escala, c.escala);
+    EXPECT_EQ(r.opcoes.corrigir.aprovacao, c.aprovacao);
+    EXPECT_EQ(r.opcoes.corrigir.planilha, c.planilha);
+    EXPECT_EQ(r.opcoes.corrigir.separadorDado, c.separadorDado);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabela, Corrigir, ::testing::ValuesIn(CasosCorrigir),
                          [](const auto& caso) { return std::string(caso.param.nome); });
 
 struct PedidoDeAjuda {
@@ -175,7 +248,8 @@ TEST(TextoAjuda, FaixaDePortasDasConstantes) {
 
 TEST(TextoAjuda, CadaComandoTemOSeu) {
     const std::string geral = TextoAjuda(Comando::Nenhum);
-    for (const Comando c : {Comando::Ler, Comando::Decodificar, Comando::Verificar}) {
+    for (const Comando c :
+         {Comando::Ler, Comando::Decodificar, Comando::Verificar, Comando::Corrigir}) {
         EXPECT_NE(geral.find(NomeDoComando(c)), std::string::npos) << NomeDoComando(c);
         EXPECT_EQ(TextoAjuda(c).rfind(std::string("Uso: lercartoes ") + NomeDoComando(c), 0), 0u)
             << NomeDoComando(c);

@@ -202,15 +202,20 @@ private:
     void questoes() {
         const int n = static_cast<int>(r_.itens.size());
         const double largura = Largura / GraficosPorLinha;
-        const double altura = (Altura - Rodape - 14) / LinhasDeGraficos;
+        const double altura = (Altura - Rodape - 18) / LinhasDeGraficos;
         for (int i = 0; i < n; ++i) {
             const int k = i % GraficosPorPagina;
             if (k == 0) {
                 novaPagina();
                 titulo(QStringLiteral("Respostas por questão"));
+                fonte(8, false, true);
+                escrever(0, 12, Largura, 5,
+                         QStringLiteral("Porcentagem dos cartões corrigidos em cada resposta; em "
+                                        "verde, a do gabarito. br.: em branco; vár.: várias "
+                                        "marcas; ?: erro de leitura."));
             }
             const double x = (k % GraficosPorLinha) * largura;
-            const double y = 14 + (k / GraficosPorLinha) * altura;
+            const double y = 18 + (k / GraficosPorLinha) * altura;
             graficoQuestao(r_.itens[static_cast<std::size_t>(i)], x + 2, y + 2, largura - 4,
                            altura - 4);
         }

@@ -363,8 +363,17 @@ std::string GravarPlanilhaNotas(const std::string& caminho, const ResultadoCorre
                " cartões por folha";
     if (r.colunasRespostas.size() + r.colunasTurma.size() + 12 > LXW_COL_MAX)
         return "colunas demais para uma planilha (o máximo é " + std::to_string(LXW_COL_MAX) + ")";
+    // Said here in Portuguese, before the library says it in English.
+    const std::filesystem::path pastaFinal =
+        std::filesystem::absolute(std::filesystem::path(caminho)).parent_path();
+    std::error_code erroPasta;
+    if (!std::filesystem::is_directory(pastaFinal, erroPasta))
+        return "a pasta " + pastaFinal.string() + " não existe";
     const std::string temporario = PastaXlsx::NomeTemporario(caminho);
+    // Row by row, one row in memory: every sheet is written in row order, so
+    // a hundred thousand cards of a hundred answers fit in little memory.
     lxw_workbook_options opcoes = {};
+    opcoes.constant_memory = LXW_TRUE;
     std::unique_ptr<lxw_workbook, LiberarPasta> pasta(
         workbook_new_opt(temporario.c_str(), &opcoes));
     if (!pasta)

@@ -39,6 +39,10 @@ std::string GravarRelatorio(const std::string& caminho, const ResultadoCorrecao&
 
 std::unique_ptr<QCoreApplication> CriarAplicacaoDeDesenho(int& argc, char** argv) {
     // Before the application exists: the platform is chosen when it starts.
+    // Windows always has its own platform at hand (and the Qt built for it
+    // has no offscreen plug-in); elsewhere there may be no display at all.
+#ifndef Q_OS_WIN
     qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
     return std::make_unique<QGuiApplication>(argc, argv);
 }

@@ -20,7 +20,7 @@
 std::string GravarRelatorio(const std::string& caminho, const ResultadoCorrecao& resultado);
 
 // The application a program that draws the report needs: a QGuiApplication
-// on the offscreen platform, whatever display there is (a terminal over SSH
+// on the offscreen platform (Windows: its own), whatever display there is (a terminal over SSH
 // or a CI machine makes the same file). Programs that do not draw keep their
 // QCoreApplication.
 std::unique_ptr<QCoreApplication> CriarAplicacaoDeDesenho(int& argc, char** argv);

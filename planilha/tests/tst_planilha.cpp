@@ -174,7 +174,7 @@ private slots:
         const std::string erro =
             GravarPlanilhaNotas(arquivo.toStdString(), ResultadoTeste::Pequeno());
         QVERIFY(!erro.empty());
-        QVERIFY2(QString::fromStdString(erro).contains("não foi possível"), erro.c_str());
+        QVERIFY2(QString::fromStdString(erro).contains("não existe"), erro.c_str());
         QVERIFY(!QFileInfo::exists(arquivo));
     }
 

@@ -181,8 +181,14 @@ std::string SaidaCsv::abrirPlanilha(const Pedido& pedido, const QString& caminho
         return "não foi possível criar o arquivo de saída " + nome + ": " + erro;
     }
     if (pedido.temporario) {
-        // Nothing on the disk before the end; Ctrl-C from here on removes a
-        // workbook being written.
+        // The temporary name taken now, empty, so that a folder that cannot
+        // take the file is refused before any work; the workbook is written
+        // over it at the end. Ctrl-C from here on removes it.
+        QFile reserva(planilhaTemporaria_);
+        if (!reserva.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            planilha_.reset();
+            return "não foi possível criar o arquivo de saída " + nome + ": " + motivo(reserva);
+        }
         tipo_ = Tipo::SoPlanilha;
         Sistema::RemoverAoInterromper(planilhaTemporaria_);
         return {};
@@ -296,8 +302,10 @@ bool SaidaCsv::Concluir() {
 }
 
 void SaidaCsv::Descartar() {
-    if (planilha_) { // nothing of it is on the disk yet
+    if (planilha_) { // only decodificar's empty reserved name is on the disk yet
         planilha_.reset();
+        if (tipo_ == Tipo::SoPlanilha)
+            QFile::remove(planilhaTemporaria_);
         Sistema::RemoverAoInterromper({});
     }
     if (tipo_ != Tipo::Temporario)

@@ -795,6 +795,21 @@ private slots:
         QVERIFY(!QFileInfo::exists(caminho(QStringLiteral(".recusada.xlsx.csv"))));
     }
 
+    // A folder that cannot take the workbook: refused before any card is
+    // decoded, in Portuguese, exit 2, nothing left.
+    void planilhaEmPastaImpossivel() {
+        const QString arquivo = caminho(QStringLiteral("nao-pasta"));
+        escrever(arquivo, "x");
+        const Execucao e = executar({QStringLiteral("decodificar"), layout_, baralho_,
+                                     QStringLiteral("--saida"), arquivo + "/r.xlsx"});
+        QCOMPARE(e.codigo, 2);
+        QVERIFY2(QString::fromUtf8(e.erros).contains(
+                     QStringLiteral("não foi possível criar o arquivo de saída")),
+                 e.erros.constData());
+        QVERIFY2(!e.erros.contains("decodificado"), e.erros.constData());
+        QVERIFY2(!e.erros.contains("[ERROR]"), e.erros.constData());
+    }
+
     // ler into a workbook, killed outright between two cards: every card read
     // is in the hidden CSV beside it, on the disk; no workbook, no temporary file.
     void planilhaSobreviveAQueda() {

@@ -55,9 +55,13 @@ Opções:
   --saida ARQUIVO   grava as linhas em ARQUIVO, que não pode existir (um
                     dispositivo como /dev/null serve); sem --saida, ou com
                     "-", as linhas vão para a saída padrão; um arquivo novo
-                    que não recebeu cartão é removido no fim
+                    que não recebeu cartão é removido no fim; um nome .xlsx
+                    dá uma planilha (inscrições e respostas como texto),
+                    escrita no fim a partir de uma cópia CSV oculta ao lado
+                    (.ARQUIVO.csv), gravada cartão a cartão e removida depois
   --anexar          continua o ARQUIVO existente, se o cabeçalho dele for o
-                    deste layout; a numeração segue a da última linha
+                    deste layout; a numeração segue a da última linha (não
+                    vale para .xlsx)
   --porta N         usa a porta COM N ({portas}) em vez da porta do layout
   --limite N        encerra depois de N cartões
   --separador C     separador dos campos (padrão: vírgula; ";" para planilhas
@@ -104,7 +108,9 @@ Opções:
                     dispositivo como /dev/null serve), por um arquivo
                     temporário oculto na mesma pasta que só recebe o nome no
                     fim: falha ou Ctrl-C não deixam arquivo pela metade; sem
-                    --saida, ou com "-", as linhas vão para a saída padrão
+                    --saida, ou com "-", as linhas vão para a saída padrão;
+                    um nome .xlsx dá uma planilha (inscrições e respostas
+                    como texto)
   --separador C     separador dos campos (padrão: vírgula; ";" para planilhas
                     em português; "tab" para tabulação)
   --estrito         a primeira linha fora do formato encerra o trabalho

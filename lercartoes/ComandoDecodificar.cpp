@@ -57,8 +57,9 @@ int ComandoDecodificar(const Opcoes& o) {
     }
 
     SaidaCsv saida;
-    if (const std::string recusa = saida.Abrir(
-            {o.saida, false, /*temporario=*/true, /*sugerirAnexar=*/false}, cabecalho, o.separador);
+    if (const std::string recusa =
+            saida.Abrir({o.saida, false, /*temporario=*/true, /*sugerirAnexar=*/false}, cabecalho,
+                        o.separador, decodificador.Colunas());
         !recusa.empty()) {
         if (saida.SaidaFechada())
             return CodigoSaida::Sucesso;
@@ -121,7 +122,11 @@ int ComandoDecodificar(const Opcoes& o) {
                 Avisar("mais linhas fora do formato: só são contadas no resumo");
         }
         decodificador.Decodificar(*texto, cartao);
-        Csv::AcrescentarLinha(linhas, numero++, cartao, o.separador);
+        if (!saida.Planilha())
+            Csv::AcrescentarLinha(linhas, numero, cartao, o.separador);
+        else if (!saida.GravarNaPlanilha(numero, cartao))
+            return falhaDeGravacao();
+        ++numero;
         if (cartao.Erros() > 0)
             ++comErro;
         if (linhas.size() >= Lote) {

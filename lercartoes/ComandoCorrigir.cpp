@@ -9,6 +9,8 @@
 #include "CsvNotas.h"
 #include "LeituraCsv.h"
 #include "MotivoFalha.h"
+#include "PlanilhaNotas.h"
+#include "Relatorio.h"
 #include "SaidaCsv.h"
 #include "Sistema.h"
 
@@ -271,10 +273,11 @@ int ComandoCorrigir(const Opcoes& o) {
     listarRevisao(resultado);
     std::string destino;
     if (oc.planilha) {
-        // The workbook's writer is called here:
-        //   GravarPlanilhaNotas(*o.saida, resultado) -> "" or the refusal.
-        Avisar("a gravação de planilhas .xlsx não está disponível nesta versão");
-        return CodigoSaida::Falha;
+        if (const std::string falha = GravarPlanilhaNotas(*o.saida, resultado); !falha.empty()) {
+            Avisar(falha);
+            return CodigoSaida::Falha;
+        }
+        destino = "no arquivo " + *o.saida;
     } else {
         const auto falhaDeGravacao = [&saida] {
             saida.Descartar();
@@ -301,11 +304,15 @@ int ComandoCorrigir(const Opcoes& o) {
         destino = saida.Descricao();
     }
     if (oc.relatorio) {
-        // The report's writer is called here, after the grades are written:
-        //   GravarRelatorio(*oc.relatorio, resultado) -> "" or the refusal.
-        saida.Descartar();
-        Avisar("a gravação do relatório em PDF não está disponível nesta versão");
-        return CodigoSaida::Falha;
+        // Without its report the work is not done: the grades go too.
+        if (const std::string falha = GravarRelatorio(*oc.relatorio, resultado); !falha.empty()) {
+            saida.Descartar();
+            if (oc.planilha)
+                QFile::remove(QString::fromStdString(*o.saida));
+            Avisar(falha);
+            return CodigoSaida::Falha;
+        }
+        destino += ", relatório no arquivo " + *oc.relatorio;
     }
     if (!saida.Concluir()) {
         Avisar("não foi possível gravar " + saida.Descricao() + ": " + saida.Erro());

@@ -3,6 +3,7 @@
 // Portuguese message, exit 2 and no output file left behind.
 #include "ArquivoConfiguracao.h"
 
+#include "planilha/tests/apoio/LeitorXlsx.h"
 #include "respostas/tests/apoio/LayoutTeste.h"
 
 #include <QDir>
@@ -121,6 +122,47 @@ private slots:
         QVERIFY2(e.erros.contains("3 cartões corrigidos de 3 (5 itens para revisar), notas "
                                   "gravadas no arquivo notas.csv."),
                  e.erros.constData());
+    }
+
+    // The same grading as a workbook and a printed report: the registration
+    // kept as text, the grades numbers, every sheet; a report that cannot be
+    // written takes the workbook with it.
+    void planilhaERelatorio() {
+        doBaralhoANotas();
+        QFile::remove(caminho("notas.csv"));
+        const Execucao e =
+            executar({"corrigir", "respostas.csv", "--gabarito", "gabarito.csv", "--saida",
+                      "notas.xlsx", "--relatorio", "relatorio.pdf", "--aprovacao", "5"});
+        QVERIFY2(e.codigo == 0, e.erros.constData());
+        QVERIFY2(e.erros.contains("notas gravadas no arquivo notas.xlsx, relatório no arquivo "
+                                  "relatorio.pdf."),
+                 e.erros.constData());
+        const LeitorXlsx::Pasta p(caminho("notas.xlsx"));
+        QCOMPARE(p.Folhas(), (QStringList{"Notas", "Itens", "Resumo", "Revisar"}));
+        const auto notas = p.Celulas(QStringLiteral("Notas"));
+        QCOMPARE(notas.value("B1").valor, QStringLiteral("Inscrição"));
+        QVERIFY(notas.value("B2").texto());
+        QCOMPARE(notas.value("B2").valor, QStringLiteral("092"));
+        QString colunaNota;
+        for (char c = 'A'; c <= 'Z' && colunaNota.isEmpty(); ++c)
+            if (notas.value(QString(QChar(c)) + "1").valor == QStringLiteral("nota"))
+                colunaNota = QString(QChar(c));
+        QVERIFY(!colunaNota.isEmpty());
+        QVERIFY(notas.value(colunaNota + "2").numero());
+        QCOMPARE(notas.value(colunaNota + "2").valor.toDouble(), 6.0);
+        QVERIFY(p.Celulas(QStringLiteral("Revisar")).size() > 3);
+        QVERIFY(ler(caminho("relatorio.pdf")).startsWith("%PDF"));
+        QCOMPARE(arquivos(), (QStringList{"cartoes.txt", "gabarito.csv", "notas.xlsx", "prova.cfg",
+                                          "relatorio.pdf", "respostas.csv"}));
+
+        QFile::remove(caminho("notas.xlsx"));
+        const Execucao falha =
+            executar({"corrigir", "respostas.csv", "--gabarito", "gabarito.csv", "--saida",
+                      "notas.xlsx", "--relatorio", "sem-pasta/relatorio.pdf"});
+        QCOMPARE(falha.codigo, 1);
+        QVERIFY2(falha.erros.contains("sem-pasta"), falha.erros.constData());
+        QCOMPARE(arquivos(), (QStringList{"cartoes.txt", "gabarito.csv", "prova.cfg",
+                                          "relatorio.pdf", "respostas.csv"}));
     }
 
     // Standard input to standard output; the answers' separator unless

@@ -32,8 +32,9 @@
 #   the count (checked offscreen) while "Sair" stays on: the session ends by it.
 #   lercartoes (no window): a deck with lines outside the card format is
 #   decoded, the lines named and counted; --estrito refuses it. The answers
-#   workbook of decodificar read back by openpyxl, and a report's PDF by
-#   pdfinfo and pdftotext.
+#   workbook of decodificar read back by openpyxl; the README's example
+#   (docs/exemplo) graded by corrigir, its workbook read back by openpyxl and
+#   its report by pdfinfo and pdftotext.
 #
 # Usage: scripts/e2e.sh [--capturas FOLDER]
 #   --capturas: also put the windows' screenshots (quadrel.png, probel.png)
@@ -632,9 +633,11 @@ lercartoes_fora_do_formato
 
 # --- lercartoes: the workbook and the printed report, read back --------------
 # The answers workbook of decodificar opened by openpyxl (registration numbers
-# and answers text cells, numbers as numbers); the report of a made-up grading
-# (relatorio_exemplo) by poppler's pdfinfo and pdftotext. With --capturas its
-# first page becomes the README's picture. No window: only the programs.
+# and answers text cells, numbers as numbers); the README's example graded by
+# corrigir into a workbook (openpyxl: sheets, text and number cells, the
+# review list, the chart) and a report (poppler's pdfinfo and pdftotext). With
+# --capturas the report's first page becomes the README's picture. No window:
+# only the programs.
 lercartoes_planilha_e_relatorio() {
   passo "lercartoes: the answers workbook and the printed report"
   instalar_pacotes python3-openpyxl poppler-utils
@@ -673,8 +676,44 @@ assert folha.auto_filter.ref == "A1:G3", folha.auto_filter.ref
 PY
 ) || falhar "the answers workbook is not what decodificar read: $erros"
 
-  "$BIN/relatorio_exemplo" "$pasta/relatorio.pdf" 2>/dev/null || falhar "the report was not written"
+  # The README's example files: a key deck of two versions, 32 students'
+  # cards, a class list; graded into a workbook and a report.
+  local exemplo=$RAIZ/docs/exemplo
+  "$BIN/lercartoes" decodificar "$exemplo/prova.cfg" "$exemplo/gabarito.txt" \
+    --saida "$pasta/gabarito.csv" 2>/dev/null || falhar "the example key did not decode"
+  "$BIN/lercartoes" decodificar "$exemplo/prova.cfg" "$exemplo/cartoes.txt" \
+    --saida "$pasta/respostas.csv" 2>/dev/null || falhar "the example cards did not decode"
+  erros=$("$BIN/lercartoes" corrigir "$pasta/respostas.csv" --gabarito "$pasta/gabarito.csv" \
+    --versao Versão:1 --turma "$exemplo/turma.csv" --errada -0,25 --aprovacao 6 \
+    --saida "$pasta/notas.xlsx" --relatorio "$pasta/relatorio.pdf" 2>&1) ||
+    falhar "corrigir failed: $erros"
+  cp "$pasta/notas.xlsx" "$ARTEFATOS/lercartoes-notas.xlsx"
   cp "$pasta/relatorio.pdf" "$ARTEFATOS/relatorio.pdf"
+  erros=$(/usr/bin/python3 - "$pasta/notas.xlsx" 2>&1 <<'PY'
+import sys
+import openpyxl
+
+livro = openpyxl.load_workbook(sys.argv[1])
+assert livro.sheetnames == ["Notas", "Itens", "Resumo", "Revisar"], livro.sheetnames
+notas = livro["Notas"]
+cabecalho = [c.value for c in next(notas.iter_rows(max_row=1))]
+assert cabecalho[:4] == ["cartao", "Inscrição", "nome", "turma"], cabecalho
+um = {c: v for c, v in zip(cabecalho, next(notas.iter_rows(min_row=2, max_row=2)))}
+assert um["Inscrição"].value == "0012301" and um["Inscrição"].data_type == "s", um["Inscrição"].value
+assert um["nome"].value == "Ana Beatriz", um["nome"].value
+assert um["nota"].data_type == "n" and 0 <= um["nota"].value <= 10, um["nota"].value
+assert um["situacao"].value in ("aprovado", "reprovado"), um["situacao"].value
+assert notas.max_row == 33, notas.max_row
+assert notas.freeze_panes == "A2", notas.freeze_panes
+revisar = [[c.value for c in linha] for linha in livro["Revisar"].iter_rows(min_row=2)]
+motivos = {linha[-1] for linha in revisar}
+for motivo in ("ausente", "inscrição repetida", "inscrição fora da turma",
+               "resposta com erro de leitura"):
+    assert motivo in motivos, (motivo, motivos)
+assert len(livro["Resumo"]._charts) == 1, livro["Resumo"]._charts
+PY
+) || falhar "the grades workbook is not what corrigir graded: $erros"
+
   local info texto
   info=$(pdfinfo "$pasta/relatorio.pdf") || falhar "pdfinfo does not open the report"
   grep -q '^Pages: *6$' <<<"$info" || falhar "the report has not 6 pages: $info"
@@ -683,7 +722,7 @@ PY
   texto=$(pdftotext -layout "$pasta/relatorio.pdf" -)
   local esperado
   for esperado in "Relatório da correção" "Distribuição das notas" "Respostas por questão" \
-    "Análise dos itens" "discrimina pouco" "Página 1 de 6" "Página 6 de 6" "KR-20" "0,812"; do
+    "Análise dos itens" "Questões:40" "Página 1 de 6" "Página 6 de 6" "KR-20"; do
     grep -qF "$esperado" <<<"$texto" || falhar "the report does not show \"$esperado\""
   done
   if [ -n "$CAPTURAS" ]; then

@@ -68,13 +68,14 @@ std::string Cabecalho(const std::vector<std::string>& colunas, char separador) {
 void AcrescentarLinha(std::string& saida, std::int64_t numero, const CartaoDecodificado& cartao,
                       char separador) {
     // Almost always no field needs quotes: then the row is put together in
-    // one pass, without looking at each field.
+    // one pass, without looking at each field. A character that no value of
+    // the layout can hold is not searched for.
     const std::string_view valores = cartao.Valores();
-    const bool simples = !(separador >= '0' && separador <= '9') &&
-                         !std::memchr(valores.data(), separador, valores.size()) &&
-                         !std::memchr(valores.data(), '"', valores.size()) &&
-                         !std::memchr(valores.data(), '\r', valores.size()) &&
-                         !std::memchr(valores.data(), '\n', valores.size());
+    const auto ausente = [&](char c) {
+        return !cartao.PodeConter(c) || !std::memchr(valores.data(), c, valores.size());
+    };
+    const bool simples = !(separador >= '0' && separador <= '9') && ausente(separador) &&
+                         ausente('"') && ausente('\r') && ausente('\n');
     if (simples) {
         const std::size_t antes = saida.size();
         constexpr std::size_t Bloco = CartaoDecodificado::Folga;

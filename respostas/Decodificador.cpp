@@ -275,12 +275,18 @@ void Decodificador::Decodificar(std::string_view texto, CartaoDecodificado& cart
     std::uint32_t* const fins = cartao.fins_.data();
     int erros = 0;
     static constexpr Resposta Interrogacao{{'?'}, 1};
+    // Held in locals: the values are written through a char pointer, which
+    // could alias the members, and would make them be read again per item.
+    const Item* const itens = itens_.data();
+    const std::uint16_t* const mascaras = mascaras_.data();
+    const Resposta* const respostas = respostas_.data();
     for (const Trecho& t : trechos_) {
+        const std::uint32_t fim = t.fim;
         switch (t.modo) {
         case Modo::Binario:
-            for (std::uint32_t n = t.primeiro; n < t.fim; ++n) {
-                const Item& item = itens_[n];
-                const unsigned mascara = mascaras_[item.mascaras];
+            for (std::uint32_t n = t.primeiro; n < fim; ++n) {
+                const Item& item = itens[n];
+                const unsigned mascara = mascaras[item.mascaras];
                 const Linha& l = linhas[item.linha];
                 const unsigned erradas = l.erros & mascara;
                 if (erradas) // rare; a plain x86-64 build has no popcount instruction
@@ -291,14 +297,14 @@ void Decodificador::Decodificar(std::string_view texto, CartaoDecodificado& cart
             }
             break;
         case Modo::Questao:
-            for (std::uint32_t n = t.primeiro; n < t.fim; ++n) {
-                const Item& item = itens_[n];
-                const unsigned mascara = mascaras_[item.mascaras];
+            for (std::uint32_t n = t.primeiro; n < fim; ++n) {
+                const Item& item = itens[n];
+                const unsigned mascara = mascaras[item.mascaras];
                 const Linha& l = linhas[item.linha];
                 const unsigned erradas = l.erros & mascara;
                 // Marks fall at random: a table instead of branches.
                 const Resposta* r =
-                    &respostas_[item.respostas + ((l.marcas & mascara) >> item.deslocamento)];
+                    &respostas[item.respostas + ((l.marcas & mascara) >> item.deslocamento)];
                 if (erradas) {
                     erros += std::popcount(erradas);
                     r = &Interrogacao;
@@ -309,16 +315,16 @@ void Decodificador::Decodificar(std::string_view texto, CartaoDecodificado& cart
             }
             break;
         case Modo::Inscricao:
-            for (std::uint32_t n = t.primeiro; n < t.fim; ++n) {
-                const Item& item = itens_[n];
-                const std::uint16_t* mascara = mascaras_.data() + item.mascaras;
+            for (std::uint32_t n = t.primeiro; n < fim; ++n) {
+                const Item& item = itens[n];
+                const std::uint16_t* mascara = mascaras + item.mascaras;
                 for (int i = 0; i < item.linhas; ++i) {
                     const Linha& l = linhas[static_cast<std::size_t>(item.linha + i)];
                     const unsigned erradas = l.erros & mascara[i];
                     if (erradas)
                         erros += std::popcount(erradas);
                     const Resposta& r =
-                        respostas_[item.respostas + ((l.marcas & mascara[i]) >> item.deslocamento)];
+                        respostas[item.respostas + ((l.marcas & mascara[i]) >> item.deslocamento)];
                     const char digito = r.tamanho == 0 ? '-' : (r.tamanho == 1 ? r.texto[0] : '*');
                     *v++ = erradas ? '?' : digito;
                 }

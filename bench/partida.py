@@ -35,8 +35,20 @@ def residente_kb(pid):
     return 0
 
 
+def cpu_s(pid):
+    """CPU time of all the process's threads so far (the scheduler's own count, in ns)."""
+    total = 0
+    for tarefa in os.listdir(f"/proc/{pid}/task"):
+        try:
+            with open(f"/proc/{pid}/task/{tarefa}/schedstat", encoding="ascii") as s:
+                total += int(s.read().split()[0])
+        except OSError:
+            pass  # a thread that ended meanwhile
+    return total / 1e9
+
+
 def uma_partida(tela, comando, pasta):
-    """Seconds from exec to the first paint, and the resident kB then."""
+    """Seconds from exec to the first paint, the resident kB and the CPU seconds then."""
     raiz = tela.screen().root
     raiz.change_attributes(event_mask=X.SubstructureNotifyMask)
     # Damage on the root reports drawing into any window on the screen.
@@ -70,7 +82,7 @@ def uma_partida(tela, comando, pasta):
                 x, y, w, h = janela
                 if a.x < x + w and a.x + a.width > x and a.y < y + h and a.y + a.height > y:
                     segundos = time.perf_counter() - inicio
-                    return segundos, residente_kb(processo.pid)
+                    return segundos, residente_kb(processo.pid), cpu_s(processo.pid)
     finally:
         processo.send_signal(signal.SIGKILL)
         processo.wait()
@@ -92,13 +104,15 @@ def main():
     for _ in range(vezes):
         medidas["ref"].append(uma_partida(tela, referencia, pasta))
         medidas["prog"].append(uma_partida(tela, programa, pasta))
-    ms = {k: statistics.median(s for s, _ in v) * 1000 for k, v in medidas.items()}
-    mb = {k: statistics.median(m for _, m in v) / 1024 for k, v in medidas.items()}
+    ms = {k: statistics.median(s for s, _, _ in v) * 1000 for k, v in medidas.items()}
+    mb = {k: statistics.median(m for _, m, _ in v) / 1024 for k, v in medidas.items()}
+    cpu = {k: statistics.median(c for _, _, c in v) * 1000 for k, v in medidas.items()}
     nome = os.path.basename(programa[0])
-    print(f"{nome}: {ms['prog']:.1f} ms, {mb['prog']:.1f} MB; formulário simples: "
-          f"{ms['ref']:.1f} ms, {mb['ref']:.1f} MB (medianas de {vezes} partidas)")
-    print(f"{nome}: razão de partida {ms['prog'] / ms['ref']:.2f}x, "
-          f"de memória {mb['prog'] / mb['ref']:.2f}x")
+    print(f"{nome}: {ms['prog']:.1f} ms (CPU {cpu['prog']:.1f} ms), {mb['prog']:.1f} MB; "
+          f"formulário simples: {ms['ref']:.1f} ms (CPU {cpu['ref']:.1f} ms), {mb['ref']:.1f} MB "
+          f"(medianas de {vezes} partidas)")
+    print(f"{nome}: razão de partida {ms['prog'] / ms['ref']:.2f}x "
+          f"(de CPU {cpu['prog'] / cpu['ref']:.2f}x), de memória {mb['prog'] / mb['ref']:.2f}x")
 
 
 if __name__ == "__main__":

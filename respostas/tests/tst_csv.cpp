@@ -65,6 +65,16 @@ private slots:
                            << QByteArray("cartao1erros1Nome, completo1\"Q \"\"A\"\":1\"1"
                                          "\"Q \"\"A\"\":2\"\r\n")
                            << QByteArray("\"41\"1\"1\"18?1B1\r\n");
+        // A separator that values hold (an option's letter, the error mark):
+        // those values are quoted, the others not.
+        QTest::newRow("B") << 'B'
+                           << QByteArray("cartaoBerrosBNome, completoB\"Q \"\"A\"\":1\"B"
+                                         "\"Q \"\"A\"\":2\"\r\n")
+                           << QByteArray("41B1B8?B\"B\"B\r\n");
+        QTest::newRow("?") << '?'
+                           << QByteArray("cartao?erros?Nome, completo?\"Q \"\"A\"\":1\"?"
+                                         "\"Q \"\"A\"\":2\"\r\n")
+                           << QByteArray("41?1?\"8?\"?B?\r\n");
     }
 
     void cabecalhoELinha() {

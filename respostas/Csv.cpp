@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdint>
 #include <cstring>
+#include <span>
 
 namespace Csv {
 
@@ -85,10 +86,12 @@ void AcrescentarLinha(std::string& saida, std::int64_t numero, const CartaoDecod
         p = std::to_chars(p, p + sizeof(Numero::texto), numero).ptr;
         *p++ = separador;
         p = std::to_chars(p, p + sizeof(Numero::texto), cartao.Erros()).ptr;
+        // Held in a local: the row is written through a char pointer, which
+        // could alias the card's own members, and would have them read again.
+        const std::span<const std::uint32_t> fins = cartao.Fins();
         std::uint32_t anterior = 0;
-        for (std::size_t i = 0; i < cartao.Quantidade(); ++i) {
+        for (const std::uint32_t fim : fins) {
             *p++ = separador;
-            const std::uint32_t fim = cartao.Fim(i);
             const std::size_t n = fim - anterior;
             // A fixed block is one move; what lies past the value is overwritten next.
             if (n <= Bloco)

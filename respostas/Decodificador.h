@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -31,6 +32,8 @@ public:
     // readable bytes (so that short values may be copied in fixed blocks).
     std::string_view Valores() const { return std::string_view(valores_.data(), tamanho_); }
     std::uint32_t Fim(std::size_t i) const { return fins_[i]; }
+    // Where every value ends in Valores(), in column order.
+    std::span<const std::uint32_t> Fins() const { return fins_; }
     static constexpr std::size_t Folga = 16;
     // Whether some value of this layout could ever hold c (known when the
     // decoding is planned): a character none can hold needs no search.

@@ -24,10 +24,10 @@ enum class Acerto : std::uint8_t {
 
 // A question the key grades for at least one version, in the answers' column order.
 struct QuestaoCorrigida {
-    std::string coluna;        // the answers' column name, e.g. "Questões:7"
-    std::size_t indice = 0;    // its place among the answers' columns (0 = "cartao")
-    double peso = 1;           // the "peso" row's value, 1 by default
-    bool anulada = false;      // '*' in the key of every version that grades it
+    std::string coluna;     // the answers' column name, e.g. "Questões:7"
+    std::size_t indice = 0; // its place among the answers' columns (0 = "cartao")
+    double peso = 1;        // the "peso" row's value, 1 by default
+    bool anulada = false;   // '*' in the key of every version that grades it
     // Per version (in the order of ResultadoCorrecao::versoes): the key's
     // accepted values ("B", "AC", "B|D" split), empty when not graded there.
     std::vector<std::vector<std::string>> gabarito;
@@ -36,54 +36,55 @@ struct QuestaoCorrigida {
 // One card's figures. Its texts point into ResultadoCorrecao's own storage, so
 // that a million cards fit in little memory: no per-card heap allocation.
 struct NotaCartao {
-    std::string_view cartao;         // the "cartao" field as read
-    std::string_view inscricao;      // the registration field as read ("" without one)
-    std::string_view versao;         // the version field as read (with --versao)
-    std::int32_t turma = -1;         // its row in ResultadoCorrecao::turma, -1 when not listed
-    std::int32_t versaoIndice = -1;  // its key row in ResultadoCorrecao::versoes, -1 when none
-    bool corrigido = false;          // false: the figures below are empty in every output
+    std::string_view cartao;        // the "cartao" field as read
+    std::string_view inscricao;     // the registration field as read ("" without one)
+    std::string_view versao;        // the version field as read (with --versao)
+    std::int32_t turma = -1;        // its row in ResultadoCorrecao::turma, -1 when not listed
+    std::int32_t versaoIndice = -1; // its key row in ResultadoCorrecao::versoes, -1 when none
+    bool corrigido = false;         // false: the figures below are empty in every output
     std::int32_t certas = 0, erradas = 0, brancas = 0, ilegiveis = 0;
-    std::int32_t acertosBrutos = 0;  // T: right answers among graded, not annulled questions
+    std::int32_t acertosBrutos = 0; // T: right answers among graded, not annulled questions
     double pontos = 0;
-    double nota = 0;                 // max(0, pontos) / its version's maximum * escala
-    std::optional<bool> aprovado;    // with --aprovacao
-    std::int32_t posicao = 0;        // rank by nota, 1 = highest, ties share the best rank
+    double nota = 0;              // max(0, pontos) / its version's maximum * escala
+    std::optional<bool> aprovado; // with --aprovacao
+    std::int32_t posicao = 0;     // rank by nota, 1 = highest, ties share the best rank
 };
 
 // A card or a student that needs a person's eye, and why (Portuguese).
 struct ItemRevisao {
-    std::string cartao;    // "" for a listed student with no card
+    std::string cartao; // "" for a listed student with no card
     std::string inscricao;
-    std::string motivo;    // e.g. "inscrição repetida", "ausente", "versão não reconhecida"
+    std::string motivo; // e.g. "inscrição repetida", "ausente", "versão não reconhecida"
 };
 
 // One answer category of a question: an option, blank, several marks or read error.
 struct CategoriaResposta {
-    std::string rotulo;              // "A", "B", ..., "branco", "várias", "ilegível"
-    double parcela = 0;              // share of the graded cards
+    std::string rotulo;                 // "A", "B", ..., "branco", "várias", "ilegível"
+    double parcela = 0;                 // share of the graded cards
     std::optional<double> mediaAcertos; // mean T of those cards; empty when none chose it
-    bool gabarito = false;           // the key's answer (for every version that grades it)
+    bool gabarito = false;              // the key's answer (for every version that grades it)
 };
 
 struct AnaliseItem {
     std::string coluna;
-    bool anulada = false;             // annulled questions have no statistics
-    std::optional<double> p;          // share of right answers
-    std::optional<double> rpb;        // point-biserial with T without this question
-    std::optional<double> d27;        // upper 27 % minus lower 27 %
+    bool anulada = false;      // annulled questions have no statistics
+    std::optional<double> p;   // share of right answers
+    std::optional<double> rpb; // point-biserial with T without this question
+    std::optional<double> d27; // upper 27 % minus lower 27 %
     std::vector<CategoriaResposta> categorias;
-    std::vector<std::string> sinais;  // "fácil", "difícil", "discrimina pouco", "revisar gabarito"
+    std::vector<std::string> sinais; // "fácil", "difícil", "discrimina pouco", "revisar gabarito"
 };
 
 struct ResumoCorrecao {
-    int cartoes = 0;     // rows in the answers
-    int corrigidos = 0;  // N
+    int cartoes = 0;                                              // rows in the answers
+    int corrigidos = 0;                                           // N
     std::optional<double> media, desvio, mediana, minimo, maximo; // of the grade
     std::optional<double> kr20, epm;
-    int questoes = 0;    // k: graded, not annulled questions
-    int aprovados = 0;   // with --aprovacao
-    int revisar = 0;     // entries of the review list
-    std::string semEstatisticas; // why the statistics are empty (fewer than 10 graded cards), Portuguese
+    int questoes = 0;  // k: graded, not annulled questions
+    int aprovados = 0; // with --aprovacao
+    int revisar = 0;   // entries of the review list
+    std::string
+        semEstatisticas; // why the statistics are empty (fewer than 10 graded cards), Portuguese
 };
 
 struct ResultadoCorrecao {
@@ -92,12 +93,12 @@ struct ResultadoCorrecao {
     std::vector<std::string> colunasTurma;     // the class list's columns after the registration
     std::string colunaVersao;                  // "" without --versao
     std::vector<std::string> versoes;          // the key rows' "cartao" fields, in the key's order
-    std::vector<double> maximos;               // per version: the sum of its graded questions' weights
+    std::vector<double> maximos; // per version: the sum of its graded questions' weights
     std::vector<std::vector<std::string>> turma; // the class list's rows, without the registration
     double escala = 10;
     std::optional<double> aprovacao;
     std::vector<QuestaoCorrigida> questoes;
-    std::vector<NotaCartao> cartoes;           // in the answers' order
+    std::vector<NotaCartao> cartoes; // in the answers' order
     // Only when the grading is asked for details (the workbook shows every
     // answer and shades the wrong ones); empty otherwise. Row-major, a row per
     // card: respostas has one value per answers' column after "erros",
@@ -105,7 +106,7 @@ struct ResultadoCorrecao {
     std::vector<std::string_view> respostas;
     std::vector<Acerto> acertos;
     std::vector<ItemRevisao> revisao;
-    std::vector<AnaliseItem> itens;            // one per QuestaoCorrigida, same order
+    std::vector<AnaliseItem> itens; // one per QuestaoCorrigida, same order
     ResumoCorrecao resumo;
 
     // Where the cards' texts live (blocks that never move once written).

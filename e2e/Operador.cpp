@@ -1,14 +1,13 @@
 #include "Operador.h"
 
+#include "common/tests/apoio/LugarDeClique.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QScrollBar>
 #include <QSpinBox>
-#include <QStyle>
-#include <QStyleOptionButton>
-#include <QStyleOptionSpinBox>
 #include <QTest>
 #include <QWindow>
 
@@ -50,7 +49,9 @@ void Operador::clicarNaJanela(QWidget* janela, QPoint ponto) {
 void Operador::Clicar(QWidget* controle, QPoint ponto) {
     if (!controle->isVisible() || !controle->isEnabled())
         throw FalhaPlano(QStringLiteral("%1 is hidden or disabled").arg(nome(controle)));
-    const QPoint p = controle->mapTo(janela_, ponto);
+    if (controle->window() != janela_)
+        throw FalhaPlano(QStringLiteral("%1 is not on the window").arg(nome(controle)));
+    const QPoint p = LugarDeClique::NaJanela(controle, ponto);
     QWidget* alvo = janela_->childAt(p);
     if (alvo != controle && !controle->isAncestorOf(alvo))
         throw FalhaPlano(QStringLiteral("the point %1 %2 of %3 lies on %4")
@@ -62,30 +63,17 @@ void Operador::Clicar(QWidget* controle, QPoint ponto) {
 }
 
 void Operador::ClicarCentro(QWidget* controle) {
-    Clicar(controle, controle->rect().center());
+    Clicar(controle, LugarDeClique::Controle(controle));
 }
 
 void Operador::ClicarRadio(QAbstractButton* botao) {
-    QStyleOptionButton opcao;
-    opcao.initFrom(botao);
-    const QRect area =
-        botao->style()->subElementRect(QStyle::SE_RadioButtonClickRect, &opcao, botao);
-    Clicar(botao, area.center());
+    Clicar(botao, LugarDeClique::Radio(botao));
     if (!botao->isChecked())
         throw FalhaPlano(QStringLiteral("the click did not select %1").arg(botao->text()));
 }
 
 void Operador::Setas(QSpinBox* spin, int cliques) {
-    QStyleOptionSpinBox opcao;
-    opcao.initFrom(spin);
-    opcao.subControls = QStyle::SC_SpinBoxFrame | QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown |
-                        QStyle::SC_SpinBoxEditField;
-    opcao.buttonSymbols = spin->buttonSymbols();
-    opcao.frame = spin->hasFrame();
-    opcao.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
-    const QStyle::SubControl seta = cliques > 0 ? QStyle::SC_SpinBoxUp : QStyle::SC_SpinBoxDown;
-    const QPoint ponto =
-        spin->style()->subControlRect(QStyle::CC_SpinBox, &opcao, seta, spin).center();
+    const QPoint ponto = LugarDeClique::Seta(spin, cliques > 0);
     for (int i = 0; i < std::abs(cliques); ++i) {
         const int antes = spin->value();
         Clicar(spin, ponto);
@@ -111,8 +99,8 @@ void Operador::EscolherNaLista(QComboBox* lista, int entrada) {
         throw FalhaPlano(QStringLiteral("%1 scrolls: the entry's place would depend on the "
                                         "screen")
                              .arg(nome(lista)));
-    const QModelIndex item = lista->model()->index(entrada, lista->modelColumn());
-    const QPoint p = vista->viewport()->mapTo(janelaLista, vista->visualRect(item).center());
+    const QPoint p =
+        LugarDeClique::NaJanela(vista->viewport(), LugarDeClique::EntradaDaLista(lista, entrada));
     Planejar(QStringLiteral("lista %1 %2 %3 %4")
                  .arg(p.x())
                  .arg(p.y())

@@ -38,7 +38,8 @@ inline constexpr Tecla AltN{"alt+n", Qt::Key_N, Qt::AltModifier};
 
 // The operator's hand on an offscreen window: each action is performed with
 // the input events Qt would get from the screen, at a place taken from the
-// live widgets, and written to the plan first, in the window's own
+// live widgets by common/tests/apoio/LugarDeClique (where the windows' tests
+// click too), and written to the plan first, in the window's own
 // coordinates (its client area's top-left is 0 0), so that the script can
 // replay it with real events. An action that misses its control fails.
 class Operador {

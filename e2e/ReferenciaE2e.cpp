@@ -65,13 +65,14 @@
 //   fim                   the program ends by itself
 
 #include "ComparacaoTela.h"
-#include "GeometriaCartao.h"
 #include "ImagemCartao.h"
 #include "Operador.h"
 #include "PlataformaDoPlano.h"
 #include "Simulador.h"
 #include "TFrmConfig.h"
 #include "TesteForm.h"
+
+#include "common/tests/apoio/LugarDeClique.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -99,12 +100,6 @@ int inteiro(const QString& texto, const QString& passo) {
     if (!ok)
         throw FalhaPlano(QStringLiteral("not a number: \"%1\" in step \"%2\"").arg(texto, passo));
     return valor;
-}
-
-// The centre of a cell's painted area, in picture pixels.
-QPoint centroCelula(int r, int c) {
-    const GeometriaCartao::Retangulo celula = GeometriaCartao::RetanguloCelula(r, c);
-    return {(celula.esquerda + celula.direita - 1) / 2, (celula.topo + celula.base - 1) / 2};
 }
 
 // The script's check NAME comes here. With a card drawn, its visible part is
@@ -223,7 +218,8 @@ void passoQuadrel(TFrmConfig& f, Operador& mao, PlataformaDoPlano& plataforma, c
             const QStringList rc = p[i].split(QLatin1Char(','));
             if (rc.size() != 2)
                 throw FalhaPlano(QStringLiteral("cell \"%1\" is not line,column").arg(p[i]));
-            mao.Clicar(f.ImgCartao, centroCelula(inteiro(rc[0], passo), inteiro(rc[1], passo)));
+            mao.Clicar(f.ImgCartao,
+                       LugarDeClique::Celula(inteiro(rc[0], passo), inteiro(rc[1], passo)));
         }
         mao.ClicarCentro(f.BitMascara);
     } else if (tipo == QLatin1String("salvar")) {
@@ -401,7 +397,7 @@ template <typename Janela> int lugar(const QString& nome) {
     Janela f;
     mostrar(f);
     const QWidget* w = f.template findChild<QWidget*>(nome);
-    const QPoint p = w->mapTo(&f, QPoint(0, 0));
+    const QPoint p = LugarDeClique::NaJanela(w, QPoint(0, 0));
     std::printf("%d %d %d %d\n", p.x(), p.y(), w->width(), w->height());
     return 0;
 }

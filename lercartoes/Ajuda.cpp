@@ -1,5 +1,7 @@
 #include "Ajuda.h"
 
+#include <string_view>
+
 namespace {
 
 constexpr const char* Geral = R"(Uso: lercartoes COMANDO ARQUIVOS... [OPÇÕES]
@@ -12,6 +14,9 @@ Comandos:
   decodificar LAYOUT.cfg [CARTOES.txt | -]
                                   decodifica um arquivo de textos de cartão
   verificar LAYOUT.cfg...         confere arquivos de layout
+  corrigir RESPOSTAS.csv --gabarito GABARITO.csv
+                                  corrige as respostas: notas, posições,
+                                  lista de revisão e análise dos itens
 
 Opções:
   -h, --help                      mostra esta ajuda; depois de um comando,
@@ -22,8 +27,9 @@ Códigos de saída:
   0  sucesso
   1  falha da leitora, ou de leitura ou gravação durante o trabalho;
      em verificar, algum layout recusado
-  2  uso incorreto, layout recusado, arquivo de cartões que não abre ou
-     arquivo de saída recusado
+  2  uso incorreto, layout recusado, arquivo de cartões que não abre,
+     arquivo de saída recusado; em corrigir, respostas, gabarito ou lista
+     da turma recusados
 
 Na planilha: importe o CSV (não o abra com dois cliques) e marque as colunas
 como texto, ou as inscrições perdem os zeros à esquerda (004711 vira 4711):
@@ -49,10 +55,14 @@ Opções:
   --saida ARQUIVO   grava as linhas em ARQUIVO, que não pode existir (um
                     dispositivo como /dev/null serve); sem --saida, ou com
                     "-", as linhas vão para a saída padrão; um arquivo novo
-                    que não recebeu cartão é removido no fim
+                    que não recebeu cartão é removido no fim; um nome .xlsx
+                    dá uma planilha (inscrições e respostas como texto),
+                    escrita no fim a partir de uma cópia CSV oculta ao lado
+                    (.ARQUIVO.csv), gravada cartão a cartão e removida depois
   --anexar          continua o ARQUIVO existente, se o cabeçalho dele for o
-                    deste layout; a numeração segue a da última linha
-  --porta N         usa a porta COM N (1 a 9) em vez da porta do layout
+                    deste layout; a numeração segue a da última linha (não
+                    vale para .xlsx)
+  --porta N         usa a porta COM N ({portas}) em vez da porta do layout
   --limite N        encerra depois de N cartões
   --separador C     separador dos campos (padrão: vírgula; ";" para planilhas
                     em português; "tab" para tabulação)
@@ -98,7 +108,9 @@ Opções:
                     dispositivo como /dev/null serve), por um arquivo
                     temporário oculto na mesma pasta que só recebe o nome no
                     fim: falha ou Ctrl-C não deixam arquivo pela metade; sem
-                    --saida, ou com "-", as linhas vão para a saída padrão
+                    --saida, ou com "-", as linhas vão para a saída padrão;
+                    um nome .xlsx dá uma planilha (inscrições e respostas
+                    como texto)
   --separador C     separador dos campos (padrão: vírgula; ";" para planilhas
                     em português; "tab" para tabulação)
   --estrito         a primeira linha fora do formato encerra o trabalho
@@ -125,16 +137,85 @@ linha:
 Sai com 1 se algum foi recusado. Depois de um "ok", uma linha
   NOME: aviso: texto
 para cada coisa que o Quadrel aceita mas a leitura não usa como está: o
-arquivo termina dentro da máscara, a porta serial fora de 1 a 9, a forma de
+arquivo termina dentro da máscara, a porta serial fora de {portas}, a forma de
 leitura que não é U nem B, um grupo de tipo que não existe (não dá colunas).
 
 Opções:
   -h, --help        mostra esta ajuda
 )";
 
+constexpr const char* Corrigir =
+    R"(Uso: lercartoes corrigir RESPOSTAS.csv --gabarito GABARITO.csv [--versao COLUNA]
+           [--errada P] [--branca P] [--escala N] [--aprovacao N]
+           [--turma TURMA.csv] [--inscricao COLUNA]
+           [--saida NOTAS.csv | NOTAS.xlsx] [--relatorio RELATORIO.pdf] [--separador C]
+
+Corrige as respostas gravadas por ler ou decodificar (com "-", lê a entrada
+padrão) e grava uma linha por cartão, na ordem das respostas: cartao, a
+inscrição, as colunas da lista da turma, versao (com --versao), certas,
+erradas, brancas, ilegiveis, pontos, nota, situacao (com --aprovacao) e
+posicao. Um cartão que não pôde ser corrigido fica com os números vazios.
+
+O gabarito é um cartão: o mesmo cabeçalho das respostas e uma linha por
+versão da prova, cujo campo cartao dá o nome da versão (erros é ignorado).
+Cada célula de questão é:
+  vazia             a questão não é corrigida (nem conta no máximo)
+  C, 7, AC          o valor como o lercartoes o grava (AC: as duas marcas)
+  B|D               qualquer uma das alternativas está certa
+  *                 anulada: certa para todos, o que quer que marquem
+Uma linha cujo cartao é "peso" dá o peso de cada questão (1 se vazio; 1,5
+ou 1.5). Uma célula com "?" (erro de leitura) é recusada.
+
+Pontos por questão: certa vale o peso; errada (também várias marcas onde o
+gabarito pede uma), --errada vezes o peso; em branco, --branca vezes o
+peso; erro de leitura ("?"), zero, e o cartão vai para a lista de revisão.
+nota = máximo(0, pontos) / soma dos pesos da versão x --escala. A posição
+ordena pela nota, da maior; notas iguais dividem a melhor posição (1, 2, 2, 4).
+
+Opções:
+  --gabarito ARQUIVO  o gabarito (obrigatório)
+  --versao COLUNA     a coluna das respostas que diz a versão de cada
+                      cartão; a linha do gabarito com esse nome o corrige;
+                      sem ela, o gabarito tem uma só linha de respostas
+  --errada P          pontos de uma resposta errada, vezes o peso
+                      (padrão 0; por exemplo -0,25)
+  --branca P          pontos de uma questão em branco, vezes o peso (padrão 0)
+  --escala N          a nota máxima (padrão 10)
+  --aprovacao N       situacao "aprovado" com nota de N para cima, senão
+                      "reprovado"
+  --turma ARQUIVO     a lista da turma: um cabeçalho cuja primeira coluna é a
+                      inscrição, depois o que a escola guarda (nome, turma...),
+                      separada por vírgula, ponto e vírgula ou tabulação; as
+                      outras colunas seguem a inscrição na saída
+  --inscricao COLUNA  a coluna da inscrição, quando as respostas têm mais de
+                      uma sem ":" (sem ela, a única coluna sem ":")
+  --saida ARQUIVO     grava as notas em ARQUIVO, que não pode existir, por um
+                      arquivo temporário que só recebe o nome no fim: nada
+                      fica pela metade; terminado em .xlsx, uma planilha;
+                      sem --saida, ou com "-", as notas vão para a saída padrão
+  --relatorio ARQUIVO um relatório em PDF (resumo, histograma das notas,
+                      gráfico por questão e a análise dos itens)
+  --separador C       separador dos campos (padrão: o das respostas); com
+                      ";" os números levam vírgula decimal, senão ponto
+  -h, --help          mostra esta ajuda
+
+Lista de revisão, na saída de erro (as 100 primeiras linhas; o resumo
+conta todas): versão não reconhecida (vazia, "?" ou duas marcas), resposta
+com erro de leitura, inscrição ilegível (com "-", "*" ou "?"), inscrição
+repetida em dois cartões, inscrição fora da turma e, para cada aluno da
+lista sem cartão, ausente.
+
+Recusados, com o motivo e saída 2, sem arquivo gravado: respostas que não
+são um CSV do lercartoes ou uma linha com outro número de campos; um
+gabarito com coluna que as respostas não têm, duas linhas para uma versão,
+um peso que não é número, várias linhas sem --versao; uma lista da turma
+sem cabeçalho ou com uma inscrição repetida.
+)";
+
 } // namespace
 
-const char* TextoAjuda(Comando comando) {
+namespace {
+const char* textoFixo(Comando comando) {
     switch (comando) {
     case Comando::Ler:
         return Ler;
@@ -142,8 +223,20 @@ const char* TextoAjuda(Comando comando) {
         return Decodificar;
     case Comando::Verificar:
         return Verificar;
+    case Comando::Corrigir:
+        return Corrigir;
     case Comando::Nenhum:
         break;
     }
     return Geral;
+}
+} // namespace
+
+std::string TextoAjuda(Comando comando) {
+    // The port range is the reader's, said where the card's constants say it.
+    constexpr std::string_view Portas = "{portas}";
+    std::string texto = textoFixo(comando);
+    for (std::size_t i = texto.find(Portas); i != std::string::npos; i = texto.find(Portas, i))
+        texto.replace(i, Portas.size(), FaixaDePortas());
+    return texto;
 }

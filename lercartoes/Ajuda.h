@@ -2,5 +2,7 @@
 
 #include "Argumentos.h"
 
+#include <string>
+
 // The --help text of the program (Comando::Nenhum) or of one command.
-const char* TextoAjuda(Comando comando);
+std::string TextoAjuda(Comando comando);

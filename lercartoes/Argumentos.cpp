@@ -1,30 +1,28 @@
 #include "Argumentos.h"
 
 #include "ConstantesCartao.h"
+#include "Csv.h"
+#include "Numero.h"
 
 #include <charconv>
 #include <string_view>
 
 namespace {
 
+// A bit per command: the commands that take an option.
+constexpr unsigned Em(Comando comando) {
+    return 1u << static_cast<unsigned>(comando);
+}
+
+// Stores an option's value; the refusal's text, or empty.
+using Regra = std::string (*)(Opcoes& opcoes, const std::string& valor);
+
 struct Opcao {
     std::string_view nome;
-    bool valor;            // takes a value
-    bool ler, decodificar; // the commands that accept it
+    bool valor;        // takes a value
+    unsigned comandos; // Em() of each command that takes it
+    Regra aplicar;
 };
-
-constexpr Opcao TabelaOpcoes[] = {
-    {"--saida", true, true, true},     {"--anexar", false, true, false},
-    {"--porta", true, true, false},    {"--limite", true, true, false},
-    {"--separador", true, true, true}, {"--estrito", false, true, true},
-};
-
-const Opcao* buscarOpcao(std::string_view nome) {
-    for (const Opcao& o : TabelaOpcoes)
-        if (o.nome == nome)
-            return &o;
-    return nullptr;
-}
 
 std::optional<std::int64_t> inteiro(std::string_view texto) {
     std::int64_t n = 0;
@@ -34,53 +32,248 @@ std::optional<std::int64_t> inteiro(std::string_view texto) {
     return n;
 }
 
-// Stores one option's value; the refusal's text, or empty.
-std::string aplicar(Opcoes& o, std::string_view nome, const std::string& valor) {
-    if (nome == "--saida") {
-        if (valor.empty())
-            return "a opção --saida precisa de um nome de arquivo";
-        o.saida = valor;
-    } else if (nome == "--anexar") {
-        o.anexar = true;
-    } else if (nome == "--estrito") {
-        o.estrito = true;
-    } else if (nome == "--porta") {
-        const auto n = inteiro(valor);
-        if (!n || *n < ConstantesCartao::PortaMinima || *n > ConstantesCartao::PortaMaxima)
-            return "a porta deve ser um número de " + FaixaDePortas() + ": " + valor;
-        o.porta = static_cast<int>(*n);
-    } else if (nome == "--limite") {
-        const auto n = inteiro(valor);
-        if (!n || *n < 1)
-            return "o limite deve ser um número inteiro positivo: " + valor;
-        o.limite = *n;
-    } else if (nome == "--separador") {
-        // A tab is awkward to type in a shell (and impossible in some).
-        if (valor == "tab" || valor == "\\t") {
-            o.separador = '\t';
-            return {};
-        }
-        if (valor.size() != 1 || valor[0] == '"' || valor[0] == '\r' || valor[0] == '\n' ||
-            static_cast<unsigned char>(valor[0]) >= 0x80 || valor[0] == '\0')
-            return "o separador deve ser um só caractere ASCII, sem ser aspas ou fim de linha";
-        o.separador = valor[0];
+constexpr unsigned LerEDecodificar = Em(Comando::Ler) | Em(Comando::Decodificar);
+constexpr unsigned Corrigir = Em(Comando::Corrigir);
+
+bool terminaCom(std::string_view texto, std::string_view fim) {
+    if (texto.size() < fim.size())
+        return false;
+    for (std::size_t i = 0; i < fim.size(); ++i) {
+        char c = texto[texto.size() - fim.size() + i];
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+        if (c != fim[i])
+            return false;
     }
+    return true;
+}
+
+// A file named for corrigir: standard input is the answers' alone.
+std::string arquivo(std::string_view opcao, std::string_view papel, const std::string& valor) {
+    if (valor.empty() || valor == "-")
+        return "a opção " + std::string(opcao) + " precisa do nome de " + std::string(papel);
     return {};
+}
+
+std::string numero(std::string_view opcao, const std::string& valor, double& destino) {
+    const std::optional<double> n = Numero::Ler(valor);
+    if (!n)
+        return "a opção " + std::string(opcao) +
+               " precisa de um número (como 0,5 ou -0.25): " + valor;
+    destino = *n;
+    return {};
+}
+
+std::string coluna(std::string_view opcao, const std::string& valor,
+                   std::optional<std::string>& destino) {
+    if (valor.empty())
+        return "a opção " + std::string(opcao) + " precisa do nome de uma coluna";
+    destino = valor;
+    return {};
+}
+
+// Every option, each with its parse rule.
+constexpr Opcao TabelaOpcoes[] = {
+    {"--saida", true, LerEDecodificar | Corrigir,
+     [](Opcoes& o, const std::string& valor) -> std::string {
+         if (valor.empty())
+             return "a opção --saida precisa de um nome de arquivo";
+         o.saida = valor;
+         return {};
+     }},
+    {"--anexar", false, Em(Comando::Ler),
+     [](Opcoes& o, const std::string&) -> std::string {
+         o.anexar = true;
+         return {};
+     }},
+    {"--porta", true, Em(Comando::Ler),
+     [](Opcoes& o, const std::string& valor) -> std::string {
+         const auto n = inteiro(valor);
+         if (!n || *n < ConstantesCartao::PortaMinima || *n > ConstantesCartao::PortaMaxima)
+             return "a porta deve ser um número de " + FaixaDePortas() + ": " + valor;
+         o.porta = static_cast<int>(*n);
+         return {};
+     }},
+    {"--limite", true, Em(Comando::Ler),
+     [](Opcoes& o, const std::string& valor) -> std::string {
+         const auto n = inteiro(valor);
+         if (!n || *n < 1)
+             return "o limite deve ser um número inteiro positivo: " + valor;
+         o.limite = *n;
+         return {};
+     }},
+    {"--separador", true, LerEDecodificar | Corrigir,
+     [](Opcoes& o, const std::string& valor) -> std::string {
+         const auto separador = Csv::SeparadorDoTexto(valor);
+         if (!separador)
+             return "o separador deve ser um só caractere ASCII, sem ser aspas ou fim de linha";
+         o.separador = *separador;
+         o.corrigir.separadorDado = true;
+         return {};
+     }},
+    {"--estrito", false, LerEDecodificar,
+     [](Opcoes& o, const std::string&) -> std::string {
+         o.estrito = true;
+         return {};
+     }},
+    {"--gabarito", true, Corrigir,
+     [](Opcoes& o, const std::string& valor) -> std::string {
+         o.corrigir.gabarito = valor;
+         return arquivo("--gabarito", "um arquivo de gabarito", valor);
+     }},
+    {"--versao", true, Corrigir,
+     [](Opcoes& o, const std::string& valor) -> std::string {
+         return coluna("--versao", valor, o.corrigir.versao);
+     }},
+    {"--errada", true, Corrigir,
+     [](Opcoes& o, const std::string& valor) -> std::string {
+         return numero("--errada", valor, o.corrigir.errada);
+     }},
+    {"--branca", true, Corrigir,
+     [](Opcoes& o, const std::string& valor) -> std::string {
+         return numero("--branca", valor, o.corrigir.branca);
+     }},
+    {"--escala", true, Corrigir,
+     [](Opcoes& o, const std::string& valor) -> std::string {
+         if (std::string erro = numero("--escala", valor, o.corrigir.escala); !erro.empty())
+             return erro;
+         if (!(o.corrigir.escala > 0))
+             return "a escala deve ser maior que zero: " + valor;
+         return {};
+     }},
+    {"--aprovacao", true, Corrigir,
+     [](Opcoes& o, const std::string& valor) -> std::string {
+         double n = 0;
+         std::string erro = numero("--aprovacao", valor, n);
+         o.corrigir.aprovacao = n;
+         return erro;
+     }},
+    {"--turma", true, Corrigir,
+     [](Opcoes& o, const std::string& valor) -> std::string {
+         o.corrigir.turma = valor;
+         return arquivo("--turma", "um arquivo com a lista da turma", valor);
+     }},
+    {"--inscricao", true, Corrigir,
+     [](Opcoes& o, const std::string& valor) -> std::string {
+         return coluna("--inscricao", valor, o.corrigir.inscricao);
+     }},
+    {"--relatorio", true, Corrigir,
+     [](Opcoes& o, const std::string& valor) -> std::string {
+         o.corrigir.relatorio = valor;
+         if (std::string erro = arquivo("--relatorio", "um arquivo .pdf", valor); !erro.empty())
+             return erro;
+         if (!terminaCom(valor, ".pdf"))
+             return "o relatório é gravado em PDF: dê um nome terminado em .pdf: " + valor;
+         return {};
+     }},
+};
+
+// Every command, with its rule for the files it is given and for what its
+// options need of each other.
+struct DefinicaoComando {
+    std::string_view nome;
+    Comando comando;
+    std::string (*conferir)(Opcoes& opcoes); // the refusal, or empty
+};
+
+constexpr DefinicaoComando TabelaComandos[] = {
+    {"ler", Comando::Ler,
+     [](Opcoes& o) -> std::string {
+         if (o.arquivos.size() != 1)
+             return o.arquivos.empty() ? "falta o arquivo de layout"
+                                       : "ler recebe um só arquivo de layout";
+         if (o.anexar && (!o.saida || *o.saida == "-"))
+             return "--anexar precisa de --saida com um arquivo";
+         return {};
+     }},
+    {"decodificar", Comando::Decodificar,
+     [](Opcoes& o) -> std::string {
+         if (o.arquivos.empty())
+             return "falta o arquivo de layout";
+         if (o.arquivos.size() > 2)
+             return "decodificar recebe o layout e no máximo um arquivo de cartões";
+         return {};
+     }},
+    {"verificar", Comando::Verificar,
+     [](Opcoes& o) -> std::string {
+         return o.arquivos.empty() ? "falta o arquivo de layout" : "";
+     }},
+    {"corrigir", Comando::Corrigir,
+     [](Opcoes& o) -> std::string {
+         OpcoesCorrigir& c = o.corrigir;
+         if (o.arquivos.size() != 1)
+             return o.arquivos.empty() ? "falta o arquivo de respostas"
+                                       : "corrigir recebe um só arquivo de respostas";
+         if (c.gabarito.empty())
+             return "falta o gabarito: --gabarito GABARITO.csv";
+         if (c.aprovacao && (*c.aprovacao < 0 || *c.aprovacao > c.escala))
+             return "a nota de aprovação deve estar entre 0 e a escala";
+         c.planilha = o.saida && terminaCom(*o.saida, ".xlsx");
+         return {};
+     }},
+};
+
+const Opcao* buscarOpcao(std::string_view nome) {
+    for (const Opcao& o : TabelaOpcoes)
+        if (o.nome == nome)
+            return &o;
+    return nullptr;
+}
+
+const DefinicaoComando* buscarComando(std::string_view nome) {
+    for (const DefinicaoComando& c : TabelaComandos)
+        if (c.nome == nome)
+            return &c;
+    return nullptr;
+}
+
+// "ler, decodificar, verificar ou corrigir"
+std::string ListaDeComandos() {
+    std::string lista;
+    const std::size_t n = std::size(TabelaComandos);
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i > 0)
+            lista += i + 1 == n ? " ou " : ", ";
+        lista += TabelaComandos[i].nome;
+    }
+    return lista;
+}
+
+// Reads one option at args[i] (and its value, moving i past it).
+std::string lerOpcao(const std::vector<std::string>& args, std::size_t& i, Opcoes& o,
+                     std::vector<std::string_view>& vistas) {
+    const std::string& a = args[i];
+    const std::size_t igual = a.find('=');
+    const std::string_view nome = std::string_view(a).substr(0, igual);
+    const Opcao* opcao = buscarOpcao(nome);
+    if (!opcao)
+        return "opção desconhecida: " + std::string(nome);
+    if (!(opcao->comandos & Em(o.comando)))
+        return "o comando " + std::string(NomeDoComando(o.comando)) + " não aceita a opção " +
+               std::string(nome);
+    for (const std::string_view v : vistas)
+        if (v == opcao->nome)
+            return "opção repetida: " + std::string(nome);
+    vistas.push_back(opcao->nome);
+    std::string valor;
+    if (igual != std::string::npos) {
+        if (!opcao->valor)
+            return "a opção " + std::string(nome) + " não leva valor";
+        valor = a.substr(igual + 1);
+    } else if (opcao->valor) {
+        if (i + 1 >= args.size())
+            return "a opção " + std::string(nome) + " precisa de um valor";
+        valor = args[++i];
+    }
+    return opcao->aplicar(o, valor);
 }
 
 } // namespace
 
 const char* NomeDoComando(Comando comando) {
-    switch (comando) {
-    case Comando::Ler:
-        return "ler";
-    case Comando::Decodificar:
-        return "decodificar";
-    case Comando::Verificar:
-        return "verificar";
-    case Comando::Nenhum:
-        break;
-    }
+    for (const DefinicaoComando& c : TabelaComandos)
+        if (c.comando == comando)
+            return c.nome.data();
     return "";
 }
 
@@ -88,7 +281,7 @@ Argumentos LerArgumentos(const std::vector<std::string>& args) {
     Argumentos r;
     Opcoes& o = r.opcoes;
     if (args.empty()) {
-        r.erro = "falta o comando (ler, decodificar ou verificar)";
+        r.erro = "falta o comando (" + ListaDeComandos() + ")";
         return r;
     }
     const std::string& primeiro = args.front();
@@ -100,16 +293,12 @@ Argumentos LerArgumentos(const std::vector<std::string>& args) {
         o.versao = true;
         return r;
     }
-    if (primeiro == "ler")
-        o.comando = Comando::Ler;
-    else if (primeiro == "decodificar")
-        o.comando = Comando::Decodificar;
-    else if (primeiro == "verificar")
-        o.comando = Comando::Verificar;
-    else {
+    const DefinicaoComando* comando = buscarComando(primeiro);
+    if (!comando) {
         r.erro = "comando desconhecido: " + primeiro;
         return r;
     }
+    o.comando = comando->comando;
 
     std::vector<std::string_view> vistas;
     bool soArquivos = false; // after "--"
@@ -117,76 +306,18 @@ Argumentos LerArgumentos(const std::vector<std::string>& args) {
         const std::string& a = args[i];
         if (soArquivos || a == "-" || a.empty() || a[0] != '-') {
             o.arquivos.push_back(a);
-            continue;
-        }
-        if (a == "--") {
+        } else if (a == "--") {
             soArquivos = true;
-            continue;
-        }
-        if (a == "--help" || a == "-h") {
-            o.ajuda = true;
+        } else if (a == "--help" || a == "-h") {
+            o.ajuda = true; // help wins over whatever is still wrong or missing
             return r;
-        }
-        const std::size_t igual = a.find('=');
-        const std::string_view nome = std::string_view(a).substr(0, igual);
-        const Opcao* opcao = buscarOpcao(nome);
-        const bool aceita = opcao && (o.comando == Comando::Ler           ? opcao->ler
-                                      : o.comando == Comando::Decodificar ? opcao->decodificar
-                                                                          : false);
-        if (!aceita) {
-            r.erro = std::string(opcao ? "o comando " + std::string(NomeDoComando(o.comando)) +
-                                             " não aceita a opção "
-                                       : std::string("opção desconhecida: ")) +
-                     std::string(nome);
-            return r;
-        }
-        for (const std::string_view v : vistas)
-            if (v == opcao->nome) {
-                r.erro = "opção repetida: " + std::string(nome);
-                return r;
-            }
-        vistas.push_back(opcao->nome);
-        std::string valor;
-        if (igual != std::string::npos) {
-            if (!opcao->valor) {
-                r.erro = "a opção " + std::string(nome) + " não leva valor";
-                return r;
-            }
-            valor = a.substr(igual + 1);
-        } else if (opcao->valor) {
-            if (i + 1 >= args.size()) {
-                r.erro = "a opção " + std::string(nome) + " precisa de um valor";
-                return r;
-            }
-            valor = args[++i];
-        }
-        if (std::string erro = aplicar(o, nome, valor); !erro.empty()) {
+        } else if (std::string erro = lerOpcao(args, i, o, vistas); !erro.empty()) {
             r.erro = std::move(erro);
             return r;
         }
     }
 
-    const std::size_t n = o.arquivos.size();
-    switch (o.comando) {
-    case Comando::Ler:
-        if (n != 1)
-            r.erro = n == 0 ? "falta o arquivo de layout" : "ler recebe um só arquivo de layout";
-        break;
-    case Comando::Decodificar:
-        if (n == 0)
-            r.erro = "falta o arquivo de layout";
-        else if (n > 2)
-            r.erro = "decodificar recebe o layout e no máximo um arquivo de cartões";
-        break;
-    case Comando::Verificar:
-        if (n == 0)
-            r.erro = "falta o arquivo de layout";
-        break;
-    case Comando::Nenhum:
-        break;
-    }
-    if (r.erro.empty() && o.anexar && (!o.saida || *o.saida == "-"))
-        r.erro = "--anexar precisa de --saida com um arquivo";
+    r.erro = comando->conferir(o);
     return r;
 }
 

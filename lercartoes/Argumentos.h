@@ -11,7 +11,18 @@
 // The reader's port range in the messages' words: "1 a 9".
 std::string FaixaDePortas();
 
-enum class Comando { Nenhum, Ler, Decodificar, Verificar };
+enum class Comando { Nenhum, Ler, Decodificar, Verificar, Corrigir };
+
+// corrigir: grading the answers by a key (its files and numbers as given).
+struct OpcoesCorrigir {
+    std::string gabarito;
+    std::optional<std::string> versao, turma, inscricao;
+    std::optional<std::string> relatorio; // a .pdf
+    double errada = 0, branca = 0, escala = 10;
+    std::optional<double> aprovacao;
+    bool separadorDado = false; // --separador given: else the answers' own
+    bool planilha = false;      // --saida names a .xlsx
+};
 
 struct Opcoes {
     Comando comando = Comando::Nenhum;
@@ -24,6 +35,7 @@ struct Opcoes {
     std::optional<std::int64_t> limite;
     char separador = ',';
     bool estrito = false; // a card text outside the format stops the work (exit 1)
+    OpcoesCorrigir corrigir;
 };
 
 struct Argumentos {

@@ -15,6 +15,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <system_error>
 
 namespace {
 // Rows are written in batches of about this size: one write per row would
@@ -56,8 +57,9 @@ int ComandoDecodificar(const Opcoes& o) {
     }
 
     SaidaCsv saida;
-    if (const std::string recusa = saida.Abrir(
-            {o.saida, false, /*temporario=*/true, /*sugerirAnexar=*/false}, cabecalho, o.separador);
+    if (const std::string recusa =
+            saida.Abrir({o.saida, false, /*temporario=*/true, /*sugerirAnexar=*/false}, cabecalho,
+                        o.separador, decodificador.Colunas());
         !recusa.empty()) {
         if (saida.SaidaFechada())
             return CodigoSaida::Sucesso;
@@ -76,8 +78,11 @@ int ComandoDecodificar(const Opcoes& o) {
     LeitorBaralho baralho([&](char* destino, std::size_t maximo) -> std::ptrdiff_t {
         if (daEntradaPadrao) {
             const std::ptrdiff_t n = Sistema::Ler(0, destino, maximo);
-            if (n < 0)
-                erroDaEntrada = qt_error_string(errno).toStdString();
+            if (n < 0) {
+                const int codigo = errno;
+                erroDaEntrada =
+                    MotivoFalha::Texto(std::errc(codigo), qt_error_string(codigo)).toStdString();
+            }
             return n;
         }
         return static_cast<std::ptrdiff_t>(entrada.read(destino, static_cast<qint64>(maximo)));
@@ -117,7 +122,11 @@ int ComandoDecodificar(const Opcoes& o) {
                 Avisar("mais linhas fora do formato: só são contadas no resumo");
         }
         decodificador.Decodificar(*texto, cartao);
-        Csv::AcrescentarLinha(linhas, numero++, cartao, o.separador);
+        if (!saida.Planilha())
+            Csv::AcrescentarLinha(linhas, numero, cartao, o.separador);
+        else if (!saida.GravarNaPlanilha(numero, cartao))
+            return falhaDeGravacao();
+        ++numero;
         if (cartao.Erros() > 0)
             ++comErro;
         if (linhas.size() >= Lote) {
@@ -137,9 +146,12 @@ int ComandoDecodificar(const Opcoes& o) {
     const std::int64_t decodificados = numero - primeiro;
     if (baralho.Falhou()) {
         Avisar("erro de leitura do arquivo de cartões (" +
-               (daEntradaPadrao ? erroDaEntrada : entrada.errorString().toStdString()) + "); " +
-               plural(decodificados, "cartão decodificado", "cartões decodificados") + " até ali" +
-               (saida.Temporaria() ? ", e o arquivo de saída não foi criado" : ""));
+               (daEntradaPadrao ? erroDaEntrada
+                                : MotivoFalha::Texto(MotivoFalha::CausaLeitura(entrada.fileName()),
+                                                     entrada.errorString())
+                                      .toStdString()) +
+               "); " + plural(decodificados, "cartão decodificado", "cartões decodificados") +
+               " até ali" + (saida.Temporaria() ? ", e o arquivo de saída não foi criado" : ""));
         saida.Descartar();
         return CodigoSaida::Falha;
     }

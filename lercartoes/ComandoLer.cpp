@@ -157,7 +157,7 @@ int Leitura::Executar(int porta) {
         Csv::AcrescentarLinha(linha, numero, cartao, o_.separador);
         if (linhasNoTerminal_)
             progresso_.Apagar();
-        if (!saida_.Gravar(linha, true)) {
+        if (!saida_.Gravar(linha, true) || !saida_.GravarNaPlanilha(numero, cartao)) {
             progresso_.Encerrar();
             if (saida_.SaidaFechada()) { // "| head": the reader of the rows wanted no more
                 const bool fechada = fechar();
@@ -200,7 +200,8 @@ int ComandoLer(const Opcoes& o) {
     // Straight into the file: each row is on the disk before the next card is read.
     if (const std::string recusa =
             saida.Abrir({o.saida, o.anexar, /*temporario=*/false, /*sugerirAnexar=*/true},
-                        Csv::Cabecalho(decodificador.Colunas(), o.separador), o.separador);
+                        Csv::Cabecalho(decodificador.Colunas(), o.separador), o.separador,
+                        decodificador.Colunas());
         !recusa.empty()) {
         if (saida.SaidaFechada())
             return CodigoSaida::Sucesso;
@@ -212,5 +213,9 @@ int ComandoLer(const Opcoes& o) {
     // A file with only its header would refuse the same command run again.
     if (saida.RemoverSeSemLinhas())
         Avisar("nenhum cartão foi gravado: o arquivo de saída " + *o.saida + " foi removido.");
+    else if (!saida.Concluir()) { // a workbook is written now, from the cards read
+        Avisar("não foi possível gravar " + saida.Descricao() + ": " + saida.Erro() + ".");
+        return CodigoSaida::Falha;
+    }
     return codigo;
 }

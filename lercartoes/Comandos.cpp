@@ -29,7 +29,7 @@ int Executar(const std::vector<std::string>& args) {
         return CodigoSaida::Recusa;
     }
     if (o.ajuda) {
-        std::fputs(TextoAjuda(o.comando), stdout);
+        std::fputs(TextoAjuda(o.comando).c_str(), stdout);
         return CodigoSaida::Sucesso;
     }
     if (o.versao) {
@@ -43,6 +43,8 @@ int Executar(const std::vector<std::string>& args) {
         return ComandoDecodificar(o);
     case Comando::Verificar:
         return ComandoVerificar(o);
+    case Comando::Corrigir:
+        return ComandoCorrigir(o);
     case Comando::Nenhum:
         break;
     }

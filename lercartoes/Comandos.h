@@ -1,6 +1,6 @@
 #pragma once
 
-// The three commands, each from its parsed options to the exit code.
+// The commands, each from its parsed options to the exit code.
 
 #include "Argumentos.h"
 #include "ArquivoConfiguracao.h"
@@ -26,6 +26,7 @@ int Executar(const std::vector<std::string>& args);
 int ComandoLer(const Opcoes& opcoes);
 int ComandoDecodificar(const Opcoes& opcoes);
 int ComandoVerificar(const Opcoes& opcoes);
+int ComandoCorrigir(const Opcoes& opcoes);
 
 // Messages on standard error, "lercartoes: " first.
 void Avisar(const std::string& mensagem);

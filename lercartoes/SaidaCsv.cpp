@@ -22,7 +22,27 @@ std::string motivo(const QFile& arquivo, qint64 tamanho = 0) {
 }
 } // namespace
 
-std::string SaidaCsv::Abrir(const Pedido& pedido, const std::string& cabecalho, char separador) {
+namespace {
+bool ehPlanilha(const QString& caminho) {
+    return caminho.endsWith(QStringLiteral(".xlsx"), Qt::CaseInsensitive);
+}
+
+// A hidden name beside the final one, not yet taken.
+QString nomeTemporario(const QString& caminho) {
+    const QFileInfo info(caminho);
+    for (int tentativa = 0;; ++tentativa) {
+        const QString nome = info.absoluteDir().filePath(
+            QStringLiteral(".%1.%2.parcial")
+                .arg(info.fileName())
+                .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')));
+        if (!QFileInfo::exists(nome) || tentativa >= 100)
+            return nome;
+    }
+}
+} // namespace
+
+std::string SaidaCsv::Abrir(const Pedido& pedido, const std::string& cabecalho, char separador,
+                            const std::vector<std::string>& colunas) {
     if (!pedido.caminho || *pedido.caminho == "-") {
         tipo_ = Tipo::SaidaPadrao;
         if (!arquivo_.open(1 /* standard output */, QIODevice::WriteOnly | QIODevice::Unbuffered,
@@ -39,6 +59,8 @@ std::string SaidaCsv::Abrir(const Pedido& pedido, const std::string& cabecalho, 
     const QFileInfo info(caminho);
     if (info.isDir())
         return "o arquivo de saída " + nome + " é uma pasta";
+    if (ehPlanilha(caminho) && (!info.exists() || info.isFile()))
+        return abrirPlanilha(pedido, caminho, cabecalho, colunas);
     if (pedido.anexar)
         return abrirAnexo(caminho, cabecalho, separador);
     // A device or a pipe named by the operator (/dev/null, a FIFO) takes the rows as they come.
@@ -141,7 +163,96 @@ std::string SaidaCsv::abrirAnexo(const QString& caminho, const std::string& cabe
     return {};
 }
 
+std::string SaidaCsv::abrirPlanilha(const Pedido& pedido, const QString& caminho,
+                                    const std::string& cabecalho,
+                                    const std::vector<std::string>& colunas) {
+    const std::string nome = caminho.toStdString();
+    if (pedido.anexar)
+        return "uma planilha (.xlsx) não pode ser continuada com --anexar; continue a leitura "
+               "num arquivo .csv";
+    if (QFileInfo::exists(caminho) || QFileInfo(caminho).isSymLink())
+        return "o arquivo de saída " + nome + " já existe; escolha outro nome ou apague-o antes";
+    planilhaFinal_ = caminho;
+    planilhaTemporaria_ = nomeTemporario(caminho);
+    planilha_ = std::make_unique<PlanilhaRespostas>();
+    if (const std::string erro = planilha_->Abrir(planilhaTemporaria_.toStdString(), colunas);
+        !erro.empty()) {
+        planilha_.reset();
+        return "não foi possível criar o arquivo de saída " + nome + ": " + erro;
+    }
+    if (pedido.temporario) {
+        // The temporary name taken now, empty, so that a folder that cannot
+        // take the file is refused before any work; the workbook is written
+        // over it at the end. Ctrl-C from here on removes it.
+        QFile reserva(planilhaTemporaria_);
+        if (!reserva.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            planilha_.reset();
+            return "não foi possível criar o arquivo de saída " + nome + ": " + motivo(reserva);
+        }
+        tipo_ = Tipo::SoPlanilha;
+        Sistema::RemoverAoInterromper(planilhaTemporaria_);
+        return {};
+    }
+    // ler: the rows on the disk card by card in the hidden CSV, as any CSV output.
+    const QFileInfo info(caminho);
+    const QString copia = info.absoluteDir().filePath("." + info.fileName() + ".csv");
+    if (QFileInfo::exists(copia) || QFileInfo(copia).isSymLink()) {
+        planilha_.reset();
+        return "o arquivo " + copia.toStdString() +
+               " já existe: ele guarda os cartões de uma leitura que não terminou; renomeie-o "
+               "para .csv para usá-lo, ou apague-o antes";
+    }
+    const std::string erro = abrirNovo(copia, cabecalho);
+    if (!erro.empty())
+        planilha_.reset();
+    return erro;
+}
+
+bool SaidaCsv::GravarNaPlanilha(std::int64_t numero, const CartaoDecodificado& cartao) {
+    if (!planilha_ || planilha_->Linha(numero, cartao)) {
+        linhas_ = true;
+        return true;
+    }
+    erro_ = planilha_->Erro();
+    return false;
+}
+
+// The workbook written under its temporary name, put on the disk, then given
+// its name; the hidden CSV of ler removed after that.
+bool SaidaCsv::concluirPlanilha() {
+    const std::string erro = planilha_->Concluir();
+    planilha_.reset();
+    const QString copia = tipo_ == Tipo::Novo ? arquivo_.fileName() : QString();
+    const std::string ficaram =
+        copia.isEmpty() ? std::string() : "; as linhas ficaram em " + copia.toStdString();
+    QFile temporaria(planilhaTemporaria_);
+    if (!erro.empty() || !temporaria.open(QIODevice::ReadOnly) ||
+        !Sistema::GravarNoDisco(temporaria.handle())) {
+        temporaria.remove();
+        Sistema::RemoverAoInterromper({});
+        erro_ = (erro.empty() ? "os dados não chegaram ao disco" : erro) + ficaram;
+        return false;
+    }
+    temporaria.close();
+    // Never over a file that appeared meanwhile: rename refuses an existing name.
+    if (!QFile::rename(planilhaTemporaria_, planilhaFinal_)) {
+        QFile::remove(planilhaTemporaria_);
+        Sistema::RemoverAoInterromper({});
+        erro_ = (QFileInfo::exists(planilhaFinal_) ? "o arquivo passou a existir durante o trabalho"
+                                                   : "não foi possível dar o nome ao arquivo") +
+                ficaram;
+        return false;
+    }
+    Sistema::RemoverAoInterromper({});
+    if (!copia.isEmpty())
+        arquivo_.remove();
+    Sistema::GravarPastaNoDisco(QFileInfo(planilhaFinal_).absolutePath());
+    return true;
+}
+
 bool SaidaCsv::Gravar(std::string_view bytes, bool sincronizar) {
+    if (tipo_ == Tipo::SoPlanilha) // its rows go through GravarNaPlanilha
+        return true;
     if (!bytes.empty())
         linhas_ = true;
     while (!bytes.empty()) {
@@ -164,6 +275,8 @@ bool SaidaCsv::Gravar(std::string_view bytes, bool sincronizar) {
 }
 
 bool SaidaCsv::Concluir() {
+    if (planilha_)
+        return concluirPlanilha();
     if (tipo_ != Tipo::Temporario)
         return true;
     const QString temporario = arquivo_.fileName();
@@ -189,6 +302,12 @@ bool SaidaCsv::Concluir() {
 }
 
 void SaidaCsv::Descartar() {
+    if (planilha_) { // only decodificar's empty reserved name is on the disk yet
+        planilha_.reset();
+        if (tipo_ == Tipo::SoPlanilha)
+            QFile::remove(planilhaTemporaria_);
+        Sistema::RemoverAoInterromper({});
+    }
     if (tipo_ != Tipo::Temporario)
         return;
     arquivo_.remove(); // closes it first
@@ -201,6 +320,7 @@ bool SaidaCsv::RemoverSeSemLinhas() {
     const QString pasta = QFileInfo(arquivo_.fileName()).absolutePath();
     if (!arquivo_.remove())
         return false;
+    planilha_.reset();
     Sistema::GravarPastaNoDisco(pasta);
     return true;
 }

@@ -6,13 +6,24 @@
 // the rows directly (ler: each row on the disk before the next card), or
 // through a temporary file beside it that gets the name only when the work is
 // complete (decodificar: an interrupted or failed run leaves nothing).
+//
+// A name ending in ".xlsx" asks for a workbook (PlanilhaRespostas), which is
+// written only once the work is complete, under a temporary name first. While
+// ler reads, its rows go as well to a hidden CSV beside the workbook
+// (".NOME.xlsx.csv"), on the disk card by card as any CSV output, so that a
+// crash loses no card read; it is removed once the workbook has its name.
+// decodificar needs no such copy. A workbook is never appended to.
+
+#include "PlanilhaRespostas.h"
 
 #include <QFile>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class SaidaCsv {
 public:
@@ -25,7 +36,9 @@ public:
 
     // Opens the output and writes the header where it belongs (synchronized
     // with the disk). Empty when done, else the refusal in Portuguese.
-    std::string Abrir(const Pedido& pedido, const std::string& cabecalho, char separador);
+    // colunas: the decoder's, for a workbook's header.
+    std::string Abrir(const Pedido& pedido, const std::string& cabecalho, char separador,
+                      const std::vector<std::string>& colunas = {});
 
     // The number of the first card to write: 1, or after the appended file's last row.
     std::int64_t ProximoNumero() const { return proximo_; }
@@ -38,8 +51,14 @@ public:
     // "| head"). The work then ends quietly: that reader wanted no more.
     bool SaidaFechada() const { return fechada_; }
 
+    // With a workbook: the card's row in it (its CSV row still goes through
+    // Gravar). True without a workbook; on false, Erro() says why.
+    bool Planilha() const { return planilha_ != nullptr; }
+    bool GravarNaPlanilha(std::int64_t numero, const CartaoDecodificado& cartao);
+
     // The rows are complete: a temporary file is put on the disk and takes
-    // its name. On false, Erro() says why (the rows stay in the temporary file).
+    // its name; a workbook is written, then takes its name. On false, Erro()
+    // says why (the rows stay in the temporary file, or the hidden CSV).
     bool Concluir();
     // The work failed: a temporary file is removed.
     void Descartar();
@@ -50,19 +69,23 @@ public:
     // Standard output, as a terminal or not.
     bool NaSaidaPadrao() const { return tipo_ == Tipo::SaidaPadrao; }
     // The rows go to a temporary file that gets its name at Concluir.
-    bool Temporaria() const { return tipo_ == Tipo::Temporario; }
+    bool Temporaria() const { return tipo_ == Tipo::Temporario || tipo_ == Tipo::SoPlanilha; }
 
     std::string Erro() const { return erro_; }
     // "no arquivo X" or "na saída padrão", for the summaries.
     std::string Descricao() const { return descricao_; }
 
 private:
-    enum class Tipo { SaidaPadrao, Dispositivo, Novo, Temporario, Anexo };
+    enum class Tipo { SaidaPadrao, Dispositivo, Novo, Temporario, Anexo, SoPlanilha };
 
     std::string abrirNovo(const QString& caminho, const std::string& cabecalho);
     std::string abrirTemporario(const QString& caminho, const std::string& cabecalho);
     std::string abrirAnexo(const QString& caminho, const std::string& cabecalho, char separador);
     std::string abrirDispositivo(const QString& caminho, const std::string& cabecalho);
+    std::string abrirPlanilha(const Pedido& pedido, const QString& caminho,
+                              const std::string& cabecalho,
+                              const std::vector<std::string>& colunas);
+    bool concluirPlanilha();
 
     Tipo tipo_ = Tipo::SaidaPadrao;
     QFile arquivo_;
@@ -72,4 +95,6 @@ private:
     bool fechada_ = false;
     std::string erro_;
     std::string descricao_ = "na saída padrão";
+    std::unique_ptr<PlanilhaRespostas> planilha_;
+    QString planilhaFinal_, planilhaTemporaria_;
 };

@@ -32,6 +32,14 @@ bool SeparadorValido(char separador) {
     return c != 0 && c < 0x80 && separador != '"' && separador != '\r' && separador != '\n';
 }
 
+std::optional<char> SeparadorDoTexto(std::string_view texto) {
+    if (texto == "tab" || texto == "\\t")
+        return '\t';
+    if (texto.size() != 1 || !SeparadorValido(texto[0]))
+        return std::nullopt;
+    return texto[0];
+}
+
 void AcrescentarCampo(std::string& saida, std::string_view campo, char separador) {
     if (!precisaAspas(campo, separador)) {
         saida += campo;

@@ -7,6 +7,7 @@
 #include "Decodificador.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,10 @@ inline constexpr std::string_view FimDeLinha = "\r\n";
 // A separator is one ASCII character that cannot be confused with quoting or
 // a row's end.
 bool SeparadorValido(char separador);
+
+// The separator an operator typed: one valid character, or "tab" (or "\\t")
+// for a tab, which is awkward to type in a shell; nothing when refused.
+std::optional<char> SeparadorDoTexto(std::string_view texto);
 
 void AcrescentarCampo(std::string& saida, std::string_view campo, char separador);
 

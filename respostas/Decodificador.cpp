@@ -41,23 +41,27 @@ struct Linha {
     std::uint16_t erros;
 };
 
-// A card line's 12 characters start at p; 16 may be read.
-Linha classificar(const char* p) {
+// A card line's 12 characters start at p; 16 may be read. Escalar: a
+// character at a time even where SSE2 is.
+template <bool Escalar> Linha classificar(const char* p) {
 #ifdef DECODIFICADOR_SSE2
-    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-    const auto bits = [&x](char c) {
-        return static_cast<std::uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, _mm_set1_epi8(c))) &
-                                          0xFFF);
-    };
-    return {bits('1'), bits('X')};
-#else
-    Linha l{0, 0};
-    for (int c = 0; c < ConstantesCartao::Colunas; ++c) {
-        l.marcas |= static_cast<std::uint16_t>((p[c] == '1') << c);
-        l.erros |= static_cast<std::uint16_t>((p[c] == 'X') << c);
-    }
-    return l;
+    if constexpr (!Escalar) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const auto bits = [&x](char c) {
+            return static_cast<std::uint16_t>(
+                _mm_movemask_epi8(_mm_cmpeq_epi8(x, _mm_set1_epi8(c))) & 0xFFF);
+        };
+        return {bits('1'), bits('X')};
+    } else
 #endif
+    {
+        Linha l{0, 0};
+        for (int c = 0; c < ConstantesCartao::Colunas; ++c) {
+            l.marcas |= static_cast<std::uint16_t>((p[c] == '1') << c);
+            l.erros |= static_cast<std::uint16_t>((p[c] == 'X') << c);
+        }
+        return l;
+    }
 }
 
 // Four cells' characters by their bits (bit i, cell i): '0' or '1' as
@@ -248,7 +252,8 @@ void Decodificador::planejarTrechos() {
             acrescentar(c);
 }
 
-void Decodificador::Decodificar(std::string_view texto, CartaoDecodificado& cartao) const {
+template <bool Escalar>
+void Decodificador::decodificar(std::string_view texto, CartaoDecodificado& cartao) const {
     texto = TextoCartao::Texto(texto);
     // Each line is looked at 16 characters at a time, straight in the text
     // while it lasts, then in a copy padded with unmarked cells.
@@ -256,13 +261,13 @@ void Decodificador::Decodificar(std::string_view texto, CartaoDecodificado& cart
     for (int r = 0; r < linhasLidas_; ++r) {
         const std::size_t inicio = static_cast<std::size_t>(ConstantesCartao::Colunas * r);
         if (inicio + 16 <= texto.size()) {
-            linhas[static_cast<std::size_t>(r)] = classificar(texto.data() + inicio);
+            linhas[static_cast<std::size_t>(r)] = classificar<Escalar>(texto.data() + inicio);
         } else {
             char resto[16];
             std::memset(resto, '0', sizeof resto);
             if (inicio < texto.size())
                 std::memcpy(resto, texto.data() + inicio, texto.size() - inicio);
-            linhas[static_cast<std::size_t>(r)] = classificar(resto);
+            linhas[static_cast<std::size_t>(r)] = classificar<Escalar>(resto);
         }
     }
 
@@ -335,4 +340,12 @@ void Decodificador::Decodificar(std::string_view texto, CartaoDecodificado& cart
     }
     cartao.tamanho_ = static_cast<std::size_t>(v - inicio);
     cartao.erros_ = erros;
+}
+
+void Decodificador::Decodificar(std::string_view texto, CartaoDecodificado& cartao) const {
+    decodificar<false>(texto, cartao);
+}
+
+void Decodificador::DecodificarEscalar(std::string_view texto, CartaoDecodificado& cartao) const {
+    decodificar<true>(texto, cartao);
 }

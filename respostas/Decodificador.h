@@ -64,6 +64,10 @@ public:
     // its end are unmarked.
     void Decodificar(std::string_view texto, CartaoDecodificado& cartao) const;
 
+    // The same a character at a time, as a build without SSE2 decodes: the
+    // tests compare it with the fast path on one machine.
+    void DecodificarEscalar(std::string_view texto, CartaoDecodificado& cartao) const;
+
 private:
     enum class Modo : std::uint8_t {
         Binario,   // one character per cell: "1", "0", "?"
@@ -93,6 +97,9 @@ private:
         std::uint32_t fim;
     };
     std::uint32_t tabelaDeRespostas(std::string_view textos, bool semTexto);
+
+    template <bool Escalar>
+    void decodificar(std::string_view texto, CartaoDecodificado& cartao) const;
 
     void acrescentarItem(std::string coluna, Modo modo, int linha, int linhas);
     void planejarTrechos();

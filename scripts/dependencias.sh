@@ -9,6 +9,7 @@ PACOTES_BASE=(
   g++ make cmake pkgconf googletest
   qt6-base-dev qt6-base-dev-tools libgl-dev
   qt6-translations-l10n fonts-liberation
+  libxlsxwriter-dev
 )
 
 instalar_dependencias() {

@@ -31,10 +31,13 @@
 #   with error; the reader ends reading by itself, which the status says with
 #   the count (checked offscreen) while "Sair" stays on: the session ends by it.
 #   lercartoes (no window): a deck with lines outside the card format is
-#   decoded, the lines named and counted; --estrito refuses it.
+#   decoded, the lines named and counted; --estrito refuses it. The answers
+#   workbook of decodificar read back by openpyxl, and a report's PDF by
+#   pdfinfo and pdftotext.
 #
 # Usage: scripts/e2e.sh [--capturas FOLDER]
 #   --capturas: also put the windows' screenshots (quadrel.png, probel.png)
+#   and the report's first page (relatorio.png)
 #   into FOLDER; scripts/capturas.sh uses it for the README.
 # What was compared, the programs' output and a screenshot of any failure
 # stay in build/e2e/.
@@ -626,3 +629,65 @@ lercartoes_fora_do_formato() {
   [ "$rc" = 1 ] || falhar "decodificar --estrito ended with $rc, not 1"
 }
 lercartoes_fora_do_formato
+
+# --- lercartoes: the workbook and the printed report, read back --------------
+# The answers workbook of decodificar opened by openpyxl (registration numbers
+# and answers text cells, numbers as numbers); the report of a made-up grading
+# (relatorio_exemplo) by poppler's pdfinfo and pdftotext. With --capturas its
+# first page becomes the README's picture. No window: only the programs.
+lercartoes_planilha_e_relatorio() {
+  passo "lercartoes: the answers workbook and the printed report"
+  instalar_pacotes python3-openpyxl poppler-utils
+  local pasta=$TMP/planilha erros
+  mkdir -p "$pasta"
+  # Port 1, B, five lines, two groups: "Inscricao" of type 1 (registration,
+  # 0 to 9) on lines 1-3 and "Q" of type 3 (two divisions, A to E) on 4-5.
+  { printf '%s\r\n' 1 B 5 2 0 Inscricao 1 3 1 1 Q 4 5 3 1
+    for _ in $(seq 1081); do printf '0\r\n'; done; } >"$pasta/prova.cfg"
+  # Card 1: registration 007, A in both divisions of line 4 (questions 1 and
+  # 3: a division's questions are numbered down its lines); card 2 blank.
+  printf '%s\n' "001000000000001000000000000000000100010000010000000000000000" '' \
+    >"$pasta/cartoes.txt"
+  erros=$("$BIN/lercartoes" decodificar "$pasta/prova.cfg" "$pasta/cartoes.txt" \
+    --saida "$pasta/respostas.xlsx" 2>&1 >/dev/null) || falhar "decodificar to xlsx failed: $erros"
+  cp "$pasta/respostas.xlsx" "$ARTEFATOS/lercartoes-respostas.xlsx"
+  erros=$(/usr/bin/python3 - "$pasta/respostas.xlsx" 2>&1 <<'PY'
+import sys
+import openpyxl
+
+livro = openpyxl.load_workbook(sys.argv[1])
+assert livro.sheetnames == ["Respostas"], livro.sheetnames
+folha = livro["Respostas"]
+linhas = [[c for c in linha] for linha in folha.iter_rows()]
+cabecalho = [c.value for c in linhas[0]]
+assert cabecalho == ["cartao", "erros", "Inscricao", "Q:1", "Q:2", "Q:3", "Q:4"], cabecalho
+um = linhas[1]
+assert [c.value for c in um] == [1, 0, "007", "A", None, "A", None], [c.value for c in um]
+assert um[0].data_type == "n" and um[1].data_type == "n", (um[0].data_type, um[1].data_type)
+assert um[2].data_type == "s" and um[5].data_type == "s", (um[2].data_type, um[5].data_type)
+dois = [c.value for c in linhas[2]]
+assert dois[:3] == [2, 0, "---"], dois
+assert len(linhas) == 3, len(linhas)
+assert folha.freeze_panes == "A2", folha.freeze_panes
+assert folha.auto_filter.ref == "A1:G3", folha.auto_filter.ref
+PY
+) || falhar "the answers workbook is not what decodificar read: $erros"
+
+  "$BIN/relatorio_exemplo" "$pasta/relatorio.pdf" 2>/dev/null || falhar "the report was not written"
+  cp "$pasta/relatorio.pdf" "$ARTEFATOS/relatorio.pdf"
+  local info texto
+  info=$(pdfinfo "$pasta/relatorio.pdf") || falhar "pdfinfo does not open the report"
+  grep -q '^Pages: *6$' <<<"$info" || falhar "the report has not 6 pages: $info"
+  grep -q '^Page size: *595\(\.[0-9]*\)\? x 842\(\.[0-9]*\)\? pts (A4)' <<<"$info" ||
+    falhar "the report is not A4: $info"
+  texto=$(pdftotext -layout "$pasta/relatorio.pdf" -)
+  local esperado
+  for esperado in "Relatório da correção" "Distribuição das notas" "Respostas por questão" \
+    "Análise dos itens" "discrimina pouco" "Página 1 de 6" "Página 6 de 6" "KR-20" "0,812"; do
+    grep -qF "$esperado" <<<"$texto" || falhar "the report does not show \"$esperado\""
+  done
+  if [ -n "$CAPTURAS" ]; then
+    pdftoppm -png -r 60 -f 1 -l 1 -singlefile "$pasta/relatorio.pdf" "$CAPTURAS/relatorio"
+  fi
+}
+lercartoes_planilha_e_relatorio

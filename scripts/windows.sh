@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Cross-compiles the parts without widgets (card grid, configuration-file
-# format, card-text counting, the stand-in Vexa800.dll and their GoogleTest
-# tests) for 32-bit and 64-bit Windows with mingw-w64, and runs the tests
-# under Wine, headless:
+# Cross-compiles the parts without widgets (the card library: grid, layout
+# file format, card text and its format check, deck reader; the decoder and
+# the CSV rows; the stand-in Vexa800.dll and its simulator) with their
+# GoogleTest tests for 32-bit and 64-bit Windows with mingw-w64, and runs
+# the tests under Wine, headless:
 #   scripts/windows.sh [--skip-install]
 # Builds into build-win32/ and build-win64/, each with its own Wine prefix.
 # 64-bit: every test runs under Wine. 32-bit: the library and the test

@@ -5,6 +5,7 @@
 #include "KitJanela.h"
 #include "TabelaControles.h"
 
+#include "common/tests/apoio/AcoesDeTeste.h"
 #include "common/tests/apoio/CoresDaJanela.h"
 
 #include <QApplication>
@@ -233,9 +234,9 @@ private slots:
         janela.show();
         QVERIFY(QTest::qWaitForWindowExposed(&janela));
         QSignalSpy trocas(g.Itens(), &QButtonGroup::idToggled);
-        QTest::mouseClick(g.Item(1), Qt::LeftButton, {}, QPoint(6, g.Item(1)->height() / 2));
+        AcoesDeTeste::ClicarRadio(g.Item(1));
         QCOMPARE(trocas.count(), 0);
-        QTest::mouseClick(g.Item(0), Qt::LeftButton, {}, QPoint(6, g.Item(0)->height() / 2));
+        AcoesDeTeste::ClicarRadio(g.Item(0));
         QCOMPARE(g.ItemIndex(), 0);
         QCOMPARE(trocas.count(), 2); // item 1 off, item 0 on
         // Once an item had the focus, Qt itself keeps the Tab key off the

@@ -7,8 +7,7 @@
 
 #include "common/tests/apoio/AcoesDeTeste.h"
 #include "common/tests/apoio/PlataformaRoteirizada.h"
-#include "configurator/tests/apoio/AcessoFrmConfig.h"
-#include "configurator/tests/apoio/PastaTemporaria.h"
+#include "configurator/tests/apoio/JanelaDeTeste.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -18,8 +17,6 @@ using AcoesDeTeste::ContarCor;
 using namespace GeometriaCartao;
 
 namespace {
-
-using PastaDeTrabalho = PastaTemporaria;
 
 struct G {
     int F, L, tipo;
@@ -87,8 +84,8 @@ private slots:
     }
     void areaDoCartao() {
         QFETCH(int, linhas);
-        PastaDeTrabalho pasta;
-        TFrmConfig f;
+        JanelaDeTeste j;
+        TFrmConfig& f = j.f;
         montar(f, {{1, linhas, 0}});
         const QImage& im = imagem(f);
         const Retangulo area = RetanguloAreaCartao(linhas);
@@ -122,8 +119,8 @@ private slots:
     }
 
     void exemploTipo3() {
-        PastaDeTrabalho pasta;
-        TFrmConfig f;
+        JanelaDeTeste j;
+        TFrmConfig& f = j.f;
         montar(f, {{1, 4, 0}, {5, 9, 3}});
         QVERIFY(celulaIgual(f, 5, 1, Aspecto::Rotulo, QStringLiteral("1")));
         QVERIFY(celulaIgual(f, 5, 7, Aspecto::Rotulo, QStringLiteral("6")));
@@ -169,8 +166,8 @@ private slots:
         QFETCH(QList<int>, colunas);
         QFETCH(QList<int>, primeira);
         QFETCH(QList<int>, ultima);
-        PastaDeTrabalho pasta;
-        TFrmConfig f;
+        JanelaDeTeste j;
+        TFrmConfig& f = j.f;
         QList<G> grupos;
         if (F > 1)
             grupos << G{1, F - 1, 0};
@@ -199,8 +196,8 @@ private slots:
         QFETCH(int, tipo);
         QFETCH(int, forcada);
         QFETCH(int, primeiroDigito);
-        PastaDeTrabalho pasta;
-        TFrmConfig f;
+        JanelaDeTeste j;
+        TFrmConfig& f = j.f;
         montar(f, {{1, 3, tipo}});
         for (int r = 1; r <= 3; ++r) {
             QVERIFY(celulaIgual(f, r, forcada, Aspecto::Branca));
@@ -211,8 +208,8 @@ private slots:
     }
 
     void celulaMascaradaFicaBranca() {
-        PastaDeTrabalho pasta;
-        TFrmConfig f;
+        JanelaDeTeste j;
+        TFrmConfig& f = j.f;
         A::Mascara(f).Celula(1, 4) = '1';
         A::Mascara(f).Celula(2, 4) = 'x'; // any other value is left undrawn too
         montar(f, {{1, 2, 3}});
@@ -230,8 +227,8 @@ private slots:
     }
     void grupoDesabilitadoMostraSoRotulos() {
         QFETCH(int, tipo);
-        PastaDeTrabalho pasta;
-        TFrmConfig f;
+        JanelaDeTeste j;
+        TFrmConfig& f = j.f;
         A::Mascara(f).DefinirLinhas(1, 3, '1');
         montar(f, {{1, 3, tipo}});
         for (int r = 1; r <= 3; ++r)
@@ -246,8 +243,8 @@ private slots:
     }
 
     void grupoDe90LinhasNumeraAte540() {
-        PastaDeTrabalho pasta;
-        TFrmConfig f;
+        JanelaDeTeste j;
+        TFrmConfig& f = j.f;
         montar(f, {{1, 90, 6}});
         QVERIFY(celulaIgual(f, 90, 11, Aspecto::Rotulo, QStringLiteral("540")));
         QVERIFY(celulaIgual(f, 1, 11, Aspecto::Rotulo, QStringLiteral("451")));
@@ -263,8 +260,8 @@ private slots:
     }
 
     void tipoDesconhecidoNaoDesenhaEOsSeguintesSim() {
-        PastaDeTrabalho pasta;
-        TFrmConfig f;
+        JanelaDeTeste j;
+        TFrmConfig& f = j.f;
         A::Mascara(f).Celula(2, 1) = '0';
         montar(f, {{1, 2, 11}, {3, 3, 3}});
         for (int r = 1; r <= 2; ++r)
@@ -286,8 +283,8 @@ private slots:
     void renderizadorForaDoCartaoOuInvertido() {
         QFETCH(int, F);
         QFETCH(int, L);
-        PastaDeTrabalho pasta;
-        TFrmConfig f;
+        JanelaDeTeste j;
+        TFrmConfig& f = j.f;
         montar(f, {{1, 90, 0}});
         A::Mascara(f).Preencher('0');
         const QImage antes = imagem(f);
@@ -304,8 +301,8 @@ private slots:
     }
 
     void segundoRedesenhoNaoMudaNada() {
-        PastaDeTrabalho pasta;
-        TFrmConfig f;
+        JanelaDeTeste j;
+        TFrmConfig& f = j.f;
         A::Mascara(f).Preencher('0');
         montar(f, {{1, 10, 1}, {11, 20, 3}, {21, 30, 6}, {31, 40, 8}});
         const QImage primeira = imagem(f);
@@ -316,9 +313,8 @@ private slots:
     }
 
     void redesenhoEncerraModoMascara() {
-        PastaDeTrabalho pasta;
-        PlataformaRoteirizada plataforma;
-        TFrmConfig f;
+        JanelaDeTeste j;
+        TFrmConfig& f = j.f;
         Operador::Clicar(f.BitMascara);
         QVERIFY(A::ModoMascara(f));
         f.Canvas();

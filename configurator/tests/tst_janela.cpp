@@ -1,4 +1,6 @@
-// Start-up, showing the focused group, closing and "Ajuda".
+// Start-up, the controls and their faces, showing the focused group, the
+// keyboard on the buttons and "Ajuda"; every way of closing is in
+// tst_fechar_janela.
 
 #include "ArquivoConfiguracao.h"
 #include "GrupoRadio.h"
@@ -27,59 +29,12 @@
 
 using A = AcessoFrmConfig;
 
-// The ways the window is asked to close.
-enum class Fechamento { Botao, Close, EventoDoSistema };
-
-// How the question "Salvar antes de sair?" ends: not asked (no unsaved
-// changes, or nobody to ask), No, Yes with the save dialog cancelled, Yes and
-// saved, Yes and the save failing, or the question escaped (Esc, its close
-// button).
-enum class Desfecho { SemPergunta, Nao, Cancela, Salva, Falha, Escapa };
-
 // What lies in the working folder under the program's name.
 enum class NoDiretorio { Executavel, Pasta, Nada };
 
-Q_DECLARE_METATYPE(Fechamento)
-Q_DECLARE_METATYPE(Desfecho)
 Q_DECLARE_METATYPE(NoDiretorio)
 
 namespace {
-using PastaDeTrabalho = PastaTemporaria;
-
-// Where the save dialog points: into a file where a folder is expected when
-// the save must fail.
-QString Destino(const PastaDeTrabalho& pasta, Desfecho d) {
-    return pasta.Caminho(d == Desfecho::Falha ? QStringLiteral("arquivo/fim.cfg")
-                                              : QStringLiteral("fim.cfg"));
-}
-
-// The operator's answer to the question and the save dialog's choice.
-void Roteirizar(PlataformaRoteirizada& plataforma, Desfecho d, const QString& destino) {
-    if (d != Desfecho::SemPergunta)
-        plataforma.respostas << (d == Desfecho::Nao      ? Plataforma::Resposta::Nao
-                                 : d == Desfecho::Escapa ? Plataforma::Resposta::Cancela
-                                                         : Plataforma::Resposta::Sim);
-    plataforma.arquivosSalvar << (d == Desfecho::Cancela ? QString() : destino);
-}
-
-// The boxes and dialogs shown, in order.
-QStringList CaixasEsperadas(Desfecho d) {
-    const QString pergunta = QStringLiteral("pergunta");
-    const QString salvar = QStringLiteral("salvar");
-    switch (d) {
-    case Desfecho::SemPergunta:
-        return {};
-    case Desfecho::Nao:
-    case Desfecho::Escapa:
-        return {pergunta};
-    case Desfecho::Cancela:
-    case Desfecho::Salva:
-        return {pergunta, salvar};
-    case Desfecho::Falha:
-        return {pergunta, salvar, QStringLiteral("erro")};
-    }
-    return {QStringLiteral("(unknown outcome in the table)")};
-}
 
 // The faces the set-up installs in place of the designed Windows faces: each
 // one's metric twin, so a text keeps the width it was placed for.
@@ -116,9 +71,8 @@ class TstJanela : public QObject {
     Q_OBJECT
 private slots:
     void inicioSemRegistro() {
-        PastaDeTrabalho pasta;
-        PlataformaRoteirizada plataforma;
-        TFrmConfig f;
+        JanelaDeTeste j;
+        TFrmConfig& f = j.f;
         // The title, with room for the current file's name and the unsaved mark.
         QCOMPARE(f.windowTitle(), QStringLiteral("Quadrel - Orvale[*]"));
         QVERIFY(!f.isWindowModified());
@@ -159,7 +113,7 @@ private slots:
         QCOMPARE(f.CobDivisao->itemText(6),
                  QStringLiteral("Seis divisões de 1 quadrícula (Binário com 1 dígito)"));
         QCOMPARE(f.CBSerial->itemText(8), QStringLiteral("COM 9"));
-        QVERIFY(plataforma.caixas.isEmpty());
+        QVERIFY(j.plataforma.caixas.isEmpty());
         // The picture shows one card line.
         QVERIFY(f.ImgCartao->TemImagem());
         QCOMPARE(f.ImgCartao->Imagem().size(), QSize(240, 850));
@@ -218,8 +172,8 @@ private slots:
         QFETCH(QString, tipo);
         QFETCH(QString, pai);
         QFETCH(QRect, lugar);
-        PastaDeTrabalho pasta;
-        TFrmConfig f;
+        JanelaDeTeste j;
+        TFrmConfig& f = j.f;
         auto* w = f.findChild<QWidget*>(nome);
         QVERIFY(w);
         QVERIFY2(w->inherits(qPrintable(tipo)), w->metaObject()->className());
@@ -251,13 +205,13 @@ private slots:
     }
     void controlesDaTabela() {
         QFETCH(qsizetype, linha);
-        PastaDeTrabalho pasta;
-        TFrmConfig f;
+        JanelaDeTeste j;
+        TFrmConfig& f = j.f;
         ConfereTabela::Controle(&f, f.Pagina, TFrmConfig::Controles()[std::size_t(linha)]);
     }
     void ordemDeTabulacaoDaTabela() {
-        PastaDeTrabalho pasta;
-        TFrmConfig f;
+        JanelaDeTeste j;
+        TFrmConfig& f = j.f;
         ConfereTabela::OrdemTab(&f, TFrmConfig::Controles());
         // The description's order of the first stops and the last.
         const QList<QWidget*> paradas = KitJanela::ParadasDeTab(&f, TFrmConfig::Controles());
@@ -269,8 +223,8 @@ private slots:
 
     // The radio groups by name hold the items the handlers listen to.
     void gruposDeRadioPorNome() {
-        PastaDeTrabalho pasta;
-        TFrmConfig f;
+        JanelaDeTeste j;
+        TFrmConfig& f = j.f;
         const QList<QPair<const char*, QButtonGroup*>> grupos = {
             {"RdgLeitura", f.RdgLeitura}, {"RdgHabilitado", f.RdgHabilitado}};
         for (const auto& [nome, itens] : grupos) {
@@ -286,8 +240,8 @@ private slots:
     // installs, and none reaches under the control that follows it on its
     // line. A dotted leader may be cut short of that control, never its words.
     void textosCabemNosLugares() {
-        PastaDeTrabalho pasta;
-        TFrmConfig f;
+        JanelaDeTeste j;
+        TFrmConfig& f = j.f;
         int textos = 0;
         for (QLabel* l : f.findChildren<QLabel*>()) {
             const QString texto = l->text();
@@ -330,8 +284,8 @@ private slots:
     // boxes, the buttons and the three static texts; the controls inside the
     // boxes (the spin boxes too) keep the plain face.
     void negritoSoNosTitulosEBotoes() {
-        PastaDeTrabalho pasta;
-        TFrmConfig f;
+        JanelaDeTeste j;
+        TFrmConfig& f = j.f;
         const QList<QWidget*> negritos = {f.GrbArquivo, f.GrbCartao, f.GrbGrupo,   f.GrbMascara,
                                           f.StxConfig,  f.StxOrvale, f.StxPrograma};
         for (QWidget* w : f.findChildren<QWidget*>()) {
@@ -361,22 +315,25 @@ private slots:
     void diretorioDoPrograma() {
         QFETCH(NoDiretorio, existe);
         QFETCH(bool, encontrado);
-        PastaDeTrabalho pasta;
-        switch (existe) {
-        case NoDiretorio::Executavel:
-            pasta.Criar(TextosQuadrel::NomeExecutavel);
-            break;
-        case NoDiretorio::Pasta:
-            QVERIFY(QDir(pasta.dir.path()).mkdir(TextosQuadrel::NomeExecutavel));
-            break;
-        case NoDiretorio::Nada:
-            break;
-        default:
-            QFAIL("unknown content of the working folder in the table");
-        }
-        TFrmConfig f;
+        JanelaDeTeste j([existe](PastaTemporaria& pasta) {
+            switch (existe) {
+            case NoDiretorio::Executavel:
+                pasta.Criar(TextosQuadrel::NomeExecutavel);
+                break;
+            case NoDiretorio::Pasta:
+                QVERIFY(QDir(pasta.dir.path()).mkdir(TextosQuadrel::NomeExecutavel));
+                break;
+            case NoDiretorio::Nada:
+                break;
+            default:
+                QFAIL("unknown content of the working folder in the table");
+            }
+        });
+        if (QTest::currentTestFailed())
+            return;
+        TFrmConfig& f = j.f;
         const QString esperado =
-            encontrado ? QDir(pasta.dir.path()).absolutePath() + QLatin1Char('/') : QString();
+            encontrado ? QDir(j.pasta.dir.path()).absolutePath() + QLatin1Char('/') : QString();
         QCOMPARE(A::DirPrograma(f), esperado);
         QCOMPARE(A::ArquivoInf(f), esperado + QStringLiteral("Cfg.inf"));
         QCOMPARE(A::DiretorioDialogos(f), esperado + QStringLiteral("Config"));
@@ -389,8 +346,8 @@ private slots:
     }
     void mascaraAposUltimaLinhaZerada() {
         QFETCH(int, ultimaLinha);
-        PastaDeTrabalho pasta;
-        TFrmConfig f;
+        JanelaDeTeste j;
+        TFrmConfig& f = j.f;
         A::Grupos(f)[1].LinhaFinal = ultimaLinha;
         A::Mascara(f).Preencher('1');
         f.AtualizarRegistro();
@@ -410,8 +367,8 @@ private slots:
     void digitoVerificadorSoParaInscricao() {
         QFETCH(int, tipo);
         QFETCH(bool, habilitado);
-        PastaDeTrabalho pasta;
-        TFrmConfig f;
+        JanelaDeTeste j;
+        TFrmConfig& f = j.f;
         A::DigitoVerificador(f) = 3;
         A::Grupos(f)[1].Tipo = 8;
         f.AtualizarRegistro();
@@ -427,8 +384,8 @@ private slots:
     }
 
     void mostrarGrupoNaoRodaRegrasNemMarca() {
-        PastaDeTrabalho pasta;
-        TFrmConfig f;
+        JanelaDeTeste j;
+        TFrmConfig& f = j.f;
         A::Grupos(f)[1] = TGrupo{"x", 1, 7, 3, false};
         A::NumGrupos(f) = 1;
         A::Mascara(f).DefinirLinhas(1, 7, '1');
@@ -447,154 +404,6 @@ private slots:
         QVERIFY(A::Mascara(f) == esperado);
     }
 
-    // Every way of closing asks as "Fechar" does when the layout has unsaved
-    // changes: the button, close() as the title bar and Alt+F4 reach it, and
-    // the close event the window system sends to the window. Yes keeps the
-    // window unless the layout is really saved.
-    void fecharPorQualquerCaminho_data() {
-        QTest::addColumn<Fechamento>("caminho");
-        QTest::addColumn<Desfecho>("resposta");
-        const std::pair<const char*, Fechamento> caminhos[] = {
-            {"Fechar", Fechamento::Botao},
-            {"close()", Fechamento::Close},
-            {"QCloseEvent", Fechamento::EventoDoSistema}};
-        const std::pair<const char*, Desfecho> respostas[] = {
-            {"sem marca", Desfecho::SemPergunta}, {"não", Desfecho::Nao},
-            {"cancela", Desfecho::Cancela},       {"salva", Desfecho::Salva},
-            {"falha", Desfecho::Falha},           {"Esc", Desfecho::Escapa}};
-        for (const auto& [nomeCaminho, caminho] : caminhos)
-            for (const auto& [nomeResposta, resposta] : respostas)
-                QTest::addRow("%s, %s", nomeCaminho, nomeResposta) << caminho << resposta;
-    }
-    void fecharPorQualquerCaminho() {
-        QFETCH(Fechamento, caminho);
-        QFETCH(Desfecho, resposta);
-        PastaDeTrabalho pasta;
-        pasta.Criar(QStringLiteral("arquivo"));
-        const QString destino = Destino(pasta, resposta);
-        PlataformaRoteirizada plataforma;
-        Roteirizar(plataforma, resposta, destino);
-        TFrmConfig f;
-        f.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&f));
-        const bool marca = resposta != Desfecho::SemPergunta;
-        if (marca)
-            Operador::ClicarRadio(f.RdgLeitura->button(0)); // an edit sets the mark
-        QCOMPARE(f.BitSalvar->isEnabled(), marca);
-        const LayoutArquivo editado = A::Layout(f);
-
-        switch (caminho) {
-        case Fechamento::Botao:
-            Operador::Clicar(f.BitFechar);
-            break;
-        case Fechamento::Close:
-            f.close();
-            break;
-        case Fechamento::EventoDoSistema: {
-            QCloseEvent evento;
-            QApplication::sendEvent(f.windowHandle(), &evento);
-            break;
-        }
-        default:
-            QFAIL("unknown way of closing in the table");
-        }
-
-        QCOMPARE(plataforma.Tipos(),
-                 CaixasEsperadas(resposta)); // asked once, also through "Fechar"
-        if (marca) {
-            QCOMPARE(plataforma.caixas[0].titulo, QStringLiteral("Erro!"));
-            QCOMPARE(plataforma.caixas[0].texto,
-                     QStringLiteral("O arquivo não foi salvo. Salvar antes de sair?"));
-        }
-        const bool fecha = resposta == Desfecho::SemPergunta || resposta == Desfecho::Nao ||
-                           resposta == Desfecho::Salva;
-        QCOMPARE(f.isVisible(), !fecha);
-        QCOMPARE(f.BitSalvar->isEnabled(), marca && resposta != Desfecho::Salva);
-        QCOMPARE(QFile::exists(destino), resposta == Desfecho::Salva);
-        QCOMPARE(QFile::exists(pasta.Caminho(QStringLiteral("Cfg.inf"))),
-                 resposta == Desfecho::Salva);
-        if (resposta == Desfecho::Salva) {
-            QFile salvo(destino);
-            QVERIFY(salvo.open(QIODevice::ReadOnly));
-            const QByteArray bytes = salvo.readAll();
-            const ResultadoLeitura lido =
-                LerConfiguracao({bytes.constData(), std::size_t(bytes.size())});
-            QVERIFY2(lido.layout, lido.motivo.c_str());
-            LayoutArquivo gravado = *lido.layout;
-            for (int k = gravado.NumGrupos + 1; k <= MaxGrupos; ++k)
-                gravado.Grupos[k] = editado.Grupos[k]; // groups past the count are not written
-            QVERIFY(gravado == editado);
-            QFile registro(pasta.Caminho(QStringLiteral("Cfg.inf")));
-            QVERIFY(registro.open(QIODevice::ReadOnly));
-            QCOMPARE(registro.readAll(), QFile::encodeName(destino));
-        }
-    }
-
-    // The desktop session ends: the same question; the session may end only
-    // when the layout is saved or the operator answered No, and never when
-    // nobody can be asked.
-    void sessaoQueTermina_data() {
-        QTest::addColumn<bool>("marca");
-        QTest::addColumn<bool>("interage");
-        QTest::addColumn<Desfecho>("resposta");
-        QTest::addColumn<bool>("termina");
-        QTest::newRow("sem marca") << false << true << Desfecho::SemPergunta << true;
-        QTest::newRow("sem marca, sem interação")
-            << false << false << Desfecho::SemPergunta << true;
-        QTest::newRow("com marca, sem interação")
-            << true << false << Desfecho::SemPergunta << false;
-        QTest::newRow("Não") << true << true << Desfecho::Nao << true;
-        QTest::newRow("Sim e cancela") << true << true << Desfecho::Cancela << false;
-        QTest::newRow("Sim e salva") << true << true << Desfecho::Salva << true;
-        QTest::newRow("Sim e falha") << true << true << Desfecho::Falha << false;
-        QTest::newRow("Esc") << true << true << Desfecho::Escapa << false;
-    }
-    void sessaoQueTermina() {
-        QFETCH(bool, marca);
-        QFETCH(bool, interage);
-        QFETCH(Desfecho, resposta);
-        QFETCH(bool, termina);
-        PastaDeTrabalho pasta;
-        pasta.Criar(QStringLiteral("arquivo"));
-        const QString destino = Destino(pasta, resposta);
-        PlataformaRoteirizada plataforma;
-        Roteirizar(plataforma, resposta, destino);
-        TFrmConfig f;
-        f.show();
-        if (marca)
-            Operador::ClicarRadio(f.RdgLeitura->button(0));
-
-        QCOMPARE(A::PodeEncerrarSessao(f, interage), termina);
-        QCOMPARE(plataforma.Tipos(), CaixasEsperadas(resposta));
-        QCOMPARE(QFile::exists(destino), resposta == Desfecho::Salva);
-        QCOMPARE(f.BitSalvar->isEnabled(), marca && resposta != Desfecho::Salva);
-
-        // The window's close as the session ends asks nothing more once the
-        // operator has answered; left open, it asks again.
-        plataforma.caixas.clear();
-        plataforma.respostas << Plataforma::Resposta::Nao;
-        f.close();
-        QVERIFY(!f.isVisible());
-        QCOMPARE(plataforma.caixas.size(), termina ? 0 : 1);
-    }
-
-    // Answered No as the session ended, then the session went on: a new edit
-    // makes the next close ask again.
-    void sessaoQueContinuaPerguntaAposNovaEdicao() {
-        PastaDeTrabalho pasta;
-        PlataformaRoteirizada plataforma;
-        TFrmConfig f;
-        f.show();
-        Operador::ClicarRadio(f.RdgLeitura->button(0));
-        plataforma.respostas << Plataforma::Resposta::Nao << Plataforma::Resposta::Nao;
-        QVERIFY(A::PodeEncerrarSessao(f, true));
-        Operador::ClicarRadio(f.RdgLeitura->button(1));
-        f.close();
-        QCOMPARE(plataforma.Tipos(),
-                 (QStringList{QStringLiteral("pergunta"), QStringLiteral("pergunta")}));
-        QVERIFY(!f.isVisible());
-    }
-
     void ajuda_data() {
         QTest::addColumn<bool>("presente");
         QTest::newRow("presente") << true;
@@ -602,24 +411,24 @@ private slots:
     }
     void ajuda() {
         QFETCH(bool, presente);
-        PastaDeTrabalho pasta;
-        pasta.Criar(TextosQuadrel::NomeExecutavel);
-        if (presente)
-            pasta.Criar(QStringLiteral("Quadrel.hlp"),
-                        "<html><body><h1>Conteúdo</h1></body></html>");
-        PlataformaRoteirizada plataforma;
-        TFrmConfig f;
+        JanelaDeTeste j([presente](PastaTemporaria& pasta) {
+            pasta.Criar(TextosQuadrel::NomeExecutavel);
+            if (presente)
+                pasta.Criar(QStringLiteral("Quadrel.hlp"),
+                            "<html><body><h1>Conteúdo</h1></body></html>");
+        });
+        TFrmConfig& f = j.f;
         Operador::Clicar(f.BitAjuda);
         auto* janela = f.findChild<JanelaAjuda*>();
         QCOMPARE(janela != nullptr, presente);
         if (presente) {
             QCOMPARE(QFileInfo(janela->Arquivo()).absoluteFilePath(),
-                     QFileInfo(pasta.Caminho(QStringLiteral("Quadrel.hlp"))).absoluteFilePath());
+                     QFileInfo(j.pasta.Caminho(QStringLiteral("Quadrel.hlp"))).absoluteFilePath());
             QVERIFY(janela->Texto().contains(QStringLiteral("Conteúdo")));
-            QVERIFY(plataforma.caixas.isEmpty());
+            QVERIFY(j.plataforma.caixas.isEmpty());
         } else {
-            QCOMPARE(plataforma.Tipos(), QStringList{QStringLiteral("mensagem")});
-            QVERIFY(plataforma.caixas[0].texto.contains(QStringLiteral("Quadrel.hlp")));
+            QCOMPARE(j.plataforma.Tipos(), QStringList{QStringLiteral("mensagem")});
+            QVERIFY(j.plataforma.caixas[0].texto.contains(QStringLiteral("Quadrel.hlp")));
         }
     }
 
@@ -647,14 +456,12 @@ private slots:
         QFETCH(QString, botao);
         QFETCH(Qt::Key, tecla);
         QFETCH(QString, efeito);
-        PastaDeTrabalho pasta;
-        pasta.Criar(TextosQuadrel::NomeExecutavel);
-        pasta.Criar(QStringLiteral("Quadrel.hlp"), "<html><body>Ajuda</body></html>");
-        PlataformaRoteirizada plataforma;
-        TFrmConfig f;
-        f.show();
-        f.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&f));
+        JanelaDeTeste j([](PastaTemporaria& pasta) {
+            pasta.Criar(TextosQuadrel::NomeExecutavel);
+            pasta.Criar(QStringLiteral("Quadrel.hlp"), "<html><body>Ajuda</body></html>");
+        });
+        TFrmConfig& f = j.f;
+        QVERIFY(j.Ativar());
         Operador::ClicarRadio(f.RdgLeitura->button(0)); // the mark: "Salvar..." is on
         auto* alvo = f.findChild<QWidget*>(botao);
         QVERIFY(alvo);
@@ -663,7 +470,7 @@ private slots:
 
         QTest::keyClick(f.windowHandle(), tecla);
 
-        QStringList visto = plataforma.Tipos();
+        QStringList visto = j.plataforma.Tipos();
         if (A::ModoMascara(f))
             visto << QStringLiteral("mascara");
         if (auto* ajuda = f.findChild<JanelaAjuda*>(); ajuda && ajuda->isVisible()) {
@@ -710,8 +517,8 @@ private slots:
 
     // The texts as the operator reads them, in the window and in the help.
     void textos() {
-        PastaDeTrabalho pasta;
-        TFrmConfig f;
+        JanelaDeTeste j;
+        TFrmConfig& f = j.f;
         QCOMPARE(f.GrbRdgLeitura->toolTip(),
                  QStringLiteral("Unidirecional: Cartão por trás, leitura em sentido único - "
                                 "Bidirecional: Cartão pela frente, leitura em dois sentidos"));
@@ -729,7 +536,7 @@ private slots:
     // A dark desktop theme does not reach the window: every control keeps
     // the colours it has under a light one.
     void coresNaoSeguemOTema() {
-        PastaDeTrabalho pasta;
+        PastaTemporaria pasta;
         const QString diferencas = CoresDaJanela::Diferencas([] {
             auto f = std::make_unique<TFrmConfig>();
             f->show(); // the lists' popups take their colours when shown
@@ -753,12 +560,10 @@ private slots:
         QFETCH(QSize, tamanho);
         QFETCH(bool, horizontal);
         QFETCH(bool, vertical);
-        PastaDeTrabalho pasta;
-        PlataformaRoteirizada plataforma;
-        TFrmConfig f;
+        JanelaDeTeste j;
+        TFrmConfig& f = j.f;
         f.resize(tamanho);
-        f.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QVERIFY(j.Ativar());
         auto* area = f.findChild<QScrollArea*>(QStringLiteral("AreaDaJanela"));
         QVERIFY(area);
         QCOMPARE(area->horizontalScrollBar()->isVisible(), horizontal);

@@ -5,25 +5,31 @@
 #include "GeometriaCartao.h"
 #include "TextosQuadrel.h"
 
-#include "common/tests/apoio/PlataformaRoteirizada.h"
-#include "configurator/tests/apoio/AcessoFrmConfig.h"
+#include "common/tests/apoio/LugarDeClique.h"
 #include "configurator/tests/apoio/EdicaoDoPainel.h"
+#include "configurator/tests/apoio/JanelaDeTeste.h"
 #include "configurator/tests/apoio/ListaDoPainel.h"
-#include "configurator/tests/apoio/PastaTemporaria.h"
+#include "configurator/tests/apoio/PainelDeEdicao.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QTemporaryDir>
+
+#include <utility>
 
 using A = AcessoFrmConfig;
 using namespace GeometriaCartao;
 
-namespace {
+// How the operator makes a change on the editing panel: with the keys (the
+// Up arrow key, Space on a radio item, a list opened from code and its entry
+// clicked, a name typed and the focus moved on), or with the mouse (the spin
+// box's arrow, the list's arrow and entry, a click into the name and Tab).
+enum class Gesto { Teclas, Cliques };
+Q_DECLARE_METATYPE(Gesto)
 
-using PastaDeTrabalho = PastaTemporaria;
+namespace {
 
 struct G {
     int F, L, tipo;
@@ -47,10 +53,16 @@ void montar(TFrmConfig& f, const QList<G>& grupos) {
     f.BitSalvar->setEnabled(false);
 }
 
-void pressionar(TFrmConfig& f, int x, int y, Qt::MouseButton botao = Qt::LeftButton,
+void pressionar(TFrmConfig& f, QPoint ponto, Qt::MouseButton botao = Qt::LeftButton,
                 Qt::KeyboardModifiers mods = {}) {
-    QTest::mousePress(f.ImgCartao, botao, mods, QPoint(x, y));
-    QTest::mouseRelease(f.ImgCartao, botao, mods, QPoint(x, y));
+    QTest::mousePress(f.ImgCartao, botao, mods, ponto);
+    QTest::mouseRelease(f.ImgCartao, botao, mods, ponto);
+}
+
+// A radio item chosen with the keyboard: focused, then Space.
+void espaco(QAbstractButton* botao) {
+    botao->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(botao, Qt::Key_Space);
 }
 
 QColor pixel(TFrmConfig& f, int x, int y) {
@@ -76,18 +88,94 @@ bool brancaEmolduradaSemTexto(TFrmConfig& f, int r, int c) {
     return true;
 }
 
+// One change on the panel, made with the keys.
+void mudarComTeclas(TFrmConfig& f, EdicaoDoPainel acao) {
+    switch (acao) {
+    case EdicaoDoPainel::Linha:
+        Operador::Seta(f.SpeLinhaFinal, true);
+        break;
+    case EdicaoDoPainel::Tipo:
+        Operador::Escolher(f.CobDivisao, 4);
+        break;
+    case EdicaoDoPainel::Habilitado:
+        espaco(f.RdgHabilitado->button(1));
+        QVERIFY(f.RdgHabilitado->button(1)->isChecked());
+        break;
+    case EdicaoDoPainel::Grupos:
+        Operador::Seta(f.SpeMaxGrupo, true);
+        break;
+    case EdicaoDoPainel::Foco:
+        Operador::Seta(f.SpeNumGrupo, true);
+        break;
+    case EdicaoDoPainel::Nome:
+        f.EdtNome->setFocus();
+        QTest::keyClicks(f.EdtNome, QStringLiteral("Nome"));
+        f.CBSerial->setFocus(); // leaving the name field stores it
+        QCOMPARE(A::Grupos(f)[1].Nome, std::string("Nome"));
+        break;
+    case EdicaoDoPainel::Digito:
+        Operador::Escolher(f.Cobdigito, 2);
+        break;
+    case EdicaoDoPainel::Porta:
+        Operador::Escolher(f.CBSerial, 3);
+        break;
+    case EdicaoDoPainel::Leitura:
+        espaco(f.RdgLeitura->button(0));
+        QVERIFY(f.RdgLeitura->button(0)->isChecked());
+        break;
+    default:
+        QFAIL("unknown action in the table");
+    }
+}
+
+// The same change, made with the mouse.
+void mudarComCliques(TFrmConfig& f, EdicaoDoPainel acao) {
+    switch (acao) {
+    case EdicaoDoPainel::Nome:
+        Operador::Digitar(f.EdtNome, QStringLiteral("n"));
+        QTest::keyClick(f.EdtNome, Qt::Key_Tab);
+        QCOMPARE(A::Grupos(f)[1].Nome, std::string("n"));
+        break;
+    case EdicaoDoPainel::Digito:
+        Operador::ClicarLista(f.Cobdigito, 4);
+        break;
+    case EdicaoDoPainel::Porta:
+        Operador::ClicarLista(f.CBSerial, 3);
+        break;
+    case EdicaoDoPainel::Leitura:
+        Operador::ClicarRadio(f.RdgLeitura->button(0));
+        break;
+    case EdicaoDoPainel::Tipo:
+        Operador::ClicarLista(f.CobDivisao, 2);
+        break;
+    case EdicaoDoPainel::Habilitado:
+        Operador::ClicarRadio(f.RdgHabilitado->button(1));
+        break;
+    case EdicaoDoPainel::Linha:
+        Operador::ClicarSeta(f.SpeLinhaFinal, true);
+        break;
+    case EdicaoDoPainel::Foco:
+        Operador::ClicarSeta(f.SpeNumGrupo, true);
+        break;
+    case EdicaoDoPainel::Grupos:
+        Operador::ClicarSeta(f.SpeMaxGrupo, true);
+        break;
+    default:
+        QFAIL("unknown action in the table");
+    }
+}
+
 } // namespace
 
 class TstMascara : public QObject {
     Q_OBJECT
 private slots:
     void ligarPintaMascaradasEAlternaCelula() {
-        PastaDeTrabalho pasta;
-        PlataformaRoteirizada plataforma;
-        TFrmConfig f;
+        JanelaDeTeste j;
+        TFrmConfig& f = j.f;
         montar(f, {{1, 3, 3}});
         A::Mascara(f).Celula(2, 4) = '1';
-        pressionar(f, 0, 0); // mode off: nothing happens
+        pressionar(f, {0, 0}); // mode off: nothing happens
         QCOMPARE(A::Mascara(f).Celula(1, 1), '1');
         Operador::Clicar(f.BitMascara);
         QVERIFY(A::ModoMascara(f));
@@ -98,15 +186,14 @@ private slots:
         QVERIFY(verde(f, 2, 4));
         QVERIFY(!verde(f, 1, 4));
 
-        const Retangulo cel = RetanguloCelula(1, 4);
-        pressionar(f, cel.esquerda + 5, cel.topo + 3);
+        pressionar(f, LugarDeClique::Celula(1, 4));
         QCOMPARE(A::Mascara(f).Celula(1, 4), '1');
         QVERIFY(verde(f, 1, 4));
-        pressionar(f, cel.esquerda + 5, cel.topo + 3);
+        pressionar(f, LugarDeClique::Celula(1, 4));
         QCOMPARE(A::Mascara(f).Celula(1, 4), '0');
         QVERIFY(brancaEmolduradaSemTexto(f, 1, 4));
         // A label cell turns to '0' in the mode, and the redraw puts it back.
-        pressionar(f, RetanguloCelula(1, 1).esquerda, RetanguloCelula(1, 1).topo);
+        pressionar(f, LugarDeClique::Celula(1, 1));
         QCOMPARE(A::Mascara(f).Celula(1, 1), '0');
         QVERIFY(!f.BitSalvar->isEnabled()); // toggles alone do not set the mark
         QVERIFY(A::ModoMascara(f));
@@ -145,13 +232,12 @@ private slots:
         QFETCH(int, y);
         QFETCH(int, r);
         QFETCH(int, c);
-        PastaDeTrabalho pasta;
-        PlataformaRoteirizada plataforma;
-        TFrmConfig f;
+        JanelaDeTeste j;
+        TFrmConfig& f = j.f;
         montar(f, {{1, 4, 0}, {5, 5, 0, false}});
         Operador::Clicar(f.BitMascara);
         const TMascara antes = A::Mascara(f);
-        pressionar(f, x, y);
+        pressionar(f, {x, y});
         TMascara esperado = antes;
         if (r)
             esperado.Celula(r, c) = '1';
@@ -170,75 +256,59 @@ private slots:
     void qualquerBotaoEModificador() {
         QFETCH(Qt::MouseButton, botao);
         QFETCH(Qt::KeyboardModifiers, mods);
-        PastaDeTrabalho pasta;
-        PlataformaRoteirizada plataforma;
-        TFrmConfig f;
+        JanelaDeTeste j;
+        TFrmConfig& f = j.f;
         montar(f, {{1, 2, 0}});
         Operador::Clicar(f.BitMascara);
-        pressionar(f, RetanguloCelula(2, 5).esquerda + 1, RetanguloCelula(2, 5).topo + 1, botao,
-                   mods);
+        pressionar(f, LugarDeClique::Celula(2, 5), botao, mods);
         QCOMPARE(A::Mascara(f).Celula(2, 5), '1');
     }
 
+    // The handlers that redraw the picture end manual mask editing; those that
+    // do not leave it on. Each change made with the keys and with the mouse.
     void mudancasQueEncerramOModo_data() {
         QTest::addColumn<EdicaoDoPainel>("acao");
+        QTest::addColumn<Gesto>("gesto");
         QTest::addColumn<bool>("encerra");
-        QTest::newRow("linha final") << EdicaoDoPainel::Linha << true;
-        QTest::newRow("tipo") << EdicaoDoPainel::Tipo << true;
-        QTest::newRow("habilitado") << EdicaoDoPainel::Habilitado << true;
-        QTest::newRow("numero de grupos") << EdicaoDoPainel::Grupos << true;
-        QTest::newRow("grupo em foco") << EdicaoDoPainel::Foco << true;
-        QTest::newRow("nome") << EdicaoDoPainel::Nome << false;
-        QTest::newRow("digito verificador") << EdicaoDoPainel::Digito << false;
-        QTest::newRow("porta serial") << EdicaoDoPainel::Porta << false;
-        QTest::newRow("forma de leitura") << EdicaoDoPainel::Leitura << false;
+        const std::pair<const char*, Gesto> gestos[] = {{"teclas", Gesto::Teclas},
+                                                        {"cliques", Gesto::Cliques}};
+        for (const auto& [nome, gesto] : gestos) {
+            QTest::addRow("linha final, %s", nome) << EdicaoDoPainel::Linha << gesto << true;
+            QTest::addRow("tipo, %s", nome) << EdicaoDoPainel::Tipo << gesto << true;
+            QTest::addRow("habilitado, %s", nome) << EdicaoDoPainel::Habilitado << gesto << true;
+            QTest::addRow("numero de grupos, %s", nome) << EdicaoDoPainel::Grupos << gesto << true;
+            QTest::addRow("grupo em foco, %s", nome) << EdicaoDoPainel::Foco << gesto << true;
+            QTest::addRow("nome, %s", nome) << EdicaoDoPainel::Nome << gesto << false;
+            QTest::addRow("digito verificador, %s", nome)
+                << EdicaoDoPainel::Digito << gesto << false;
+            QTest::addRow("porta serial, %s", nome) << EdicaoDoPainel::Porta << gesto << false;
+            QTest::addRow("forma de leitura, %s", nome)
+                << EdicaoDoPainel::Leitura << gesto << false;
+        }
     }
     void mudancasQueEncerramOModo() {
         QFETCH(EdicaoDoPainel, acao);
+        QFETCH(Gesto, gesto);
         QFETCH(bool, encerra);
-        PastaDeTrabalho pasta;
-        PlataformaRoteirizada plataforma;
-        TFrmConfig f;
-        f.show();
-        f.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&f));
-        montar(f, {{1, 3, 1}, {4, 6, 0}});
+        JanelaDeTeste j;
+        QVERIFY(j.Ativar());
+        TFrmConfig& f = j.f;
+        // Group 1 of type 1 and a second group: set in the model for the
+        // keys, built through the panel for the clicks.
+        if (gesto == Gesto::Teclas) {
+            montar(f, {{1, 3, 1}, {4, 6, 0}});
+        } else {
+            QVERIFY(PainelDeEdicao::Montar(f, {2, 4}, 1));
+            Operador::ClicarLista(f.CobDivisao, 1);
+        }
         Operador::Clicar(f.BitMascara);
         QVERIFY(A::ModoMascara(f));
-        switch (acao) {
-        case EdicaoDoPainel::Linha:
-            Operador::Seta(f.SpeLinhaFinal, true);
-            break;
-        case EdicaoDoPainel::Tipo:
-            Operador::Escolher(f.CobDivisao, 4);
-            break;
-        case EdicaoDoPainel::Habilitado:
-            Operador::ClicarRadio(f.RdgHabilitado->button(1));
-            break;
-        case EdicaoDoPainel::Grupos:
-            Operador::Seta(f.SpeMaxGrupo, true);
-            break;
-        case EdicaoDoPainel::Foco:
-            Operador::Seta(f.SpeNumGrupo, true);
-            break;
-        case EdicaoDoPainel::Nome:
-            f.EdtNome->setFocus();
-            QTest::keyClicks(f.EdtNome, QStringLiteral("Nome"));
-            f.CBSerial->setFocus(); // leaving the name field stores it
-            QCOMPARE(A::Grupos(f)[1].Nome, std::string("Nome"));
-            break;
-        case EdicaoDoPainel::Digito:
-            Operador::Escolher(f.Cobdigito, 2);
-            break;
-        case EdicaoDoPainel::Porta:
-            Operador::Escolher(f.CBSerial, 3);
-            break;
-        case EdicaoDoPainel::Leitura:
-            Operador::ClicarRadio(f.RdgLeitura->button(0));
-            break;
-        default:
-            QFAIL("unknown action in the table");
-        }
+        if (gesto == Gesto::Teclas)
+            mudarComTeclas(f, acao);
+        else
+            mudarComCliques(f, acao);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(A::ModoMascara(f), !encerra);
         QCOMPARE(f.BitMascara->text(), encerra ? TextosQuadrel::CaptionMascaraDesligado
                                                : TextosQuadrel::CaptionMascaraLigado);
@@ -258,12 +328,9 @@ private slots:
     void reescolherAEntradaMostradaNaoMudaNada() {
         QFETCH(ListaDoPainel, lista);
         QFETCH(bool, modoLigado);
-        PastaDeTrabalho pasta;
-        PlataformaRoteirizada plataforma;
-        TFrmConfig f;
-        f.show();
-        f.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&f));
+        JanelaDeTeste j;
+        QVERIFY(j.Ativar());
+        TFrmConfig& f = j.f;
         A::DigitoVerificador(f) = 2;
         montar(f, {{1, 3, 1}, {4, 6, 0}});
         A::PortaSerial(f) = 4;
@@ -272,8 +339,7 @@ private slots:
         Operador::Clicar(f.BitMascara);
         const QList<QPoint> celulas = {{2, 5}, {3, 9}, {5, 4}};
         for (const QPoint rc : celulas) {
-            const Retangulo cel = RetanguloCelula(rc.x(), rc.y());
-            pressionar(f, cel.esquerda + 2, cel.topo + 2);
+            pressionar(f, LugarDeClique::Celula(rc.x(), rc.y()));
             QCOMPARE(A::Mascara(f).Celula(rc.x(), rc.y()), '1');
         }
         if (!modoLigado)
@@ -305,14 +371,13 @@ private slots:
     }
 
     void celulaMascaradaVaiParaOArquivo() {
-        PastaDeTrabalho pasta;
-        PlataformaRoteirizada plataforma;
+        JanelaDeTeste j;
+        TFrmConfig& f = j.f;
         const QString arquivo = QDir::current().filePath(QStringLiteral("mascara.cfg"));
-        plataforma.arquivosSalvar << arquivo;
-        TFrmConfig f;
+        j.plataforma.arquivosSalvar << arquivo;
         montar(f, {{1, 5, 3}});
         Operador::Clicar(f.BitMascara);
-        pressionar(f, RetanguloCelula(4, 9).esquerda + 2, RetanguloCelula(4, 9).topo + 2);
+        pressionar(f, LugarDeClique::Celula(4, 9));
         Operador::Clicar(f.BitSalvar);
         QFile salvo(arquivo);
         QVERIFY(salvo.open(QIODevice::ReadOnly));
@@ -326,18 +391,15 @@ private slots:
     }
 
     void imagemRoladaAcertaALinha80() {
-        PastaDeTrabalho pasta;
-        PlataformaRoteirizada plataforma;
-        TFrmConfig f;
-        f.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        JanelaDeTeste j;
+        QVERIFY(j.Ativar());
+        TFrmConfig& f = j.f;
         montar(f, {{1, 90, 0}});
         Operador::Clicar(f.BitMascara);
         f.ScrollBox1->verticalScrollBar()->setValue(f.ScrollBox1->verticalScrollBar()->maximum());
         QVERIFY(f.ScrollBox1->verticalScrollBar()->value() > 0);
         // Pressed through the window, where the operator sees line 80.
-        const Retangulo cel = RetanguloCelula(80, 6);
-        const QPoint naJanela = f.ImgCartao->mapTo(&f, QPoint(cel.esquerda + 3, cel.topo + 3));
+        const QPoint naJanela = LugarDeClique::NaJanela(f.ImgCartao, LugarDeClique::Celula(80, 6));
         QVERIFY(f.ScrollBox1->geometry().contains(naJanela));
         QTest::mouseClick(f.windowHandle(), Qt::LeftButton, {}, naJanela);
         for (int r = 1; r <= 90; ++r)

@@ -2,15 +2,15 @@
 // exactly as the reader test program binds it: the names it exports, the
 // calling convention, the environment and files as the platform hands them
 // over, and on Windows the wait that pumps the thread's messages. What the
-// simulated reader does is tested with Qt Test where Qt is.
+// simulated reader does behind them is portavel_simulador's; a cancel from a
+// Qt event during the wait, tst_vexa800's.
 #include "SemExcecao.h"
 #include "Simulador.h"
 #include "Vexa800.h"
 
-#include "driver/tests/apoio/CasosVexa800.h"
-
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -21,6 +21,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -35,6 +36,25 @@
 #endif
 
 namespace fs = std::filesystem;
+
+// The deck named by the environment read to its end, and the record of calls
+// it leaves.
+namespace CasosVexa800 {
+
+// Two cards with CR LF line ends, as a Windows editor writes them.
+constexpr std::string_view Baralho = "010000000000\r\n0000000000X0\r\n";
+constexpr std::array<std::string_view, 2> Cartoes{"010000000000", "0000000000X0"};
+
+// Opened on this port and configured so; the deck read until no card is left.
+constexpr int Porta = 5;
+constexpr int Linhas = 2;
+constexpr char Forma = 'U';
+constexpr std::array<std::string_view, 9> Registro{
+    "Inicializa 5",  "Testa_Comunicacao", "Envia_Configuracao 2 U",
+    "Le_Cartao",     "Recebe_Cartao",     "Le_Cartao",
+    "Recebe_Cartao", "Le_Cartao",         "Finaliza"};
+
+} // namespace CasosVexa800
 
 namespace {
 
@@ -126,7 +146,8 @@ protected:
                  ("vexa800-" + std::to_string(processo()) + "-" + info->name());
         fs::remove_all(pasta_);
         fs::create_directories(pasta_);
-        for (const char* v : {"VEXA800_CARTOES", "VEXA800_FALHA", "VEXA800_REGISTRO"})
+        for (const char* v :
+             {"VEXA800_CARTOES", "VEXA800_FALHA", "VEXA800_FALHA_RECEBE", "VEXA800_REGISTRO"})
             limpar(v);
         definir("VEXA800_INTERVALO_MS", "0");
     }
@@ -266,6 +287,36 @@ TEST_F(Vexa800, FalhasDoAmbiente) {
     limpar("VEXA800_FALHA");
     ASSERT_TRUE(Inicializa(9));
     EXPECT_TRUE(Envia_Configuracao(10, 'B'));
+    EXPECT_TRUE(Finaliza());
+
+    definir("VEXA800_FALHA", "Testa_Comunicacao, Finaliza");
+    ASSERT_TRUE(Inicializa(1));
+    unsigned char resposta = 7;
+    Testa_Comunicacao(&resposta);
+    EXPECT_EQ(resposta, 0);
+    EXPECT_FALSE(Finaliza());
+    limpar("VEXA800_FALHA");
+    ASSERT_TRUE(Inicializa(1));
+    Testa_Comunicacao(&resposta);
+    EXPECT_EQ(resposta, 1);
+    EXPECT_TRUE(Finaliza());
+}
+
+// Cards whose data is lost, by number, blanks around them allowed; anything
+// else in the list is ignored.
+TEST_F(Vexa800, CartoesSemDadosDoAmbiente) {
+    definir("VEXA800_FALHA_RECEBE", " 2 ,x,, 3,-1");
+    ASSERT_TRUE(Inicializa(1));
+    ASSERT_TRUE(Envia_Configuracao(1, 'B'));
+    std::vector<bool> recebidos;
+    for (int i = 0; i < 4; ++i) {
+        unsigned char lendo = 1;
+        Le_Cartao(&lendo);
+        ASSERT_NE(lendo, 0);
+        char dados[VEXA800_TAMANHO_DADOS];
+        recebidos.push_back(Recebe_Cartao(dados));
+    }
+    EXPECT_EQ(recebidos, (std::vector<bool>{true, false, false, true}));
     EXPECT_TRUE(Finaliza());
 }
 

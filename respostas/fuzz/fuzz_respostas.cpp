@@ -4,7 +4,8 @@
 // a deck of card texts. Checked: no crash or undefined behaviour; the deck
 // reader gives the same cards whatever sizes the bytes arrive in; every row
 // parses back into exactly the header's number of fields, holding the card's
-// number, its error count and its values.
+// number, its error count and its values; the scalar decoding path gives the
+// same row as the fast one.
 
 #include "ArquivoConfiguracao.h"
 #include "ConstantesCartao.h"
@@ -171,8 +172,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
         },
         pedaco * 3);
     CartaoDecodificado cartao;
+    CartaoDecodificado escalar;
     std::size_t numero = 0;
     std::string linhaCsv;
+    std::string linhaEscalar;
     while (const auto texto = leitor.Proximo()) {
         falhar(numero < esperados.size() && *texto == esperados[numero]);
         ++numero;
@@ -194,6 +197,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
         falhar((*valores)[1] == std::to_string(cartao.Erros()));
         for (std::size_t i = 0; i < cartao.Quantidade(); ++i)
             falhar((*valores)[i + 2] == cartao.Valor(i));
+        d.DecodificarEscalar(*texto, escalar);
+        linhaEscalar.clear();
+        Csv::AcrescentarLinha(linhaEscalar, static_cast<std::int64_t>(numero), escalar, separador);
+        falhar(linhaEscalar == linhaCsv);
     }
     falhar(!leitor.Falhou() && numero == esperados.size());
     return 0;

@@ -2,12 +2,12 @@
 
 // Small helpers that the tests of both programs and of the driver share.
 
+#include "common/tests/apoio/LugarDeClique.h"
+
 #include <QAbstractButton>
 #include <QFile>
 #include <QImage>
 #include <QStringList>
-#include <QStyle>
-#include <QStyleOptionButton>
 #include <QTest>
 
 namespace AcoesDeTeste {
@@ -15,12 +15,7 @@ namespace AcoesDeTeste {
 // Clicks where a radio button really takes clicks: its centre may lie outside
 // the clickable area of a wide button.
 inline void ClicarRadio(QAbstractButton* botao) {
-    QStyleOptionButton opcao;
-    opcao.initFrom(botao);
-    opcao.text = botao->text();
-    const QRect area =
-        botao->style()->subElementRect(QStyle::SE_RadioButtonClickRect, &opcao, botao);
-    QTest::mouseClick(botao, Qt::LeftButton, {}, area.center());
+    QTest::mouseClick(botao, Qt::LeftButton, {}, LugarDeClique::Radio(botao));
 }
 
 // How many pixels of the area have exactly the colour.

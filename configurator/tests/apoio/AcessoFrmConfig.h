@@ -6,6 +6,7 @@
 #include "TFrmConfig.h"
 
 #include "common/tests/apoio/AcoesDeTeste.h"
+#include "common/tests/apoio/LugarDeClique.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
@@ -18,10 +19,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
-#include <QStyle>
-#include <QStyleOptionButton>
-#include <QStyleOptionComboBox>
-#include <QStyleOptionSpinBox>
 #include <QTest>
 
 struct AcessoFrmConfig {
@@ -103,7 +100,7 @@ inline void Escolher(QComboBox* lista, int indice) {
     QTRY_VERIFY(vista->isVisible());
     const QModelIndex item = lista->model()->index(indice, lista->modelColumn());
     vista->scrollTo(item);
-    const QPoint ponto = vista->visualRect(item).center();
+    const QPoint ponto = LugarDeClique::EntradaDaLista(lista, indice);
     // A press starts the popup's own click handling; the release selects.
     QTest::mouseClick(vista->viewport(), Qt::LeftButton, {}, ponto);
     QTRY_VERIFY(!vista->isVisible());
@@ -118,31 +115,17 @@ inline void Clicar(QAbstractButton* botao) {
 // One click on a spin box's arrow button (the box takes the focus first),
 // with the modifier keys given.
 inline void ClicarSeta(QSpinBox* spin, bool paraCima, Qt::KeyboardModifiers teclas = {}) {
-    QStyleOptionSpinBox opcao;
-    opcao.initFrom(spin);
-    opcao.subControls = QStyle::SC_All;
-    opcao.buttonSymbols = spin->buttonSymbols();
-    opcao.frame = spin->hasFrame();
-    const QRect seta = spin->style()->subControlRect(
-        QStyle::CC_SpinBox, &opcao, paraCima ? QStyle::SC_SpinBoxUp : QStyle::SC_SpinBoxDown, spin);
-    QTest::mouseClick(spin, Qt::LeftButton, teclas, seta.center());
+    QTest::mouseClick(spin, Qt::LeftButton, teclas, LugarDeClique::Seta(spin, paraCima));
 }
 
 // Picks a list entry with the mouse as the operator does: a click on the
 // list's arrow (which gives the list the focus and opens it), then on the entry.
 inline void ClicarLista(QComboBox* lista, int indice) {
-    QStyleOptionComboBox opcao;
-    opcao.initFrom(lista);
-    opcao.editable = lista->isEditable();
-    opcao.subControls = QStyle::SC_All;
-    const QRect seta = lista->style()->subControlRect(QStyle::CC_ComboBox, &opcao,
-                                                      QStyle::SC_ComboBoxArrow, lista);
-    QTest::mouseClick(lista, Qt::LeftButton, {}, seta.center());
+    QTest::mouseClick(lista, Qt::LeftButton, {}, LugarDeClique::SetaDaLista(lista));
     QAbstractItemView* vista = lista->view();
     QTRY_VERIFY(vista->isVisible());
-    const QModelIndex item = lista->model()->index(indice, lista->modelColumn());
-    vista->scrollTo(item);
-    const QPoint ponto = vista->visualRect(item).center();
+    vista->scrollTo(lista->model()->index(indice, lista->modelColumn()));
+    const QPoint ponto = LugarDeClique::EntradaDaLista(lista, indice);
     // The open list ignores a release until the mouse has moved away from the
     // click that opened it: move away, then onto the entry, as a hand does.
     for (const QPoint p : {QPoint(-100, -100), ponto}) {
@@ -181,6 +164,11 @@ inline void Colar(QLineEdit* campo, const QString& texto) {
 // A left-button press and release on the card picture, in its own pixels.
 inline void ClicarCartao(TFrmConfig& f, QPoint ponto) {
     QTest::mouseClick(f.ImgCartao, Qt::LeftButton, {}, ponto);
+}
+
+// A click on a card cell, where the operator aims.
+inline void ClicarCelula(TFrmConfig& f, int linha, int coluna) {
+    ClicarCartao(f, LugarDeClique::Celula(linha, coluna));
 }
 
 } // namespace Operador

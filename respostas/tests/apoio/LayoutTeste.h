@@ -1,17 +1,19 @@
 #pragma once
 
 // Layouts and card texts for the tests, written the way an operator thinks of
-// them: groups one after the other, cards line by line.
+// them: groups one after the other, cards line by line. Plain C++; a Qt test
+// also gets the card text as a QByteArray (Cartao).
 
 #include "ArquivoConfiguracao.h"
-
-#include <QByteArray>
-#include <QMetaType>
-#include <QStringList>
 
 #include <initializer_list>
 #include <string>
 #include <utility>
+
+#ifdef QT_CORE_LIB
+#include <QByteArray>
+#include <QMetaType>
+#endif
 
 namespace LayoutTeste {
 
@@ -43,13 +45,21 @@ inline LayoutArquivo Layout(std::initializer_list<Grupo> grupos,
 
 // A card text from its lines, each of 12 characters (a shorter last one makes
 // a short card).
-inline QByteArray Cartao(std::initializer_list<const char*> linhas) {
-    QByteArray texto;
+inline std::string Texto(std::initializer_list<const char*> linhas) {
+    std::string texto;
     for (const char* l : linhas)
         texto += l;
     return texto;
 }
 
+#ifdef QT_CORE_LIB
+inline QByteArray Cartao(std::initializer_list<const char*> linhas) {
+    return QByteArray::fromStdString(Texto(linhas));
+}
+#endif
+
 } // namespace LayoutTeste
 
+#ifdef QT_CORE_LIB
 Q_DECLARE_METATYPE(LayoutArquivo)
+#endif

@@ -1,0 +1,357 @@
+#include "Correcao.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <unordered_map>
+
+namespace {
+
+constexpr std::size_t TamanhoBloco = 1 << 20;
+
+std::string listar(const std::vector<std::string>& nomes) {
+    std::string texto;
+    for (const std::string& n : nomes)
+        texto += (texto.empty() ? "" : ", ") + n;
+    return texto;
+}
+
+bool inscricaoIlegivel(std::string_view inscricao) {
+    return inscricao.empty() || inscricao.find_first_of("-*?") != std::string_view::npos;
+}
+
+// Bits of the per-card review reasons, kept while grading.
+enum : std::uint8_t {
+    RevVersao = 1,
+    RevLeitura = 2,
+    RevIlegivel = 4,
+    RevRepetida = 8,
+    RevForaDaTurma = 16,
+};
+
+} // namespace
+
+Corretor::Corretor(const std::vector<std::string>& cabecalho, const Gabarito& gabarito,
+                   const Turma* turma, const OpcoesCorrecao& opcoes, ResultadoCorrecao& resultado)
+    : r_(resultado), opcoes_(opcoes), turma_(turma), colunas_(cabecalho.size()) {
+    if (cabecalho.size() < 2 || cabecalho[0] != "cartao" || cabecalho[1] != "erros") {
+        erro_ = "o arquivo de respostas não é um CSV do lercartoes (o cabeçalho deve começar "
+                "com cartao e erros)";
+        return;
+    }
+    const auto lugar = [&](const std::string& nome) -> std::ptrdiff_t {
+        const auto it = std::find(cabecalho.begin() + 2, cabecalho.end(), nome);
+        return it == cabecalho.end() ? -1 : it - cabecalho.begin();
+    };
+    if (!opcoes.colunaVersao.empty()) {
+        versao_ = lugar(opcoes.colunaVersao);
+        if (versao_ < 0) {
+            erro_ = "a coluna " + opcoes.colunaVersao + " (--versao) não existe nas respostas";
+            return;
+        }
+    }
+    if (!opcoes.colunaInscricao.empty()) {
+        inscricao_ = lugar(opcoes.colunaInscricao);
+        if (inscricao_ < 0) {
+            erro_ =
+                "a coluna " + opcoes.colunaInscricao + " (--inscricao) não existe nas respostas";
+            return;
+        }
+    } else {
+        std::vector<std::string> candidatas;
+        for (std::size_t c = 2; c < cabecalho.size(); ++c)
+            if (cabecalho[c].find(':') == std::string::npos &&
+                static_cast<std::ptrdiff_t>(c) != versao_) {
+                candidatas.push_back(cabecalho[c]);
+                inscricao_ = static_cast<std::ptrdiff_t>(c);
+            }
+        if (candidatas.size() > 1) {
+            erro_ = "as respostas têm várias colunas de inscrição (" + listar(candidatas) +
+                    "); escolha uma com --inscricao";
+            return;
+        }
+    }
+    if (turma && inscricao_ < 0) {
+        erro_ = "com --turma, as respostas precisam de uma coluna de inscrição";
+        return;
+    }
+
+    r_.colunasRespostas = cabecalho;
+    r_.colunaInscricao = inscricao_ >= 0 ? cabecalho[static_cast<std::size_t>(inscricao_)] : "";
+    r_.colunaVersao = opcoes.colunaVersao;
+    r_.versoes = gabarito.versoes;
+    r_.maximos = gabarito.maximos;
+    r_.questoes = gabarito.questoes;
+    r_.escala = opcoes.escala;
+    r_.aprovacao = opcoes.aprovacao;
+    if (turma) {
+        r_.colunasTurma = turma->colunas;
+        r_.turma = turma->dados;
+    }
+    for (const std::string& v : r_.versoes)
+        nomesVersoes_.push_back(guardar(v));
+
+    const std::size_t k = r_.questoes.size();
+    chaves_.resize(r_.versoes.size() * k);
+    for (std::size_t v = 0; v < r_.versoes.size(); ++v)
+        for (std::size_t q = 0; q < k; ++q) {
+            Chave& c = chaves_[v * k + q];
+            const std::vector<std::string>& aceitos = r_.questoes[q].gabarito[v];
+            if (aceitos.empty())
+                continue;
+            if (aceitos.size() == 1 && aceitos.front() == MarcaAnulada) {
+                c.tipo = Chave::Tipo::Anulada;
+                continue;
+            }
+            c.tipo = Chave::Tipo::Normal;
+            for (const std::string& a : aceitos) {
+                if (a.size() == 1 && static_cast<unsigned char>(a[0]) < 128)
+                    c.unicos[static_cast<unsigned char>(a[0]) / 64] |=
+                        std::uint64_t{1} << (static_cast<unsigned char>(a[0]) % 64);
+                else
+                    c.longos.push_back(a);
+            }
+        }
+    analise_ = std::make_unique<AnaliseItens>(r_.questoes);
+    categorias_.resize(k);
+    certas_.resize(k);
+    for (const QuestaoCorrigida& q : r_.questoes) {
+        indices_.push_back(static_cast<std::uint32_t>(q.indice));
+        pesos_.push_back(q.peso);
+    }
+}
+
+void Corretor::Reservar(std::size_t cartoes) {
+    r_.cartoes.reserve(cartoes);
+    analise_->Reservar(cartoes);
+}
+
+std::string_view Corretor::guardar(std::string_view texto) {
+    if (texto.empty())
+        return {};
+    if (texto.size() > livre_) {
+        const std::size_t tamanho = std::max(TamanhoBloco, texto.size());
+        r_.textos.push_back(std::make_unique<char[]>(tamanho));
+        bloco_ = r_.textos.back().get();
+        livre_ = tamanho;
+    }
+    char* destino = bloco_;
+    std::memcpy(destino, texto.data(), texto.size());
+    bloco_ += texto.size();
+    livre_ -= texto.size();
+    return {destino, texto.size()};
+}
+
+Acerto Corretor::avaliar(const Chave& chave, std::uint8_t categoria, std::string_view valor) {
+    switch (chave.tipo) {
+    case Chave::Tipo::NaoCorrige:
+        return Acerto::NaoCorrigida;
+    case Chave::Tipo::Anulada:
+        return Acerto::Certa;
+    case Chave::Tipo::Normal:
+        break;
+    }
+    switch (categoria) {
+    case AnaliseItens::Branco:
+        return Acerto::Branca;
+    case AnaliseItens::Ilegivel:
+        return Acerto::Ilegivel;
+    case AnaliseItens::Varias:
+        for (const std::string& a : chave.longos)
+            if (a == valor)
+                return Acerto::Certa;
+        return Acerto::Errada;
+    default:
+        return (chave.unicos[categoria / 64] >> (categoria % 64)) & 1u ? Acerto::Certa
+                                                                       : Acerto::Errada;
+    }
+}
+
+void Corretor::Acrescentar(const std::vector<std::string_view>& campos) {
+    NotaCartao n;
+    n.cartao = guardar(campos[0]);
+    if (inscricao_ >= 0)
+        n.inscricao = guardar(campos[static_cast<std::size_t>(inscricao_)]);
+    if (versao_ >= 0) {
+        const std::string_view valor = campos[static_cast<std::size_t>(versao_)];
+        for (std::size_t v = 0; v < nomesVersoes_.size(); ++v)
+            if (nomesVersoes_[v] == valor) {
+                n.versaoIndice = static_cast<std::int32_t>(v);
+                n.versao = nomesVersoes_[v];
+            }
+        if (n.versaoIndice < 0)
+            n.versao = guardar(valor);
+    } else {
+        n.versaoIndice = 0;
+    }
+    const std::size_t k = r_.questoes.size();
+    if (opcoes_.detalhes)
+        for (std::size_t c = 2; c < colunas_; ++c)
+            r_.respostas.push_back(guardar(campos[c]));
+    if (n.versaoIndice < 0) {
+        if (opcoes_.detalhes)
+            r_.acertos.insert(r_.acertos.end(), k, Acerto::NaoCorrigida);
+        r_.cartoes.push_back(n);
+        return;
+    }
+    n.corrigido = true;
+    const Chave* chaves = chaves_.data() + static_cast<std::size_t>(n.versaoIndice) * k;
+    double pontos = 0;
+    for (std::size_t q = 0; q < k; ++q) {
+        const std::string_view valor = campos[indices_[q]];
+        const std::uint8_t categoria = AnaliseItens::Categoria(valor);
+        const Acerto a = avaliar(chaves[q], categoria, valor);
+        categorias_[q] = categoria;
+        const bool conta = a == Acerto::Certa && chaves[q].tipo == Chave::Tipo::Normal;
+        certas_[q] = conta;
+        switch (a) {
+        case Acerto::Certa:
+            ++n.certas;
+            n.acertosBrutos += conta ? 1 : 0;
+            pontos += pesos_[q];
+            break;
+        case Acerto::Errada:
+            ++n.erradas;
+            pontos += opcoes_.errada * pesos_[q];
+            break;
+        case Acerto::Branca:
+            ++n.brancas;
+            pontos += opcoes_.branca * pesos_[q];
+            break;
+        case Acerto::Ilegivel:
+            ++n.ilegiveis;
+            break;
+        case Acerto::NaoCorrigida:
+            break;
+        }
+        if (opcoes_.detalhes)
+            r_.acertos.push_back(a);
+    }
+    n.pontos = pontos;
+    n.nota = std::max(0.0, pontos) / r_.maximos[static_cast<std::size_t>(n.versaoIndice)] *
+             opcoes_.escala;
+    if (opcoes_.aprovacao)
+        n.aprovado = n.nota >= *opcoes_.aprovacao;
+    analise_->Acrescentar(categorias_.data(), certas_.data(), n.acertosBrutos);
+    r_.cartoes.push_back(n);
+}
+
+void Corretor::Concluir() {
+    std::vector<NotaCartao>& cartoes = r_.cartoes;
+    ResumoCorrecao& resumo = r_.resumo;
+    resumo = ResumoCorrecao{};
+    resumo.cartoes = static_cast<int>(cartoes.size());
+    // The item analysis first: its per-card bits are freed before the
+    // ranks and the review list take their own memory.
+    analise_->Concluir(r_);
+    analise_.reset();
+
+    // Ranks: by grade, highest first; equal grades share the best rank.
+    {
+        std::vector<std::uint32_t> ordem;
+        ordem.reserve(static_cast<std::size_t>(std::count_if(
+            cartoes.begin(), cartoes.end(), [](const NotaCartao& c) { return c.corrigido; })));
+        for (std::size_t i = 0; i < cartoes.size(); ++i)
+            if (cartoes[i].corrigido)
+                ordem.push_back(static_cast<std::uint32_t>(i));
+        // Equal grades share a rank: their order among themselves does not matter.
+        std::sort(ordem.begin(), ordem.end(), [&](std::uint32_t a, std::uint32_t b) {
+            return cartoes[a].nota > cartoes[b].nota;
+        });
+        const std::size_t n = ordem.size();
+        resumo.corrigidos = static_cast<int>(n);
+        double soma = 0, soma2 = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            NotaCartao& c = cartoes[ordem[i]];
+            c.posicao = i > 0 && c.nota == cartoes[ordem[i - 1]].nota
+                            ? cartoes[ordem[i - 1]].posicao
+                            : static_cast<std::int32_t>(i + 1);
+            soma += c.nota;
+            soma2 += c.nota * c.nota;
+            if (c.aprovado.value_or(false))
+                ++resumo.aprovados;
+        }
+        if (n > 0) {
+            const double media = soma / static_cast<double>(n);
+            resumo.media = media;
+            resumo.desvio =
+                std::sqrt(std::max(0.0, soma2 / static_cast<double>(n) - media * media));
+            resumo.maximo = cartoes[ordem.front()].nota;
+            resumo.minimo = cartoes[ordem.back()].nota;
+            resumo.mediana =
+                n % 2 ? cartoes[ordem[n / 2]].nota
+                      : (cartoes[ordem[n / 2 - 1]].nota + cartoes[ordem[n / 2]].nota) / 2;
+        }
+    }
+
+    // Review reasons per card; repeated registrations by an open-addressing
+    // table of card indices (no node per card).
+    std::vector<std::uint8_t> motivos(cartoes.size(), 0);
+    for (std::size_t i = 0; i < cartoes.size(); ++i) {
+        if (!cartoes[i].corrigido)
+            motivos[i] |= RevVersao;
+        if (cartoes[i].ilegiveis > 0)
+            motivos[i] |= RevLeitura;
+    }
+    std::vector<bool> presentes(turma_ ? turma_->inscricoes.size() : 0, false);
+    if (inscricao_ >= 0) {
+        std::size_t tamanho = 16;
+        while (tamanho < 2 * cartoes.size())
+            tamanho *= 2;
+        std::vector<std::uint32_t> tabela(tamanho, 0); // card index + 1
+        const std::hash<std::string_view> espalhar;
+        for (std::size_t i = 0; i < cartoes.size(); ++i) {
+            const std::string_view inscricao = cartoes[i].inscricao;
+            if (inscricaoIlegivel(inscricao)) {
+                motivos[i] |= RevIlegivel;
+                continue;
+            }
+            for (std::size_t h = espalhar(inscricao) & (tamanho - 1);;
+                 h = (h + 1) & (tamanho - 1)) {
+                if (tabela[h] == 0) {
+                    tabela[h] = static_cast<std::uint32_t>(i + 1);
+                    break;
+                }
+                const std::size_t primeiro = tabela[h] - 1;
+                if (cartoes[primeiro].inscricao == inscricao) {
+                    motivos[primeiro] |= RevRepetida;
+                    motivos[i] |= RevRepetida;
+                    break;
+                }
+            }
+        }
+        if (turma_) {
+            std::unordered_map<std::string_view, std::int32_t> lista;
+            for (std::size_t s = 0; s < turma_->inscricoes.size(); ++s)
+                lista.emplace(turma_->inscricoes[s], static_cast<std::int32_t>(s));
+            for (std::size_t i = 0; i < cartoes.size(); ++i) {
+                if (motivos[i] & RevIlegivel)
+                    continue;
+                const auto it = lista.find(cartoes[i].inscricao);
+                if (it == lista.end()) {
+                    motivos[i] |= RevForaDaTurma;
+                } else {
+                    cartoes[i].turma = it->second;
+                    presentes[static_cast<std::size_t>(it->second)] = true;
+                }
+            }
+        }
+    }
+    r_.revisao.clear();
+    constexpr std::pair<std::uint8_t, const char*> Motivos[] = {
+        {RevVersao, MotivoRevisao::Versao},
+        {RevLeitura, MotivoRevisao::Leitura},
+        {RevIlegivel, MotivoRevisao::InscricaoIlegivel},
+        {RevRepetida, MotivoRevisao::InscricaoRepetida},
+        {RevForaDaTurma, MotivoRevisao::ForaDaTurma},
+    };
+    for (std::size_t i = 0; i < cartoes.size(); ++i)
+        for (const auto& [bit, motivo] : Motivos)
+            if (motivos[i] & bit)
+                r_.revisao.push_back(ItemRevisao{std::string(cartoes[i].cartao),
+                                                 std::string(cartoes[i].inscricao), motivo});
+    for (std::size_t s = 0; s < presentes.size(); ++s)
+        if (!presentes[s])
+            r_.revisao.push_back(ItemRevisao{"", turma_->inscricoes[s], MotivoRevisao::Ausente});
+    resumo.revisar = static_cast<int>(r_.revisao.size());
+}

@@ -1,0 +1,102 @@
+#include "CsvNotas.h"
+
+#include "Csv.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace CsvNotas {
+
+namespace {
+
+char marcaDecimal(char separador) {
+    return separador == ';' ? ',' : '.';
+}
+
+void inteiro(std::string& saida, std::int64_t n) {
+    char texto[24];
+    saida.append(texto, std::to_chars(texto, texto + sizeof texto, n).ptr);
+}
+
+} // namespace
+
+void AcrescentarNumero(std::string& saida, double valor, char marca) {
+    // Rounded to cents first, so that -0.001 is written as 0.00, not -0.00.
+    double centavos = std::round(valor * 100);
+    if (centavos == 0)
+        centavos = 0;
+    char texto[64];
+    const auto fim =
+        std::to_chars(texto, texto + sizeof texto, centavos / 100, std::chars_format::fixed, 2).ptr;
+    for (char* p = texto; p < fim; ++p)
+        if (*p == '.')
+            *p = marca;
+    saida.append(texto, fim);
+}
+
+std::string Cabecalho(const ResultadoCorrecao& r, char separador) {
+    std::string linha;
+    const auto coluna = [&](std::string_view nome) {
+        if (!linha.empty())
+            linha += separador;
+        Csv::AcrescentarCampo(linha, nome, separador);
+    };
+    coluna("cartao");
+    if (!r.colunaInscricao.empty())
+        coluna(r.colunaInscricao);
+    for (const std::string& c : r.colunasTurma)
+        coluna(Csv::CelulaDeCabecalho(c));
+    if (!r.colunaVersao.empty())
+        coluna("versao");
+    for (const char* nome : {"certas", "erradas", "brancas", "ilegiveis", "pontos", "nota"})
+        coluna(nome);
+    if (r.aprovacao)
+        coluna("situacao");
+    coluna("posicao");
+    linha += Csv::FimDeLinha;
+    return linha;
+}
+
+void AcrescentarLinha(std::string& saida, const ResultadoCorrecao& r, const NotaCartao& c,
+                      char separador) {
+    Csv::AcrescentarCampo(saida, c.cartao, separador);
+    if (!r.colunaInscricao.empty()) {
+        saida += separador;
+        Csv::AcrescentarCampo(saida, c.inscricao, separador);
+    }
+    for (std::size_t i = 0; i < r.colunasTurma.size(); ++i) {
+        saida += separador;
+        if (c.turma >= 0)
+            Csv::AcrescentarCampo(saida, r.turma[static_cast<std::size_t>(c.turma)][i], separador);
+    }
+    if (!r.colunaVersao.empty()) {
+        saida += separador;
+        Csv::AcrescentarCampo(saida, c.versao, separador);
+    }
+    // The usual separators never occur in a figure; any other goes through the quoting.
+    const bool numeros = separador == ',' || separador == ';' || separador == '\t' ||
+                         separador == '|' || separador == ' ';
+    const char marca = marcaDecimal(separador);
+    const auto figura = [&](auto escrever) {
+        saida += separador;
+        if (!c.corrigido)
+            return;
+        if (numeros) {
+            escrever(saida);
+        } else {
+            std::string campo;
+            escrever(campo);
+            Csv::AcrescentarCampo(saida, campo, separador);
+        }
+    };
+    for (const std::int32_t n : {c.certas, c.erradas, c.brancas, c.ilegiveis})
+        figura([n](std::string& s) { inteiro(s, n); });
+    figura([&](std::string& s) { AcrescentarNumero(s, c.pontos, marca); });
+    figura([&](std::string& s) { AcrescentarNumero(s, c.nota, marca); });
+    if (r.aprovacao)
+        figura([&](std::string& s) { s += c.aprovado.value_or(false) ? "aprovado" : "reprovado"; });
+    figura([&](std::string& s) { inteiro(s, c.posicao); });
+    saida += Csv::FimDeLinha;
+}
+
+} // namespace CsvNotas

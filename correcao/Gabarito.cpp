@@ -1,0 +1,155 @@
+#include "Gabarito.h"
+
+#include "Numero.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr std::string_view LinhaPeso = "peso";
+
+bool ehQuestao(const std::string& coluna, const std::string& colunaVersao) {
+    return coluna != "cartao" && coluna != "erros" && coluna != colunaVersao &&
+           coluna.find(':') != std::string::npos;
+}
+
+std::vector<std::string> aceitos(const std::string& celula) {
+    std::vector<std::string> valores;
+    std::size_t inicio = 0;
+    for (;;) {
+        const std::size_t barra = celula.find('|', inicio);
+        valores.push_back(celula.substr(inicio, barra - inicio));
+        if (barra == std::string::npos)
+            return valores;
+        inicio = barra + 1;
+    }
+}
+
+} // namespace
+
+LeituraGabarito LerGabarito(const std::vector<std::vector<std::string>>& linhas,
+                            const std::vector<std::string>& colunasRespostas,
+                            const std::string& colunaVersao) {
+    LeituraGabarito r;
+    Gabarito& g = r.gabarito;
+    const bool porVersao = !colunaVersao.empty();
+    if (linhas.empty() || linhas.front().empty() || linhas.front().front() != "cartao") {
+        r.erro = "o gabarito não é um arquivo do lercartoes (o cabeçalho deve começar com "
+                 "\"cartao\")";
+        return r;
+    }
+    const std::vector<std::string>& cabecalho = linhas.front();
+    // Each key column's place among the answers' columns.
+    std::vector<std::size_t> lugar(cabecalho.size());
+    for (std::size_t c = 0; c < cabecalho.size(); ++c) {
+        const auto it = std::find(colunasRespostas.begin(), colunasRespostas.end(), cabecalho[c]);
+        if (it == colunasRespostas.end()) {
+            r.erro = "a coluna " + cabecalho[c] + " do gabarito não existe nas respostas";
+            return r;
+        }
+        for (std::size_t antes = 0; antes < c; ++antes)
+            if (cabecalho[antes] == cabecalho[c]) {
+                r.erro = "a coluna " + cabecalho[c] + " aparece duas vezes no gabarito";
+                return r;
+            }
+        lugar[c] = static_cast<std::size_t>(it - colunasRespostas.begin());
+    }
+
+    const std::vector<std::string>* pesos = nullptr;
+    std::vector<const std::vector<std::string>*> chaves;
+    for (std::size_t l = 1; l < linhas.size(); ++l) {
+        const std::vector<std::string>& linha = linhas[l];
+        if (linha.size() > cabecalho.size()) {
+            r.erro = "a linha " + std::to_string(l + 1) +
+                     " do gabarito tem mais campos que o "
+                     "cabeçalho";
+            return r;
+        }
+        const std::string nome = linha.front();
+        if (nome == LinhaPeso) {
+            if (pesos) {
+                r.erro = "o gabarito tem duas linhas \"peso\"";
+                return r;
+            }
+            pesos = &linha;
+            continue;
+        }
+        if (porVersao && nome.empty()) {
+            r.erro =
+                "a linha " + std::to_string(l + 1) + " do gabarito não dá a versão no campo cartao";
+            return r;
+        }
+        if (std::find(g.versoes.begin(), g.versoes.end(), nome) != g.versoes.end()) {
+            r.erro = "o gabarito tem duas linhas para a versão " + nome;
+            return r;
+        }
+        g.versoes.push_back(nome);
+        chaves.push_back(&linha);
+    }
+    if (chaves.empty()) {
+        r.erro = "o gabarito não tem uma linha de respostas";
+        return r;
+    }
+    if (!porVersao && chaves.size() > 1) {
+        r.erro = "o gabarito tem " + std::to_string(chaves.size()) +
+                 " linhas de respostas; para várias versões da prova, use --versao COLUNA";
+        return r;
+    }
+
+    // The questions in the answers' column order.
+    std::vector<std::size_t> ordem(cabecalho.size());
+    for (std::size_t c = 0; c < ordem.size(); ++c)
+        ordem[c] = c;
+    std::sort(ordem.begin(), ordem.end(),
+              [&](std::size_t a, std::size_t b) { return lugar[a] < lugar[b]; });
+    g.maximos.assign(chaves.size(), 0);
+    for (const std::size_t c : ordem) {
+        if (!ehQuestao(cabecalho[c], colunaVersao))
+            continue;
+        QuestaoCorrigida q;
+        q.coluna = cabecalho[c];
+        q.indice = lugar[c];
+        q.gabarito.resize(chaves.size());
+        bool corrigida = false;
+        bool todasAnuladas = true;
+        for (std::size_t v = 0; v < chaves.size(); ++v) {
+            const std::string celula = c < chaves[v]->size() ? (*chaves[v])[c] : std::string();
+            if (celula.empty())
+                continue;
+            if (celula.find('?') != std::string::npos) {
+                r.erro = "o gabarito da versão " + g.versoes[v] +
+                         " tem um erro de leitura na "
+                         "coluna " +
+                         q.coluna + "; corrija a célula";
+                return r;
+            }
+            corrigida = true;
+            if (celula != MarcaAnulada)
+                todasAnuladas = false;
+            q.gabarito[v] = aceitos(celula);
+        }
+        if (pesos && c < pesos->size() && !(*pesos)[c].empty()) {
+            const std::optional<double> peso = Numero::Ler((*pesos)[c]);
+            if (!peso || *peso < 0) {
+                r.erro = "o peso da coluna " + q.coluna +
+                         " não é um número maior ou igual a zero: " + (*pesos)[c];
+                return r;
+            }
+            q.peso = *peso;
+        }
+        if (!corrigida)
+            continue;
+        q.anulada = todasAnuladas;
+        for (std::size_t v = 0; v < chaves.size(); ++v)
+            if (!q.gabarito[v].empty())
+                g.maximos[v] += q.peso;
+        g.questoes.push_back(std::move(q));
+    }
+    for (std::size_t v = 0; v < chaves.size(); ++v)
+        if (!(g.maximos[v] > 0)) {
+            r.erro = "o gabarito" + (porVersao ? " da versão " + g.versoes[v] : std::string()) +
+                     " não corrige nenhuma questão (ou a soma dos pesos é zero)";
+            return r;
+        }
+    return r;
+}

@@ -1,0 +1,161 @@
+// Item statistics against figures worked out by hand on ten cards and three
+// questions (key A A A). Right answers (c) and T per card:
+//
+//   card  1  2  3  4  5  6  7  8  9  10
+//   Q:1   1  1  1  1  1  1  B  1  -  AB     p = 7/10
+//   Q:2   1  1  1  C  1  ?  1  -  -  -      p = 5/10
+//   Q:3   1  1  B  1  B  C  C  C  1  C      p = 4/10
+//   T     3  3  2  2  2  1  1  1  1  0      ΣT = 16, ΣT² = 34, var(T) = 3.4 - 1.6² = 0.84
+//
+// KR20 = 3/2 (1 - (0.21 + 0.25 + 0.24) / 0.84) = 0.25; EPM = √0.84 √0.75 = √0.63.
+// rpb of Q:1, with Y = T - c: ΣY = 9, ΣY² = 13, ΣcY = 7: cov = 0.7 - 0.7·0.9 = 0.07,
+// var(Y) = 1.3 - 0.81 = 0.49, rpb = 0.07 / √(0.21·0.49) = 0.1/√0.21.
+// Q:2: ΣY = 11, ΣY² = 17, ΣcY = 6: cov = 0.05, var(Y) = 0.49, rpb = 0.05 / (0.5·0.7) = 1/7.
+// Q:3: ΣY = 12, ΣY² = 20, ΣcY = 5: cov = 0.02, var(Y) = 0.56, rpb = 0.02 / √(0.24·0.56).
+// D27: n = ⌈2.7⌉ = 3; by T, ties by card: upper 1, 2, 3; lower 8, 9, 10.
+// Q:1 1 - 1/3; Q:2 1 - 0; Q:3 2/3 - 1/3.
+#include "correcao/tests/apoio/Respostas.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using RespostasTeste::Arquivo;
+using RespostasTeste::Corrigir;
+
+namespace {
+
+const std::string Cabecalho = "cartao,erros,Q:1,Q:2,Q:3";
+const std::vector<std::string> Dez{
+    Cabecalho,   "1,0,A,A,A", "2,0,A,A,A", "3,0,A,A,B", "4,0,A,C,A",  "5,0,A,A,B",
+    "6,1,A,?,C", "7,0,B,A,C", "8,0,A,,C",  "9,0,,,A",   "10,0,AB,,C",
+};
+
+const AnaliseItem& item(const ResultadoCorrecao& r, std::size_t i) {
+    return r.itens.at(i);
+}
+
+const CategoriaResposta* categoria(const AnaliseItem& item, const std::string& rotulo) {
+    for (const CategoriaResposta& c : item.categorias)
+        if (c.rotulo == rotulo)
+            return &c;
+    return nullptr;
+}
+
+TEST(AnaliseItens, FigurasCalculadasAMao) {
+    const auto g = Corrigir(Arquivo(Dez), Arquivo({Cabecalho, "G,0,A,A,A"}));
+    ASSERT_EQ(g.erro, "");
+    const ResultadoCorrecao& r = g.r;
+    ASSERT_EQ(r.itens.size(), 3u);
+    EXPECT_DOUBLE_EQ(*item(r, 0).p, 0.7);
+    EXPECT_DOUBLE_EQ(*item(r, 1).p, 0.5);
+    EXPECT_DOUBLE_EQ(*item(r, 2).p, 0.4);
+    EXPECT_NEAR(*item(r, 0).rpb, 0.1 / std::sqrt(0.21), 1e-12);
+    EXPECT_NEAR(*item(r, 1).rpb, 1.0 / 7, 1e-12);
+    EXPECT_NEAR(*item(r, 2).rpb, 0.02 / std::sqrt(0.24 * 0.56), 1e-12);
+    EXPECT_NEAR(*item(r, 0).d27, 2.0 / 3, 1e-12);
+    EXPECT_NEAR(*item(r, 1).d27, 1.0, 1e-12);
+    EXPECT_NEAR(*item(r, 2).d27, 1.0 / 3, 1e-12);
+    EXPECT_NEAR(*r.resumo.kr20, 0.25, 1e-12);
+    EXPECT_NEAR(*r.resumo.epm, std::sqrt(0.63), 1e-12);
+    EXPECT_EQ(r.resumo.questoes, 3);
+    EXPECT_EQ(r.resumo.corrigidos, 10);
+    EXPECT_EQ(r.resumo.semEstatisticas, "");
+    // Only Q:3 discriminates little (rpb ≈ 0.055); none is easy or hard.
+    EXPECT_TRUE(item(r, 0).sinais.empty());
+    EXPECT_TRUE(item(r, 1).sinais.empty());
+    EXPECT_EQ(item(r, 2).sinais, (std::vector<std::string>{"discrimina pouco"}));
+
+    // Per option: the share of cards and the mean T of those that chose it.
+    const AnaliseItem& q1 = item(r, 0);
+    ASSERT_NE(categoria(q1, "A"), nullptr);
+    EXPECT_TRUE(categoria(q1, "A")->gabarito);
+    EXPECT_DOUBLE_EQ(categoria(q1, "A")->parcela, 0.7);
+    EXPECT_DOUBLE_EQ(*categoria(q1, "A")->mediaAcertos, 2.0); // 14 / 7
+    EXPECT_FALSE(categoria(q1, "B")->gabarito);
+    EXPECT_DOUBLE_EQ(categoria(q1, "B")->parcela, 0.1);
+    EXPECT_DOUBLE_EQ(*categoria(q1, "B")->mediaAcertos, 1.0);
+    EXPECT_DOUBLE_EQ(*categoria(q1, "branco")->mediaAcertos, 1.0);
+    EXPECT_DOUBLE_EQ(*categoria(q1, "várias")->mediaAcertos, 0.0);
+    EXPECT_DOUBLE_EQ(categoria(q1, "ilegível")->parcela, 0.0);
+    EXPECT_FALSE(categoria(q1, "ilegível")->mediaAcertos);
+    EXPECT_EQ(categoria(q1, "C"), nullptr);
+    const AnaliseItem& q2 = item(r, 1);
+    EXPECT_DOUBLE_EQ(categoria(q2, "branco")->parcela, 0.3);
+    EXPECT_NEAR(*categoria(q2, "branco")->mediaAcertos, 2.0 / 3, 1e-12);
+    EXPECT_DOUBLE_EQ(categoria(q2, "ilegível")->parcela, 0.1);
+    EXPECT_DOUBLE_EQ(*categoria(q2, "C")->mediaAcertos, 2.0);
+    EXPECT_DOUBLE_EQ(*categoria(item(r, 2), "C")->mediaAcertos, 0.75);
+}
+
+// With the key of Q:3 set to C, T becomes 2 2 2 1 2 2 2 2 0 1, and B is chosen
+// by cards (3 and 5, mean T 2) stronger than those who chose the key (6, 7, 8,
+// 10: mean T 1.75).
+TEST(AnaliseItens, OpcaoErradaDeQuemSabeMaisPedeRevisarOGabarito) {
+    const auto g = Corrigir(Arquivo(Dez), Arquivo({Cabecalho, "G,0,A,A,C"}));
+    ASSERT_EQ(g.erro, "");
+    const std::vector<std::string>& sinais = item(g.r, 2).sinais;
+    EXPECT_NE(std::find(sinais.begin(), sinais.end(), "revisar gabarito"), sinais.end());
+    // T changes with the key: Q:1's B (card 7, T = 2) now beats the mean T of
+    // Q:1's right answers (13/7), which the figures above, by key A, did not.
+    const std::vector<std::string>& q1 = item(g.r, 0).sinais;
+    EXPECT_NE(std::find(q1.begin(), q1.end(), "revisar gabarito"), q1.end());
+}
+
+TEST(AnaliseItens, FacilEDificil) {
+    // Q:1 right on 9 of 10 cards (p = 0.9), Q:2 on 2 (p = 0.2).
+    std::vector<std::string> linhas{Cabecalho};
+    for (int i = 1; i <= 10; ++i)
+        linhas.push_back(std::to_string(i) + ",0," + (i <= 9 ? "A" : "B") + "," +
+                         (i <= 2 ? "A" : "B") + "," + (i % 2 ? "A" : "B"));
+    const auto g = Corrigir(Arquivo(linhas), Arquivo({Cabecalho, "G,0,A,A,A"}));
+    ASSERT_EQ(g.erro, "");
+    const auto tem = [&](std::size_t q, const std::string& sinal) {
+        const std::vector<std::string>& s = item(g.r, q).sinais;
+        return std::find(s.begin(), s.end(), sinal) != s.end();
+    };
+    EXPECT_TRUE(tem(0, "fácil"));
+    EXPECT_FALSE(tem(0, "difícil"));
+    EXPECT_TRUE(tem(1, "difícil"));
+    EXPECT_FALSE(tem(1, "fácil"));
+    EXPECT_FALSE(tem(2, "fácil"));
+    EXPECT_FALSE(tem(2, "difícil"));
+}
+
+TEST(AnaliseItens, AnuladaFicaDeFora) {
+    const auto g = Corrigir(Arquivo(Dez), Arquivo({Cabecalho, "G,0,A,*,A"}));
+    ASSERT_EQ(g.erro, "");
+    EXPECT_TRUE(item(g.r, 1).anulada);
+    EXPECT_FALSE(item(g.r, 1).p);
+    EXPECT_EQ(g.r.resumo.questoes, 2);
+    ASSERT_TRUE(g.r.resumo.kr20);
+}
+
+TEST(AnaliseItens, MenosDeDezCartoesNotasSemEstatisticas) {
+    const std::vector<std::string> nove(Dez.begin(), Dez.end() - 1);
+    const auto g = Corrigir(Arquivo(nove), Arquivo({Cabecalho, "G,0,A,A,A"}));
+    ASSERT_EQ(g.erro, "");
+    EXPECT_EQ(g.r.resumo.corrigidos, 9);
+    EXPECT_NE(g.r.resumo.semEstatisticas.find("menos de 10"), std::string::npos);
+    EXPECT_FALSE(g.r.resumo.kr20);
+    EXPECT_FALSE(g.r.resumo.epm);
+    EXPECT_FALSE(item(g.r, 0).p);
+    EXPECT_FALSE(item(g.r, 0).rpb);
+    EXPECT_FALSE(item(g.r, 0).d27);
+    EXPECT_DOUBLE_EQ(g.r.cartoes[0].nota, 10);
+    EXPECT_EQ(g.r.cartoes[0].posicao, 1);
+}
+
+TEST(AnaliseItens, ResumoDasNotas) {
+    const auto g = Corrigir(Arquivo(Dez), Arquivo({Cabecalho, "G,0,A,A,A"}));
+    ASSERT_EQ(g.erro, "");
+    // Grades are T / 3 * 10: 10, 10, 6.67 x3, 3.33 x4, 0. Mean 16/30*10.
+    const ResumoCorrecao& s = g.r.resumo;
+    EXPECT_NEAR(*s.media, 16.0 / 3, 1e-12);
+    EXPECT_NEAR(*s.desvio, std::sqrt(0.84) * 10 / 3, 1e-12);
+    EXPECT_NEAR(*s.mediana, (20.0 / 3 + 10.0 / 3) / 2, 1e-12);
+    EXPECT_DOUBLE_EQ(*s.maximo, 10);
+    EXPECT_DOUBLE_EQ(*s.minimo, 0);
+}
+
+} // namespace

@@ -1,0 +1,328 @@
+// corrigir: the answers file streamed row by row through the grading, the key
+// and the class list read whole; the grades written only once every row is
+// graded (the ranks need them all), through a temporary file, so that a
+// refusal or a failure leaves nothing behind.
+#include "Comandos.h"
+
+#include "CargaArquivo.h"
+#include "Correcao.h"
+#include "CsvNotas.h"
+#include "LeituraCsv.h"
+#include "MotivoFalha.h"
+#include "PlanilhaNotas.h"
+#include "Relatorio.h"
+#include "SaidaCsv.h"
+#include "Sistema.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstdio>
+
+namespace {
+
+// Rows are written in batches of about this size.
+constexpr std::size_t Lote = 64 * 1024;
+// Review entries named one by one on standard error; past this, only counted.
+constexpr std::size_t RevisaoListada = 100;
+// A key or a class list is a small file; this is far beyond any.
+constexpr qint64 TamanhoMaximoTabela = 64 * 1024 * 1024;
+
+std::string plural(std::int64_t n, const char* um, const char* varios) {
+    return std::to_string(n) + " " + (n == 1 ? um : varios);
+}
+
+// A key or a class list: its rows, or why not (papel: "o gabarito", "a lista da turma").
+std::optional<Csv::Tabela> lerTabela(const std::string& nome, const std::string& papel,
+                                     bool deResultados) {
+    const CargaArquivo::Conteudo c =
+        CargaArquivo::LerArquivo(QString::fromStdString(nome), TamanhoMaximoTabela);
+    switch (c.falha) {
+    case CargaArquivo::Falha::Nenhuma:
+        break;
+    case CargaArquivo::Falha::NaoExiste:
+        Avisar(papel + " " + nome + " não existe");
+        return std::nullopt;
+    case CargaArquivo::Falha::Pasta:
+        Avisar(papel + " " + nome + " é uma pasta");
+        return std::nullopt;
+    case CargaArquivo::Falha::NaoComum:
+        Avisar(papel + " " + nome + " não é um arquivo comum");
+        return std::nullopt;
+    case CargaArquivo::Falha::Abertura:
+    case CargaArquivo::Falha::Leitura:
+        Avisar("não foi possível ler " + papel + " " + nome + ": " + c.motivo.toStdString());
+        return std::nullopt;
+    }
+    std::string_view texto(c.bytes.constData(), static_cast<std::size_t>(c.bytes.size()));
+    if (texto.substr(0, 3) == "\xEF\xBB\xBF")
+        texto.remove_prefix(3);
+    const std::string_view primeira = texto.substr(0, texto.find_first_of("\r\n"));
+    char separador = Csv::SeparadorDeLista(primeira);
+    if (deResultados) {
+        separador = Csv::SeparadorDeResultados(primeira);
+        if (!separador) {
+            Avisar(papel + " " + nome +
+                   " não é um CSV do lercartoes: o cabeçalho deve começar com \"cartao\" e o "
+                   "separador");
+            return std::nullopt;
+        }
+    }
+    Csv::Tabela t = Csv::LerTabela(texto, separador);
+    if (!t.defeito.empty()) {
+        Avisar(papel + " " + nome + ": " + t.defeito);
+        return std::nullopt;
+    }
+    return t;
+}
+
+// An output that must not be overwritten, checked before any work.
+std::string conferirNovo(const std::string& nome, const char* papel) {
+    const QFileInfo info(QString::fromStdString(nome));
+    if (info.isDir())
+        return std::string(papel) + " " + nome + " é uma pasta";
+    if (info.exists() || info.isSymLink())
+        return std::string(papel) + " " + nome + " já existe; escolha outro nome ou apague-o antes";
+    return {};
+}
+
+void listarRevisao(const ResultadoCorrecao& r) {
+    std::size_t listadas = 0;
+    for (const ItemRevisao& item : r.revisao) {
+        if (++listadas > RevisaoListada) {
+            Avisar("mais itens para revisar: só são contados no resumo");
+            return;
+        }
+        std::string linha = "revisar: ";
+        if (!item.cartao.empty())
+            linha += "cartão " + item.cartao +
+                     (item.inscricao.empty() ? "" : " (inscrição " + item.inscricao + ")");
+        else
+            linha += "inscrição " + item.inscricao;
+        Avisar(linha + ": " + item.motivo);
+    }
+}
+
+} // namespace
+
+int ComandoCorrigir(const Opcoes& o) {
+    const OpcoesCorrigir& oc = o.corrigir;
+    const std::string& nomeRespostas = o.arquivos.front();
+    const bool daEntradaPadrao = nomeRespostas == "-";
+
+    // The outputs first: an existing file is refused before any work.
+    if (oc.planilha)
+        if (const std::string recusa = conferirNovo(*o.saida, "o arquivo de saída");
+            !recusa.empty()) {
+            Avisar(recusa);
+            return CodigoSaida::Recusa;
+        }
+    if (oc.relatorio)
+        if (const std::string recusa = conferirNovo(*oc.relatorio, "o relatório");
+            !recusa.empty()) {
+            Avisar(recusa);
+            return CodigoSaida::Recusa;
+        }
+
+    QFile entrada;
+    std::uint64_t tamanho = 0;
+    if (daEntradaPadrao) {
+        entrada.open(0 /* standard input */, QIODevice::ReadOnly | QIODevice::Unbuffered,
+                     QFileDevice::DontCloseHandle);
+    } else {
+        const QString nome = QString::fromStdString(nomeRespostas);
+        const QFileInfo info(nome);
+        if (info.isDir()) {
+            Avisar("o arquivo de respostas " + nomeRespostas + " é uma pasta");
+            return CodigoSaida::Recusa;
+        }
+        entrada.setFileName(nome);
+        if (!entrada.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+            Avisar("não foi possível abrir o arquivo de respostas " + nomeRespostas + ": " +
+                   MotivoFalha::Texto(MotivoFalha::CausaLeitura(nome), entrada.errorString())
+                       .toStdString());
+            return CodigoSaida::Recusa;
+        }
+        tamanho = info.isFile() ? static_cast<std::uint64_t>(info.size()) : 0;
+    }
+    std::string erroDaEntrada;
+    Csv::LeitorCsv leitor([&](char* destino, std::size_t maximo) -> std::ptrdiff_t {
+        if (daEntradaPadrao) {
+            const std::ptrdiff_t n = Sistema::Ler(0, destino, maximo);
+            if (n < 0)
+                erroDaEntrada = qt_error_string(errno).toStdString();
+            return n;
+        }
+        const qint64 n = entrada.read(destino, static_cast<qint64>(maximo));
+        if (n < 0)
+            erroDaEntrada = entrada.errorString().toStdString();
+        return static_cast<std::ptrdiff_t>(n);
+    });
+    const std::string descricaoRespostas =
+        daEntradaPadrao ? "a entrada padrão" : "o arquivo de respostas " + nomeRespostas;
+    const char separadorRespostas = Csv::SeparadorDeResultados(leitor.EspiarPrimeiraLinha());
+    std::vector<std::string_view> campos;
+    if (!separadorRespostas) {
+        if (leitor.Falhou()) {
+            Avisar("erro de leitura d" + descricaoRespostas + " (" + erroDaEntrada + ")");
+            return CodigoSaida::Falha;
+        }
+        Avisar(descricaoRespostas + " não é um CSV do lercartoes: o cabeçalho deve começar com "
+                                    "\"cartao\" e o separador, como ler e decodificar o gravam");
+        return CodigoSaida::Recusa;
+    }
+    leitor.DefinirSeparador(separadorRespostas);
+    leitor.Proxima(campos);
+    const std::vector<std::string> cabecalho(campos.begin(), campos.end());
+
+    const std::optional<Csv::Tabela> chave = lerTabela(oc.gabarito, "o gabarito", true);
+    if (!chave)
+        return CodigoSaida::Recusa;
+    const LeituraGabarito gabarito =
+        LerGabarito(chave->linhas, cabecalho, oc.versao.value_or(std::string()));
+    if (!gabarito.erro.empty()) {
+        Avisar(oc.gabarito + ": " + gabarito.erro);
+        return CodigoSaida::Recusa;
+    }
+    LeituraTurma turma;
+    if (oc.turma) {
+        const std::optional<Csv::Tabela> lista = lerTabela(*oc.turma, "a lista da turma", false);
+        if (!lista)
+            return CodigoSaida::Recusa;
+        turma = LerTurma(lista->linhas);
+        if (!turma.erro.empty()) {
+            Avisar(*oc.turma + ": " + turma.erro);
+            return CodigoSaida::Recusa;
+        }
+    }
+
+    OpcoesCorrecao opcoes;
+    opcoes.errada = oc.errada;
+    opcoes.branca = oc.branca;
+    opcoes.escala = oc.escala;
+    opcoes.aprovacao = oc.aprovacao;
+    opcoes.colunaVersao = oc.versao.value_or(std::string());
+    opcoes.colunaInscricao = oc.inscricao.value_or(std::string());
+    // The workbook shows every answer and shades the wrong ones.
+    opcoes.detalhes = oc.planilha;
+    ResultadoCorrecao resultado;
+    Corretor corretor(cabecalho, gabarito.gabarito, oc.turma ? &turma.turma : nullptr, opcoes,
+                      resultado);
+    if (!corretor.Erro().empty()) {
+        Avisar(corretor.Erro());
+        return CodigoSaida::Recusa;
+    }
+    // A row holds at least its separators and its line end: an upper bound of
+    // the cards, so that their figures are not copied while growing (pages
+    // reserved but never used take no memory).
+    if (tamanho > 0)
+        corretor.Reservar(static_cast<std::size_t>(
+            std::min<std::uint64_t>(tamanho / (cabecalho.size() + 1) + 1, 1u << 26)));
+
+    const char separador = oc.separadorDado ? o.separador : separadorRespostas;
+    // A file is opened now, so that a refused one stops the work before it
+    // starts; standard output only once the grades are ready, so that a
+    // refusal met on the way leaves it empty.
+    SaidaCsv saida;
+    const bool naSaidaPadrao = !o.saida || *o.saida == "-";
+    const auto abrirSaida = [&]() -> std::optional<int> {
+        if (const std::string recusa =
+                saida.Abrir({o.saida, false, /*temporario=*/true, /*sugerirAnexar=*/false},
+                            CsvNotas::Cabecalho(resultado, separador), separador);
+            !recusa.empty()) {
+            if (saida.SaidaFechada())
+                return CodigoSaida::Sucesso;
+            Avisar(recusa);
+            return CodigoSaida::Recusa;
+        }
+        return std::nullopt;
+    };
+    if (!oc.planilha && !naSaidaPadrao)
+        if (const std::optional<int> codigo = abrirSaida())
+            return *codigo;
+
+    while (leitor.Proxima(campos)) {
+        if (campos.size() != cabecalho.size()) {
+            saida.Descartar();
+            Avisar("a linha " + std::to_string(leitor.Linha()) + " d" + descricaoRespostas +
+                   " tem " + std::to_string(campos.size()) + " campos, e o cabeçalho " +
+                   std::to_string(cabecalho.size()) + "; nada foi gravado");
+            return CodigoSaida::Recusa;
+        }
+        corretor.Acrescentar(campos);
+        if (Sistema::Interrompido()) { // Windows; POSIX removes the file in the signal handler
+            Avisar("interrompido; nada foi gravado");
+            saida.Descartar();
+            return CodigoSaida::Interrompido;
+        }
+    }
+    if (leitor.Falhou()) {
+        saida.Descartar();
+        Avisar("erro de leitura d" + descricaoRespostas + " (" + erroDaEntrada +
+               "); nada foi gravado");
+        return CodigoSaida::Falha;
+    }
+    if (!leitor.Defeito().empty()) {
+        saida.Descartar();
+        Avisar(descricaoRespostas + ": " + leitor.Defeito() + "; nada foi gravado");
+        return CodigoSaida::Recusa;
+    }
+    corretor.Concluir();
+
+    listarRevisao(resultado);
+    std::string destino;
+    if (oc.planilha) {
+        if (const std::string falha = GravarPlanilhaNotas(*o.saida, resultado); !falha.empty()) {
+            Avisar(falha);
+            return CodigoSaida::Falha;
+        }
+        destino = "no arquivo " + *o.saida;
+    } else {
+        const auto falhaDeGravacao = [&saida] {
+            saida.Descartar();
+            if (saida.SaidaFechada())
+                return CodigoSaida::Sucesso;
+            Avisar("não foi possível gravar " + saida.Descricao() + ": " + saida.Erro());
+            return CodigoSaida::Falha;
+        };
+        if (naSaidaPadrao)
+            if (const std::optional<int> codigo = abrirSaida())
+                return *codigo;
+        std::string linhas;
+        linhas.reserve(Lote + 4096);
+        for (const NotaCartao& c : resultado.cartoes) {
+            CsvNotas::AcrescentarLinha(linhas, resultado, c, separador);
+            if (linhas.size() >= Lote) {
+                if (!saida.Gravar(linhas, false))
+                    return falhaDeGravacao();
+                linhas.clear();
+            }
+        }
+        if (!saida.Gravar(linhas, true))
+            return falhaDeGravacao();
+        destino = saida.Descricao();
+    }
+    if (oc.relatorio) {
+        // Without its report the work is not done: the grades go too.
+        if (const std::string falha = GravarRelatorio(*oc.relatorio, resultado); !falha.empty()) {
+            saida.Descartar();
+            if (oc.planilha)
+                QFile::remove(QString::fromStdString(*o.saida));
+            Avisar(falha);
+            return CodigoSaida::Falha;
+        }
+        destino += ", relatório no arquivo " + *oc.relatorio;
+    }
+    if (!saida.Concluir()) {
+        Avisar("não foi possível gravar " + saida.Descricao() + ": " + saida.Erro());
+        return CodigoSaida::Falha;
+    }
+    const ResumoCorrecao& s = resultado.resumo;
+    std::fprintf(stderr, "%s de %s (%s), notas gravadas %s.\n",
+                 plural(s.corrigidos, "cartão corrigido", "cartões corrigidos").c_str(),
+                 std::to_string(s.cartoes).c_str(),
+                 plural(s.revisar, "item para revisar", "itens para revisar").c_str(),
+                 destino.c_str());
+    return CodigoSaida::Sucesso;
+}

@@ -1,0 +1,397 @@
+#include "PlanilhaNotas.h"
+
+#include "HistogramaNotas.h"
+#include "PastaXlsx.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+
+namespace {
+
+using PastaXlsx::Texto;
+
+// Light red for a wrong answer, light yellow for a cell read with error.
+constexpr lxw_color_t CorErrada = 0xF4C7C3;
+constexpr lxw_color_t CorIlegivel = 0xFCE8B2;
+
+struct Formatos {
+    lxw_format* cabecalho;
+    lxw_format* inteiro;
+    lxw_format* duasCasas;
+    lxw_format* tresCasas;
+    lxw_format* parcela;
+    lxw_format* parcelaGabarito;
+    lxw_format* errada;
+    lxw_format* ilegivel;
+    lxw_format* aprovado;
+    lxw_format* reprovado;
+    lxw_format* destaque;
+
+    explicit Formatos(lxw_workbook* pasta) {
+        cabecalho = workbook_add_format(pasta);
+        format_set_bold(cabecalho);
+        format_set_bg_color(cabecalho, 0xD9E2F3);
+        format_set_border(cabecalho, LXW_BORDER_THIN);
+        inteiro = numero(pasta, "0");
+        duasCasas = numero(pasta, "0.00");
+        tresCasas = numero(pasta, "0.000");
+        parcela = numero(pasta, "0.0%");
+        parcelaGabarito = numero(pasta, "0.0%");
+        format_set_bold(parcelaGabarito);
+        format_set_bg_color(parcelaGabarito, 0xC6EFCE);
+        errada = workbook_add_format(pasta);
+        format_set_bg_color(errada, CorErrada);
+        ilegivel = workbook_add_format(pasta);
+        format_set_bg_color(ilegivel, CorIlegivel);
+        aprovado = workbook_add_format(pasta);
+        format_set_font_color(aprovado, 0x006100);
+        format_set_bg_color(aprovado, 0xC6EFCE);
+        reprovado = workbook_add_format(pasta);
+        format_set_font_color(reprovado, 0x9C0006);
+        format_set_bg_color(reprovado, 0xFFC7CE);
+        destaque = workbook_add_format(pasta);
+        format_set_bold(destaque);
+    }
+
+    static lxw_format* numero(lxw_workbook* pasta, const char* formato) {
+        lxw_format* f = workbook_add_format(pasta);
+        format_set_num_format(f, formato);
+        return f;
+    }
+};
+
+// Writes cells and keeps the first error: the library reports each on its call.
+class Folha {
+public:
+    Folha(lxw_worksheet* folha, lxw_error& erro) : folha_(folha), erro_(erro) {}
+
+    void texto(lxw_row_t linha, lxw_col_t coluna, std::string_view valor, lxw_format* f = nullptr) {
+        guardar(valor.empty() ? worksheet_write_blank(folha_, linha, coluna, f)
+                              : worksheet_write_string(folha_, linha, coluna, texto_(valor), f));
+    }
+    void numero(lxw_row_t linha, lxw_col_t coluna, double valor, lxw_format* f) {
+        guardar(worksheet_write_number(folha_, linha, coluna, valor, f));
+    }
+    void numero(lxw_row_t linha, lxw_col_t coluna, const std::optional<double>& valor,
+                lxw_format* f) {
+        if (valor)
+            numero(linha, coluna, *valor, f);
+    }
+    // A card's number as read: a number when it is one, else its text.
+    void cartao(lxw_row_t linha, lxw_col_t coluna, std::string_view valor) {
+        const bool inteiro =
+            !valor.empty() && valor.size() <= 15 && (valor == "0" || valor.front() != '0') &&
+            std::all_of(valor.begin(), valor.end(), [](char c) { return c >= '0' && c <= '9'; });
+        if (inteiro)
+            numero(linha, coluna, std::stod(std::string(valor)), nullptr);
+        else
+            texto(linha, coluna, valor);
+    }
+    void cabecalho(lxw_col_t coluna, std::string_view nome, lxw_format* f) {
+        texto(0, coluna, nome, f);
+    }
+    lxw_worksheet* operator->() const { return folha_; }
+    lxw_worksheet* get() const { return folha_; }
+
+private:
+    void guardar(lxw_error e) {
+        if (e != LXW_NO_ERROR && erro_ == LXW_NO_ERROR)
+            erro_ = e;
+    }
+    lxw_worksheet* folha_;
+    lxw_error& erro_;
+    Texto texto_;
+};
+
+// Header, frozen, with filters over every column and row written.
+void prepararTabela(Folha& f, lxw_row_t ultimaLinha, lxw_col_t colunas) {
+    worksheet_freeze_panes(f.get(), 1, 0);
+    if (colunas > 0)
+        worksheet_autofilter(f.get(), 0, 0, ultimaLinha, static_cast<lxw_col_t>(colunas - 1));
+}
+
+std::string juntar(const std::vector<std::string>& partes, std::string_view entre) {
+    std::string s;
+    for (const std::string& p : partes) {
+        if (!s.empty())
+            s += entre;
+        s += p;
+    }
+    return s;
+}
+
+void folhaNotas(Folha f, const ResultadoCorrecao& r, const Formatos& fmt) {
+    lxw_col_t c = 0;
+    f.cabecalho(c++, "cartao", fmt.cabecalho);
+    const bool comInscricao = !r.colunaInscricao.empty();
+    if (comInscricao)
+        f.cabecalho(c++, r.colunaInscricao, fmt.cabecalho);
+    for (const std::string& nome : r.colunasTurma)
+        f.cabecalho(c++, nome, fmt.cabecalho);
+    const bool comVersao = !r.colunaVersao.empty();
+    if (comVersao)
+        f.cabecalho(c++, "versao", fmt.cabecalho);
+    for (const char* nome : {"certas", "erradas", "brancas", "ilegiveis", "pontos", "nota"})
+        f.cabecalho(c++, nome, fmt.cabecalho);
+    const bool comSituacao = r.aprovacao.has_value();
+    if (comSituacao)
+        f.cabecalho(c++, "situacao", fmt.cabecalho);
+    f.cabecalho(c++, "posicao", fmt.cabecalho);
+    const lxw_col_t primeiraResposta = c;
+    const std::size_t porCartao = r.colunasRespostas.size() > 2 ? r.colunasRespostas.size() - 2 : 0;
+    const bool comRespostas = porCartao > 0 && r.respostas.size() == porCartao * r.cartoes.size();
+    if (comRespostas)
+        for (std::size_t i = 2; i < r.colunasRespostas.size(); ++i)
+            f.cabecalho(c++, r.colunasRespostas[i], fmt.cabecalho);
+    const lxw_col_t colunas = c;
+    const bool comAcertos =
+        comRespostas && r.acertos.size() == r.questoes.size() * r.cartoes.size();
+
+    // Where each graded question's answer sits among the answer columns.
+    std::vector<std::size_t> posicaoDaQuestao;
+    for (const QuestaoCorrigida& q : r.questoes)
+        posicaoDaQuestao.push_back(q.indice >= 2 ? q.indice - 2 : porCartao);
+
+    std::vector<lxw_format*> sombra(porCartao);
+    for (std::size_t i = 0; i < r.cartoes.size(); ++i) {
+        const NotaCartao& n = r.cartoes[i];
+        const auto linha = static_cast<lxw_row_t>(i + 1);
+        c = 0;
+        f.cartao(linha, c++, n.cartao);
+        if (comInscricao)
+            f.texto(linha, c++, n.inscricao);
+        for (std::size_t t = 0; t < r.colunasTurma.size(); ++t, ++c)
+            if (n.turma >= 0 && static_cast<std::size_t>(n.turma) < r.turma.size() &&
+                t < r.turma[static_cast<std::size_t>(n.turma)].size())
+                f.texto(linha, c, r.turma[static_cast<std::size_t>(n.turma)][t]);
+        if (comVersao)
+            f.texto(linha, c++, n.versao);
+        if (n.corrigido) {
+            for (const std::int32_t v : {n.certas, n.erradas, n.brancas, n.ilegiveis})
+                f.numero(linha, c++, static_cast<double>(v), fmt.inteiro);
+            f.numero(linha, c++, n.pontos, fmt.duasCasas);
+            f.numero(linha, c++, n.nota, fmt.duasCasas);
+            if (comSituacao) {
+                if (n.aprovado)
+                    f.texto(linha, c, *n.aprovado ? "aprovado" : "reprovado",
+                            *n.aprovado ? fmt.aprovado : fmt.reprovado);
+                ++c;
+            }
+            f.numero(linha, c++, static_cast<double>(n.posicao), fmt.inteiro);
+        } else {
+            c = static_cast<lxw_col_t>(c + 7 + (comSituacao ? 1 : 0)); // its figures stay empty
+        }
+        if (!comRespostas)
+            continue;
+        std::fill(sombra.begin(), sombra.end(), nullptr);
+        if (comAcertos)
+            for (std::size_t q = 0; q < r.questoes.size(); ++q) {
+                const Acerto a = r.acertos[i * r.questoes.size() + q];
+                if (posicaoDaQuestao[q] < porCartao &&
+                    (a == Acerto::Errada || a == Acerto::Ilegivel))
+                    sombra[posicaoDaQuestao[q]] = a == Acerto::Errada ? fmt.errada : fmt.ilegivel;
+            }
+        for (std::size_t k = 0; k < porCartao; ++k) {
+            const std::string_view valor = r.respostas[i * porCartao + k];
+            const auto coluna = static_cast<lxw_col_t>(primeiraResposta + k);
+            if (valor.empty() && sombra[k] == nullptr)
+                continue;
+            f.texto(linha, coluna, valor, sombra[k]);
+        }
+    }
+    prepararTabela(f, static_cast<lxw_row_t>(r.cartoes.size()), colunas);
+    worksheet_set_column(f.get(), 0, static_cast<lxw_col_t>(primeiraResposta - 1), 11, nullptr);
+}
+
+// Every category label of the questions, in the order first met.
+std::vector<std::string> rotulosDasCategorias(const ResultadoCorrecao& r) {
+    std::vector<std::string> rotulos;
+    for (const AnaliseItem& item : r.itens)
+        for (const CategoriaResposta& cat : item.categorias)
+            if (std::find(rotulos.begin(), rotulos.end(), cat.rotulo) == rotulos.end())
+                rotulos.push_back(cat.rotulo);
+    return rotulos;
+}
+
+std::string textoGabarito(const ResultadoCorrecao& r, const QuestaoCorrigida& q) {
+    if (q.anulada)
+        return "*";
+    std::string s;
+    for (std::size_t v = 0; v < q.gabarito.size(); ++v) {
+        if (q.gabarito[v].empty())
+            continue;
+        if (!s.empty())
+            s += "; ";
+        if (q.gabarito.size() > 1 && v < r.versoes.size())
+            s += r.versoes[v] + ": ";
+        s += juntar(q.gabarito[v], "|");
+    }
+    return s;
+}
+
+void folhaItens(Folha f, const ResultadoCorrecao& r, const Formatos& fmt) {
+    lxw_col_t c = 0;
+    for (const char* nome : {"questao", "peso", "gabarito", "p", "rpb", "D27"})
+        f.cabecalho(c++, nome, fmt.cabecalho);
+    const std::vector<std::string> rotulos = rotulosDasCategorias(r);
+    const lxw_col_t primeiraCategoria = c;
+    for (const std::string& rotulo : rotulos) {
+        f.cabecalho(c++, rotulo + " (parcela)", fmt.cabecalho);
+        f.cabecalho(c++, rotulo + " (T médio)", fmt.cabecalho);
+    }
+    const lxw_col_t colunaSinais = c++;
+    f.cabecalho(colunaSinais, "sinais", fmt.cabecalho);
+    for (std::size_t i = 0; i < r.itens.size(); ++i) {
+        const AnaliseItem& item = r.itens[i];
+        const auto linha = static_cast<lxw_row_t>(i + 1);
+        f.texto(linha, 0, item.coluna);
+        if (i < r.questoes.size()) {
+            f.numero(linha, 1, r.questoes[i].peso, fmt.duasCasas);
+            f.texto(linha, 2, textoGabarito(r, r.questoes[i]));
+        }
+        f.numero(linha, 3, item.p, fmt.tresCasas);
+        f.numero(linha, 4, item.rpb, fmt.tresCasas);
+        f.numero(linha, 5, item.d27, fmt.tresCasas);
+        for (const CategoriaResposta& cat : item.categorias) {
+            const auto k = static_cast<std::size_t>(
+                std::find(rotulos.begin(), rotulos.end(), cat.rotulo) - rotulos.begin());
+            const auto coluna = static_cast<lxw_col_t>(primeiraCategoria + 2 * k);
+            f.numero(linha, coluna, cat.parcela, cat.gabarito ? fmt.parcelaGabarito : fmt.parcela);
+            f.numero(linha, static_cast<lxw_col_t>(coluna + 1), cat.mediaAcertos, fmt.duasCasas);
+        }
+        std::vector<std::string> sinais = item.sinais;
+        if (item.anulada)
+            sinais.insert(sinais.begin(), "anulada");
+        f.texto(linha, colunaSinais, juntar(sinais, ", "));
+    }
+    prepararTabela(f, static_cast<lxw_row_t>(r.itens.size()), c);
+    worksheet_set_column(f.get(), 0, 0, 14, nullptr);
+    worksheet_set_column(f.get(), colunaSinais, colunaSinais, 36, nullptr);
+}
+
+void folhaResumo(lxw_workbook* pasta, Folha f, const ResultadoCorrecao& r, const Formatos& fmt) {
+    const ResumoCorrecao& s = r.resumo;
+    lxw_row_t linha = 0;
+    f.cabecalho(0, "Resumo", fmt.cabecalho);
+    f.cabecalho(1, "valor", fmt.cabecalho);
+    const auto inteiro = [&](const char* rotulo, double valor) {
+        ++linha;
+        f.texto(linha, 0, rotulo);
+        f.numero(linha, 1, valor, fmt.inteiro);
+    };
+    const auto decimal = [&](const char* rotulo, const std::optional<double>& valor,
+                             lxw_format* formato) {
+        ++linha;
+        f.texto(linha, 0, rotulo);
+        f.numero(linha, 1, valor, formato);
+    };
+    inteiro("Cartões", s.cartoes);
+    inteiro("Cartões corrigidos (N)", s.corrigidos);
+    inteiro("Questões analisadas (k)", s.questoes);
+    decimal("Escala", r.escala, fmt.duasCasas);
+    decimal("Média da nota", s.media, fmt.duasCasas);
+    decimal("Desvio padrão da nota", s.desvio, fmt.duasCasas);
+    decimal("Mediana da nota", s.mediana, fmt.duasCasas);
+    decimal("Nota mínima", s.minimo, fmt.duasCasas);
+    decimal("Nota máxima", s.maximo, fmt.duasCasas);
+    decimal("KR-20", s.kr20, fmt.tresCasas);
+    decimal("Erro padrão de medida (EPM)", s.epm, fmt.tresCasas);
+    if (r.aprovacao) {
+        decimal("Nota de aprovação", r.aprovacao, fmt.duasCasas);
+        inteiro("Aprovados", s.aprovados);
+    }
+    inteiro("Para revisar", s.revisar);
+    if (!s.semEstatisticas.empty()) {
+        linha += 2;
+        f.texto(linha, 0, s.semEstatisticas, fmt.destaque);
+    }
+
+    // The histogram's table, then its chart beside the summary.
+    linha += 2;
+    const lxw_row_t inicio = linha;
+    f.texto(linha, 0, "Nota", fmt.cabecalho);
+    f.texto(linha, 1, "Cartões", fmt.cabecalho);
+    const HistogramaNotas h = CalcularHistograma(r);
+    for (int i = 0; i < HistogramaNotas::Classes; ++i) {
+        ++linha;
+        f.texto(linha, 0, h.rotulos[static_cast<std::size_t>(i)]);
+        f.numero(linha, 1, h.contagem[static_cast<std::size_t>(i)], fmt.inteiro);
+    }
+    lxw_chart* grafico = workbook_add_chart(pasta, LXW_CHART_COLUMN);
+    lxw_chart_series* serie = chart_add_series(grafico, nullptr, nullptr);
+    chart_series_set_categories(serie, "Resumo", inicio + 1, 0, linha, 0);
+    chart_series_set_values(serie, "Resumo", inicio + 1, 1, linha, 1);
+    chart_series_set_name(serie, "Cartões");
+    lxw_chart_fill preenchimento = {};
+    preenchimento.color = 0x4472C4;
+    chart_series_set_fill(serie, &preenchimento);
+    chart_set_series_gap(grafico, 20);
+    chart_title_set_name(grafico, "Distribuição das notas");
+    chart_axis_set_name(grafico->x_axis, "Nota");
+    chart_axis_set_name(grafico->y_axis, "Cartões");
+    chart_legend_set_position(grafico, LXW_CHART_LEGEND_NONE);
+    worksheet_insert_chart(f.get(), 1, 3, grafico);
+    worksheet_set_column(f.get(), 0, 0, 30, nullptr);
+    worksheet_set_column(f.get(), 1, 1, 12, nullptr);
+}
+
+void folhaRevisar(Folha f, const ResultadoCorrecao& r, const Formatos& fmt) {
+    f.cabecalho(0, "cartao", fmt.cabecalho);
+    f.cabecalho(1, r.colunaInscricao.empty() ? "inscricao" : r.colunaInscricao, fmt.cabecalho);
+    f.cabecalho(2, "motivo", fmt.cabecalho);
+    for (std::size_t i = 0; i < r.revisao.size(); ++i) {
+        const auto linha = static_cast<lxw_row_t>(i + 1);
+        f.cartao(linha, 0, r.revisao[i].cartao);
+        f.texto(linha, 1, r.revisao[i].inscricao);
+        f.texto(linha, 2, r.revisao[i].motivo);
+    }
+    prepararTabela(f, static_cast<lxw_row_t>(r.revisao.size()), 3);
+    worksheet_set_column(f.get(), 1, 1, 14, nullptr);
+    worksheet_set_column(f.get(), 2, 2, 40, nullptr);
+}
+
+struct LiberarPasta {
+    void operator()(lxw_workbook* p) const { lxw_workbook_free(p); }
+};
+
+} // namespace
+
+std::string GravarPlanilhaNotas(const std::string& caminho, const ResultadoCorrecao& r) {
+    if (static_cast<std::int64_t>(r.cartoes.size()) > PastaXlsx::LinhasDeDados)
+        return "a planilha comporta no máximo " + std::to_string(PastaXlsx::LinhasDeDados) +
+               " cartões por folha";
+    if (r.colunasRespostas.size() + r.colunasTurma.size() + 12 > LXW_COL_MAX)
+        return "colunas demais para uma planilha (o máximo é " + std::to_string(LXW_COL_MAX) + ")";
+    // Said here in Portuguese, before the library says it in English.
+    const std::filesystem::path pastaFinal =
+        std::filesystem::absolute(std::filesystem::path(caminho)).parent_path();
+    std::error_code erroPasta;
+    if (!std::filesystem::is_directory(pastaFinal, erroPasta))
+        return "a pasta " + pastaFinal.string() + " não existe";
+    const std::string temporario = PastaXlsx::NomeTemporario(caminho);
+    // Row by row, one row in memory: every sheet is written in row order, so
+    // a hundred thousand cards of a hundred answers fit in little memory.
+    lxw_workbook_options opcoes = {};
+    opcoes.constant_memory = LXW_TRUE;
+    std::unique_ptr<lxw_workbook, LiberarPasta> pasta(
+        workbook_new_opt(temporario.c_str(), &opcoes));
+    if (!pasta)
+        return "memória insuficiente para montar a planilha";
+    lxw_error erro = LXW_NO_ERROR;
+    const Formatos fmt(pasta.get());
+    folhaNotas(Folha(workbook_add_worksheet(pasta.get(), "Notas"), erro), r, fmt);
+    folhaItens(Folha(workbook_add_worksheet(pasta.get(), "Itens"), erro), r, fmt);
+    folhaResumo(pasta.get(), Folha(workbook_add_worksheet(pasta.get(), "Resumo"), erro), r, fmt);
+    folhaRevisar(Folha(workbook_add_worksheet(pasta.get(), "Revisar"), erro), r, fmt);
+    if (erro != LXW_NO_ERROR)
+        return PastaXlsx::Motivo(erro);
+    // workbook_close writes the file and frees the workbook, whatever its result.
+    const lxw_error fechamento = workbook_close(pasta.release());
+    if (fechamento != LXW_NO_ERROR) {
+        std::error_code ignorado;
+        std::filesystem::remove(temporario, ignorado);
+        return PastaXlsx::Motivo(fechamento);
+    }
+    return PastaXlsx::DarNome(temporario, caminho);
+}

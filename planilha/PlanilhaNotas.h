@@ -1,0 +1,18 @@
+#pragma once
+
+// The grades workbook: sheets "Notas" (one row per card, as the grades CSV,
+// then the card's answers with the wrong ones shaded), "Itens" (the item
+// analysis), "Resumo" (the summary and the grades' histogram chart) and
+// "Revisar" (the review list). Registration numbers and answers are text
+// cells, figures numbers at full precision shown with two or three decimals
+// by the cell's format. Plain C++ on libxlsxwriter.
+
+#include "ResultadoCorrecao.h"
+
+#include <string>
+
+// Writes the workbook under a hidden name beside caminho, which then takes
+// its name (an existing file is replaced only once the new one is complete).
+// Empty when written, else the reason in Portuguese; nothing is left behind
+// on failure.
+std::string GravarPlanilhaNotas(const std::string& caminho, const ResultadoCorrecao& resultado);

@@ -1,0 +1,358 @@
+#include "DesenhoRelatorio.h"
+
+#include "HistogramaNotas.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QLocale>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The page's drawing area (A4 less the margins), in millimetres.
+constexpr double Largura = 180;
+constexpr double Altura = 267;
+constexpr double Rodape = 8; // the page number's band at the foot
+
+// Small charts of the questions: a grid per page.
+constexpr int GraficosPorLinha = 3;
+constexpr int LinhasDeGraficos = 5;
+constexpr int GraficosPorPagina = GraficosPorLinha * LinhasDeGraficos;
+
+// The items table.
+constexpr double AlturaLinha = 6;
+constexpr double TopoTabela = 22;
+constexpr int LinhasPorPagina = static_cast<int>((Altura - Rodape - TopoTabela) / AlturaLinha) - 1;
+
+const QColor CorBarra(0x5B, 0x7D, 0xB1);
+const QColor CorGabarito(0x2E, 0x9E, 0x4F);
+const QColor CorGrade(0xD0, 0xD0, 0xD0);
+const QColor CorTitulo(0x20, 0x30, 0x50);
+
+int paginasDe(int itens, int porPagina) {
+    return (itens + porPagina - 1) / porPagina;
+}
+
+QString numero(double valor, int casas) {
+    static const QLocale local(QLocale::Portuguese, QLocale::Brazil);
+    return local.toString(valor, 'f', casas);
+}
+QString numero(const std::optional<double>& valor, int casas) {
+    return valor ? numero(*valor, casas) : QStringLiteral("—");
+}
+QString texto(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+// The short label of an answer category under its bar.
+QString rotuloCurto(const std::string& rotulo) {
+    if (rotulo == "branco")
+        return QStringLiteral("br.");
+    if (rotulo == "várias")
+        return QStringLiteral("vár.");
+    if (rotulo == "ilegível")
+        return QStringLiteral("?");
+    return texto(rotulo);
+}
+
+class Desenho {
+public:
+    Desenho(QPagedPaintDevice& dispositivo, const ResultadoCorrecao& r)
+        : dispositivo_(dispositivo), r_(r), pixelsPorMm_(dispositivo.logicalDpiX() / 25.4),
+          total_(PaginasDoRelatorio(r)) {}
+
+    bool Executar() {
+        if (!p_.begin(&dispositivo_))
+            return false;
+        p_.setRenderHint(QPainter::Antialiasing);
+        resumo();
+        questoes();
+        tabela();
+        rodape();
+        return p_.end();
+    }
+
+private:
+    double mm(double v) const { return v * pixelsPorMm_; }
+    QRectF ret(double x, double y, double l, double a) const {
+        return {mm(x), mm(y), mm(l), mm(a)};
+    }
+
+    void fonte(double pontos, bool negrito = false, bool italico = false) {
+        QFont f(QStringLiteral("Liberation Sans"));
+        f.setStyleHint(QFont::SansSerif);
+        f.setPointSizeF(pontos);
+        f.setBold(negrito);
+        f.setItalic(italico);
+        p_.setFont(f);
+    }
+    void escrever(double x, double y, double l, double a, const QString& s,
+                  int alinhamento = Qt::AlignLeft | Qt::AlignVCenter) {
+        p_.drawText(ret(x, y, l, a), alinhamento, s);
+    }
+
+    void novaPagina() {
+        rodape();
+        dispositivo_.newPage();
+    }
+    void rodape() {
+        ++pagina_;
+        p_.setPen(Qt::darkGray);
+        fonte(8);
+        escrever(0, Altura - Rodape + 2, Largura, Rodape - 2,
+                 QStringLiteral("Página %1 de %2").arg(pagina_).arg(total_), Qt::AlignCenter);
+        p_.setPen(Qt::black);
+    }
+    void titulo(const QString& s) {
+        p_.setPen(CorTitulo);
+        fonte(16, true);
+        escrever(0, 0, Largura, 10, s);
+        p_.setPen(QPen(CorTitulo, mm(0.4)));
+        p_.drawLine(QPointF(0, mm(11)), QPointF(mm(Largura), mm(11)));
+        p_.setPen(Qt::black);
+    }
+
+    // Page 1: the summary's figures, then the histogram of the grades.
+    void resumo() {
+        titulo(QStringLiteral("Relatório da correção"));
+        const ResumoCorrecao& s = r_.resumo;
+        std::vector<std::pair<QString, QString>> linhas = {
+            {QStringLiteral("Cartões"), QString::number(s.cartoes)},
+            {QStringLiteral("Cartões corrigidos (N)"), QString::number(s.corrigidos)},
+            {QStringLiteral("Questões analisadas (k)"), QString::number(s.questoes)},
+            {QStringLiteral("Escala"), numero(r_.escala, 2)},
+            {QStringLiteral("Média da nota"), numero(s.media, 2)},
+            {QStringLiteral("Desvio padrão da nota"), numero(s.desvio, 2)},
+            {QStringLiteral("Mediana da nota"), numero(s.mediana, 2)},
+            {QStringLiteral("Nota mínima"), numero(s.minimo, 2)},
+            {QStringLiteral("Nota máxima"), numero(s.maximo, 2)},
+            {QStringLiteral("KR-20"), numero(s.kr20, 3)},
+            {QStringLiteral("Erro padrão de medida (EPM)"), numero(s.epm, 3)},
+        };
+        if (r_.aprovacao) {
+            linhas.emplace_back(QStringLiteral("Nota de aprovação"), numero(*r_.aprovacao, 2));
+            linhas.emplace_back(QStringLiteral("Aprovados"), QString::number(s.aprovados));
+        }
+        linhas.emplace_back(QStringLiteral("Para revisar"), QString::number(s.revisar));
+        double y = 16;
+        fonte(10);
+        for (std::size_t i = 0; i < linhas.size(); ++i, y += 6) {
+            if (i % 2 == 0)
+                p_.fillRect(ret(0, y, 110, 6), QColor(0xF2, 0xF4, 0xF8));
+            escrever(2, y, 75, 6, linhas[i].first);
+            escrever(77, y, 30, 6, linhas[i].second, Qt::AlignRight | Qt::AlignVCenter);
+        }
+        if (!s.semEstatisticas.empty()) {
+            y += 3;
+            fonte(10, false, true);
+            escrever(0, y, Largura, 6, texto(s.semEstatisticas));
+            y += 6;
+        }
+        histograma(y + 8);
+    }
+
+    void histograma(double topo) {
+        p_.setPen(CorTitulo);
+        fonte(12, true);
+        escrever(0, topo, Largura, 8, QStringLiteral("Distribuição das notas"));
+        p_.setPen(Qt::black);
+        const HistogramaNotas h = CalcularHistograma(r_);
+        const int maior = std::max(1, *std::max_element(h.contagem.begin(), h.contagem.end()));
+        const double esquerda = 14, base = topo + 90, altura = 72;
+        const double largura = (Largura - esquerda) / HistogramaNotas::Classes;
+        fonte(8);
+        // A few horizontal lines with their counts.
+        const int passo = std::max(1, static_cast<int>(std::ceil(maior / 5.0)));
+        for (int v = 0; v <= maior; v += passo) {
+            const double yv = base - altura * v / maior;
+            p_.setPen(QPen(CorGrade, mm(0.2)));
+            p_.drawLine(QPointF(mm(esquerda), mm(yv)), QPointF(mm(Largura), mm(yv)));
+            p_.setPen(Qt::black);
+            escrever(0, yv - 3, esquerda - 2, 6, QString::number(v),
+                     Qt::AlignRight | Qt::AlignVCenter);
+        }
+        for (int i = 0; i < HistogramaNotas::Classes; ++i) {
+            const int n = h.contagem[static_cast<std::size_t>(i)];
+            const double x = esquerda + i * largura;
+            const double a = altura * n / maior;
+            p_.fillRect(ret(x + 1, base - a, largura - 2, a), CorBarra);
+            if (n > 0)
+                escrever(x, base - a - 5, largura, 5, QString::number(n), Qt::AlignCenter);
+            escrever(x, base + 1, largura, 5, texto(h.rotulos[static_cast<std::size_t>(i)]),
+                     Qt::AlignCenter);
+        }
+        p_.setPen(QPen(Qt::black, mm(0.3)));
+        p_.drawLine(QPointF(mm(esquerda), mm(base)), QPointF(mm(Largura), mm(base)));
+        fonte(9);
+        escrever(esquerda, base + 7, Largura - esquerda, 6, QStringLiteral("Nota"),
+                 Qt::AlignCenter);
+        p_.save();
+        p_.translate(mm(2), mm(base - altura / 2));
+        p_.rotate(-90);
+        p_.drawText(QRectF(mm(-20), mm(-3), mm(40), mm(6)), Qt::AlignCenter,
+                    QStringLiteral("Cartões"));
+        p_.restore();
+    }
+
+    // The small chart of each graded question, a grid per page.
+    void questoes() {
+        const int n = static_cast<int>(r_.itens.size());
+        const double largura = Largura / GraficosPorLinha;
+        const double altura = (Altura - Rodape - 18) / LinhasDeGraficos;
+        for (int i = 0; i < n; ++i) {
+            const int k = i % GraficosPorPagina;
+            if (k == 0) {
+                novaPagina();
+                titulo(QStringLiteral("Respostas por questão"));
+                fonte(8, false, true);
+                escrever(0, 12, Largura, 5,
+                         QStringLiteral("Porcentagem dos cartões corrigidos em cada resposta; em "
+                                        "verde, a do gabarito. br.: em branco; vár.: várias "
+                                        "marcas; ?: erro de leitura."));
+            }
+            const double x = (k % GraficosPorLinha) * largura;
+            const double y = 18 + (k / GraficosPorLinha) * altura;
+            graficoQuestao(r_.itens[static_cast<std::size_t>(i)], x + 2, y + 2, largura - 4,
+                           altura - 4);
+        }
+    }
+
+    void graficoQuestao(const AnaliseItem& item, double x, double y, double l, double a) {
+        p_.setPen(QPen(CorGrade, mm(0.2)));
+        p_.drawRect(ret(x, y, l, a));
+        p_.setPen(Qt::black);
+        fonte(8, true);
+        escrever(x + 1.5, y + 1, l - 3, 5, texto(item.coluna));
+        fonte(7);
+        const QString resumo = item.anulada ? QStringLiteral("anulada")
+                                            : QStringLiteral("p = %1").arg(numero(item.p, 2));
+        escrever(x + 1.5, y + 1, l - 3, 5, resumo, Qt::AlignRight | Qt::AlignVCenter);
+        const std::size_t n = item.categorias.size();
+        if (n == 0)
+            return;
+        const double base = y + a - 6, topo = y + 11;
+        const double passo = (l - 4) / static_cast<double>(n);
+        for (std::size_t c = 0; c < n; ++c) {
+            const CategoriaResposta& cat = item.categorias[c];
+            const double bx = x + 2 + c * passo;
+            const double h = (base - topo) * std::clamp(cat.parcela, 0.0, 1.0);
+            p_.fillRect(ret(bx + passo * 0.15, base - h, passo * 0.7, h),
+                        cat.gabarito ? CorGabarito : CorBarra);
+            fonte(6);
+            if (cat.parcela > 0)
+                escrever(bx, base - h - 3.5, passo, 3.5, numero(cat.parcela * 100, 0),
+                         Qt::AlignHCenter | Qt::AlignBottom);
+            fonte(6, cat.gabarito);
+            escrever(bx, base + 0.5, passo, 4, rotuloCurto(cat.rotulo), Qt::AlignCenter);
+        }
+        p_.setPen(QPen(Qt::black, mm(0.2)));
+        p_.drawLine(QPointF(mm(x + 2), mm(base)), QPointF(mm(x + l - 2), mm(base)));
+    }
+
+    // The items table, its header on every page.
+    void tabela() {
+        struct Coluna {
+            const char* nome;
+            double largura;
+            int alinhamento;
+        };
+        const Coluna colunas[] = {{"Questão", 34, Qt::AlignLeft},  {"Peso", 14, Qt::AlignRight},
+                                  {"Gabarito", 24, Qt::AlignLeft}, {"p", 16, Qt::AlignRight},
+                                  {"rpb", 16, Qt::AlignRight},     {"D27", 16, Qt::AlignRight},
+                                  {"Sinais", 60, Qt::AlignLeft}};
+        const int n = static_cast<int>(r_.itens.size());
+        for (int i = 0; i < n; ++i) {
+            const int k = i % LinhasPorPagina;
+            if (k == 0) {
+                novaPagina();
+                titulo(QStringLiteral("Análise dos itens"));
+                fonte(8, false, true);
+                escrever(0, 12, Largura, 5,
+                         QStringLiteral("p: parcela de acertos; rpb: correlação ponto-bisserial "
+                                        "com o total sem a questão; D27: p do grupo superior "
+                                        "(27 %) menos p do inferior."));
+                fonte(9, true);
+                double x = 0;
+                p_.fillRect(ret(0, TopoTabela - AlturaLinha, Largura, AlturaLinha),
+                            QColor(0xD9, 0xE2, 0xF3));
+                for (const Coluna& c : colunas) {
+                    escrever(x + 1, TopoTabela - AlturaLinha, c.largura - 2, AlturaLinha,
+                             QString::fromUtf8(c.nome), c.alinhamento | Qt::AlignVCenter);
+                    x += c.largura;
+                }
+            }
+            const AnaliseItem& item = r_.itens[static_cast<std::size_t>(i)];
+            const double y = TopoTabela + k * AlturaLinha;
+            if (k % 2 == 1)
+                p_.fillRect(ret(0, y, Largura, AlturaLinha), QColor(0xF2, 0xF4, 0xF8));
+            QStringList sinais;
+            if (item.anulada)
+                sinais << QStringLiteral("anulada");
+            for (const std::string& s : item.sinais)
+                sinais << texto(s);
+            const QuestaoCorrigida* q = static_cast<std::size_t>(i) < r_.questoes.size()
+                                            ? &r_.questoes[static_cast<std::size_t>(i)]
+                                            : nullptr;
+            const QString valores[] = {texto(item.coluna),
+                                       q ? numero(q->peso, 2) : QString(),
+                                       q ? gabarito(*q) : QString(),
+                                       numero(item.p, 3),
+                                       numero(item.rpb, 3),
+                                       numero(item.d27, 3),
+                                       sinais.join(QStringLiteral(", "))};
+            fonte(9);
+            double x = 0;
+            for (std::size_t c = 0; c < std::size(colunas); ++c) {
+                const bool alerta = c == 6 && !sinais.isEmpty();
+                p_.setPen(alerta ? QColor(0x9C, 0x00, 0x06) : Qt::black);
+                const QString s =
+                    QFontMetricsF(p_.font(), &dispositivo_)
+                        .elidedText(valores[c], Qt::ElideRight, mm(colunas[c].largura - 2));
+                escrever(x + 1, y, colunas[c].largura - 2, AlturaLinha, s,
+                         colunas[c].alinhamento | Qt::AlignVCenter);
+                x += colunas[c].largura;
+            }
+            p_.setPen(Qt::black);
+        }
+    }
+
+    QString gabarito(const QuestaoCorrigida& q) const {
+        if (q.anulada)
+            return QStringLiteral("*");
+        QStringList partes;
+        for (std::size_t v = 0; v < q.gabarito.size(); ++v) {
+            if (q.gabarito[v].empty())
+                continue;
+            QStringList aceitos;
+            for (const std::string& g : q.gabarito[v])
+                aceitos << texto(g);
+            const QString s = aceitos.join('|');
+            partes << (q.gabarito.size() > 1 && v < r_.versoes.size()
+                           ? texto(r_.versoes[v]) + ": " + s
+                           : s);
+        }
+        return partes.join(QStringLiteral("; "));
+    }
+
+    QPagedPaintDevice& dispositivo_;
+    const ResultadoCorrecao& r_;
+    QPainter p_;
+    const double pixelsPorMm_;
+    const int total_;
+    int pagina_ = 0;
+};
+
+} // namespace
+
+int PaginasDoRelatorio(const ResultadoCorrecao& r) {
+    const int itens = static_cast<int>(r.itens.size());
+    return 1 + paginasDe(itens, GraficosPorPagina) + paginasDe(itens, LinhasPorPagina);
+}
+
+bool DesenharRelatorio(QPagedPaintDevice& dispositivo, const ResultadoCorrecao& resultado) {
+    return Desenho(dispositivo, resultado).Executar();
+}

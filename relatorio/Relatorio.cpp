@@ -1,0 +1,48 @@
+#include "Relatorio.h"
+
+#include "DesenhoRelatorio.h"
+#include "MotivoFalha.h"
+
+#include <QGuiApplication>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QSaveFile>
+
+std::string GravarRelatorio(const std::string& caminho, const ResultadoCorrecao& resultado) {
+    const QString nome = QString::fromStdString(caminho);
+    QSaveFile arquivo(nome);
+    // Unbuffered, or a full disk goes unnoticed until too late.
+    if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return "não foi possível criar o relatório " + caminho + ": " +
+               MotivoFalha::Texto(MotivoFalha::CausaGravacao(nome, 0), arquivo.errorString())
+                   .toStdString();
+    {
+        QPdfWriter pdf(&arquivo);
+        pdf.setTitle(QStringLiteral("Relatório da correção"));
+        pdf.setCreator(QStringLiteral("lercartoes"));
+        pdf.setResolution(300);
+        pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                      QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
+        if (!DesenharRelatorio(pdf, resultado)) {
+            arquivo.cancelWriting();
+            return "não foi possível desenhar o relatório " + caminho;
+        }
+    }
+    const qint64 tamanho = arquivo.size();
+    if (!arquivo.commit())
+        return "não foi possível gravar o relatório " + caminho + ": " +
+               MotivoFalha::Texto(MotivoFalha::CausaGravacao(nome, tamanho), arquivo.errorString())
+                   .toStdString();
+    return {};
+}
+
+std::unique_ptr<QCoreApplication> CriarAplicacaoDeDesenho(int& argc, char** argv) {
+    // Before the application exists: the platform is chosen when it starts.
+    // Windows always has its own platform at hand (and the Qt built for it
+    // has no offscreen plug-in); elsewhere there may be no display at all.
+#ifndef Q_OS_WIN
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
+    return std::make_unique<QGuiApplication>(argc, argv);
+}

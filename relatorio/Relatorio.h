@@ -1,0 +1,26 @@
+#pragma once
+
+// The printed report of a grading, as a PDF of A4 pages: the summary and the
+// grades' histogram, a small bar chart per graded question (the share of each
+// answer, the key's in another colour), the items table with its flags; page
+// numbers at the foot. Portuguese throughout. Drawn with QPdfWriter and
+// QPainter: needs a QGuiApplication, which the offscreen platform gives
+// without a display (see CriarAplicacaoDeDesenho).
+
+#include "ResultadoCorrecao.h"
+
+#include <QCoreApplication>
+
+#include <memory>
+#include <string>
+
+// Writes the report under a hidden name beside caminho, which then takes its
+// name. Empty when written, else the reason in Portuguese; nothing is left
+// behind on failure.
+std::string GravarRelatorio(const std::string& caminho, const ResultadoCorrecao& resultado);
+
+// The application a program that draws the report needs: a QGuiApplication
+// on the offscreen platform (Windows: its own), whatever display there is (a terminal over SSH
+// or a CI machine makes the same file). Programs that do not draw keep their
+// QCoreApplication.
+std::unique_ptr<QCoreApplication> CriarAplicacaoDeDesenho(int& argc, char** argv);

@@ -11,6 +11,7 @@
 #include <QScrollArea>
 #include <QShortcut>
 #include <QStyleOptionFocusRect>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace KitJanela {
@@ -44,6 +45,31 @@ protected:
     }
 };
 
+// The window icon is no part of the first picture: three sizes drawn with a
+// face of their own. It is drawn once the window has been painted.
+class IconeDepoisDaPintura final : public QObject {
+public:
+    IconeDepoisDaPintura(QWidget* janela, QChar letra) : QObject(janela), letra_(letra) {
+        janela->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        if (evento->type() == QEvent::Paint) {
+            objeto->removeEventFilter(this);
+            // After this paint has reached the screen.
+            QTimer::singleShot(0, this, [this] {
+                static_cast<QWidget*>(parent())->setWindowIcon(Figuras::IconeJanela(letra_));
+                deleteLater();
+            });
+        }
+        return false;
+    }
+
+private:
+    QChar letra_;
+};
+
 } // namespace
 
 QStringList FacesComGemea(const QString& face) {
@@ -65,7 +91,7 @@ QFont Fonte(int pixels, bool negrito, const QString& face) {
 void PrepararJanela(QWidget* janela, const QString& titulo, QChar icone, int x, int y, int largura,
                     int altura) {
     janela->setWindowTitle(titulo);
-    janela->setWindowIcon(Figuras::IconeJanela(icone));
+    new IconeDepoisDaPintura(janela, icone);
     // The designed size first: without a window manager maximising does nothing.
     janela->setGeometry(x, y, largura, altura);
     janela->setFont(Fonte(11));

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdint>
 #include <cstring>
+#include <span>
 
 namespace Csv {
 
@@ -76,13 +77,14 @@ std::string Cabecalho(const std::vector<std::string>& colunas, char separador) {
 void AcrescentarLinha(std::string& saida, std::int64_t numero, const CartaoDecodificado& cartao,
                       char separador) {
     // Almost always no field needs quotes: then the row is put together in
-    // one pass, without looking at each field.
+    // one pass, without looking at each field. A character that no value of
+    // the layout can hold is not searched for.
     const std::string_view valores = cartao.Valores();
-    const bool simples = !(separador >= '0' && separador <= '9') &&
-                         !std::memchr(valores.data(), separador, valores.size()) &&
-                         !std::memchr(valores.data(), '"', valores.size()) &&
-                         !std::memchr(valores.data(), '\r', valores.size()) &&
-                         !std::memchr(valores.data(), '\n', valores.size());
+    const auto ausente = [&](char c) {
+        return !cartao.PodeConter(c) || !std::memchr(valores.data(), c, valores.size());
+    };
+    const bool simples = !(separador >= '0' && separador <= '9') && ausente(separador) &&
+                         ausente('"') && ausente('\r') && ausente('\n');
     if (simples) {
         const std::size_t antes = saida.size();
         constexpr std::size_t Bloco = CartaoDecodificado::Folga;
@@ -92,10 +94,12 @@ void AcrescentarLinha(std::string& saida, std::int64_t numero, const CartaoDecod
         p = std::to_chars(p, p + sizeof(Numero::texto), numero).ptr;
         *p++ = separador;
         p = std::to_chars(p, p + sizeof(Numero::texto), cartao.Erros()).ptr;
+        // Held in a local: the row is written through a char pointer, which
+        // could alias the card's own members, and would have them read again.
+        const std::span<const std::uint32_t> fins = cartao.Fins();
         std::uint32_t anterior = 0;
-        for (std::size_t i = 0; i < cartao.Quantidade(); ++i) {
+        for (const std::uint32_t fim : fins) {
             *p++ = separador;
-            const std::uint32_t fim = cartao.Fim(i);
             const std::size_t n = fim - anterior;
             // A fixed block is one move; what lies past the value is overwritten next.
             if (n <= Bloco)

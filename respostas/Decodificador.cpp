@@ -64,6 +64,32 @@ template <bool Escalar> Linha classificar(const char* p) {
     }
 }
 
+// Four cells' characters by their bits (bit i, cell i): '0' or '1' as
+// marked, and what an error adds to a '0' to make it a '?'.
+constexpr std::array<std::array<char, 4>, 16> quatroCelulas(char sem, char com) {
+    std::array<std::array<char, 4>, 16> t{};
+    for (int bits = 0; bits < 16; ++bits)
+        for (int i = 0; i < 4; ++i)
+            t[static_cast<std::size_t>(bits)][static_cast<std::size_t>(i)] =
+                (bits >> i) & 1 ? com : sem;
+    return t;
+}
+constexpr auto MarcasDeQuatro = quatroCelulas('0', '1');
+constexpr auto ErrosDeQuatro = quatroCelulas(0, '?' - '0');
+
+// A line's 12 cells as "0", "1" and "?", four at a time. The two words add
+// byte by byte without a carry, since no cell is both marked and erroneous.
+static_assert(ConstantesCartao::Colunas % 4 == 0);
+void escreverCelulas(char* v, unsigned marcas, unsigned erradas) {
+    for (int k = 0; k < ConstantesCartao::Colunas / 4; ++k) {
+        std::uint32_t m, e;
+        std::memcpy(&m, MarcasDeQuatro[(marcas >> (4 * k)) & 15u].data(), 4);
+        std::memcpy(&e, ErrosDeQuatro[(erradas >> (4 * k)) & 15u].data(), 4);
+        m += e;
+        std::memcpy(v + 4 * k, &m, 4);
+    }
+}
+
 } // namespace
 
 // Every value a question with these options' texts can take, indexed by its
@@ -203,7 +229,27 @@ Decodificador::Decodificador(const LayoutArquivo& layout) {
     // A value is at most one character per column of its lines; a question's
     // value is copied whole, over the room of the ones after it.
     maiorCartao_ = mascaras_.size() * ConstantesCartao::Colunas + itens_.size() +
-                   std::max(sizeof(Resposta::texto), CartaoDecodificado::Folga);
+                   std::max(sizeof(Resposta), CartaoDecodificado::Folga);
+    planejarTrechos();
+}
+
+void Decodificador::planejarTrechos() {
+    for (std::size_t n = 0; n < itens_.size(); ++n) {
+        if (trechos_.empty() || trechos_.back().modo != itens_[n].modo)
+            trechos_.push_back({itens_[n].modo, static_cast<std::uint32_t>(n), 0});
+        trechos_.back().fim = static_cast<std::uint32_t>(n + 1);
+    }
+    // What the values are made of: the binary cells, a registration number's
+    // signs, and the options' texts.
+    const auto acrescentar = [this](char c) {
+        const auto b = static_cast<unsigned char>(c);
+        alfabeto_[b / 64] |= std::uint64_t{1} << (b % 64);
+    };
+    for (const char c : std::string_view("01?-*"))
+        acrescentar(c);
+    for (const auto& [textos, inicio] : tabelas_)
+        for (const char c : textos)
+            acrescentar(c);
 }
 
 template <bool Escalar>
@@ -228,44 +274,69 @@ void Decodificador::decodificar(std::string_view texto, CartaoDecodificado& cart
     if (cartao.valores_.size() < maiorCartao_)
         cartao.valores_.resize(maiorCartao_);
     cartao.fins_.resize(itens_.size());
+    cartao.alfabeto_ = alfabeto_;
     char* const inicio = cartao.valores_.data();
     char* v = inicio;
+    std::uint32_t* const fins = cartao.fins_.data();
     int erros = 0;
-    for (std::size_t n = 0; n < itens_.size(); ++n) {
-        const Item& item = itens_[n];
-        const std::uint16_t* mascara = mascaras_.data() + item.mascaras;
-        for (int i = 0; i < item.linhas; ++i) {
-            const Linha& l = linhas[static_cast<std::size_t>(item.linha + i)];
-            const unsigned marcas = l.marcas & mascara[i];
-            const unsigned erradas = l.erros & mascara[i];
-            if (erradas) // rare; a plain x86-64 build has no popcount instruction
-                erros += std::popcount(erradas);
-            switch (item.modo) {
-            case Modo::Binario:
-                for (int c = 0; c < ConstantesCartao::Colunas; ++c)
-                    *v++ = static_cast<char>('0' + ((marcas >> c) & 1u) +
-                                             ((erradas >> c) & 1u) * ('?' - '0'));
-                break;
-            case Modo::Questao: {
+    static constexpr Resposta Interrogacao{{'?'}, 1};
+    // Held in locals: the values are written through a char pointer, which
+    // could alias the members, and would make them be read again per item.
+    const Item* const itens = itens_.data();
+    const std::uint16_t* const mascaras = mascaras_.data();
+    const Resposta* const respostas = respostas_.data();
+    for (const Trecho& t : trechos_) {
+        const std::uint32_t fim = t.fim;
+        switch (t.modo) {
+        case Modo::Binario:
+            for (std::uint32_t n = t.primeiro; n < fim; ++n) {
+                const Item& item = itens[n];
+                const unsigned mascara = mascaras[item.mascaras];
+                const Linha& l = linhas[item.linha];
+                const unsigned erradas = l.erros & mascara;
+                if (erradas) // rare; a plain x86-64 build has no popcount instruction
+                    erros += std::popcount(erradas);
+                escreverCelulas(v, l.marcas & mascara, erradas);
+                v += ConstantesCartao::Colunas;
+                fins[n] = static_cast<std::uint32_t>(v - inicio);
+            }
+            break;
+        case Modo::Questao:
+            for (std::uint32_t n = t.primeiro; n < fim; ++n) {
+                const Item& item = itens[n];
+                const unsigned mascara = mascaras[item.mascaras];
+                const Linha& l = linhas[item.linha];
+                const unsigned erradas = l.erros & mascara;
                 // Marks fall at random: a table instead of branches.
-                const Resposta& r = respostas_[item.respostas + (marcas >> item.deslocamento)];
-                std::memcpy(v, r.texto, sizeof r.texto);
-                v += r.tamanho;
+                const Resposta* r =
+                    &respostas[item.respostas + ((l.marcas & mascara) >> item.deslocamento)];
                 if (erradas) {
-                    v -= r.tamanho;
-                    *v++ = '?';
+                    erros += std::popcount(erradas);
+                    r = &Interrogacao;
                 }
-                break;
+                std::memcpy(v, r, sizeof(Resposta));
+                v += r->tamanho;
+                fins[n] = static_cast<std::uint32_t>(v - inicio);
             }
-            case Modo::Inscricao: {
-                const Resposta& r = respostas_[item.respostas + (marcas >> item.deslocamento)];
-                const char digito = r.tamanho == 0 ? '-' : (r.tamanho == 1 ? r.texto[0] : '*');
-                *v++ = erradas ? '?' : digito;
-                break;
+            break;
+        case Modo::Inscricao:
+            for (std::uint32_t n = t.primeiro; n < fim; ++n) {
+                const Item& item = itens[n];
+                const std::uint16_t* mascara = mascaras + item.mascaras;
+                for (int i = 0; i < item.linhas; ++i) {
+                    const Linha& l = linhas[static_cast<std::size_t>(item.linha + i)];
+                    const unsigned erradas = l.erros & mascara[i];
+                    if (erradas)
+                        erros += std::popcount(erradas);
+                    const Resposta& r =
+                        respostas[item.respostas + ((l.marcas & mascara[i]) >> item.deslocamento)];
+                    const char digito = r.tamanho == 0 ? '-' : (r.tamanho == 1 ? r.texto[0] : '*');
+                    *v++ = erradas ? '?' : digito;
+                }
+                fins[n] = static_cast<std::uint32_t>(v - inicio);
             }
-            }
+            break;
         }
-        cartao.fins_[n] = static_cast<std::uint32_t>(v - inicio);
     }
     cartao.tamanho_ = static_cast<std::size_t>(v - inicio);
     cartao.erros_ = erros;

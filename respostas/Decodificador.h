@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -31,11 +32,20 @@ public:
     // readable bytes (so that short values may be copied in fixed blocks).
     std::string_view Valores() const { return std::string_view(valores_.data(), tamanho_); }
     std::uint32_t Fim(std::size_t i) const { return fins_[i]; }
+    // Where every value ends in Valores(), in column order.
+    std::span<const std::uint32_t> Fins() const { return fins_; }
     static constexpr std::size_t Folga = 16;
+    // Whether some value of this layout could ever hold c (known when the
+    // decoding is planned): a character none can hold needs no search.
+    bool PodeConter(char c) const {
+        const auto b = static_cast<unsigned char>(c);
+        return (alfabeto_[b / 64] >> (b % 64)) & 1u;
+    }
 
 private:
     friend class Decodificador;
     int erros_ = 0;
+    std::array<std::uint64_t, 4> alfabeto_{}; // PodeConter, one bit per character
     std::vector<char> valores_; // room for the longest card; the first tamanho_ are used
     std::size_t tamanho_ = 0;
     std::vector<std::uint32_t> fins_; // where each value ends in valores_
@@ -72,10 +82,19 @@ private:
         std::uint32_t mascaras;    // in mascaras_: per line, the cells read (bit c-1 for column c)
         std::uint32_t respostas;   // in respostas_: a question's value for each set of marks
     };
-    // A question's value for one set of marked options, copied whole.
+    // A question's value for one set of marked options, copied whole in
+    // one 16-byte move.
     struct Resposta {
-        char texto[ConstantesCartao::Colunas];
+        char texto[15];
         std::uint8_t tamanho;
+    };
+    static_assert(sizeof(Resposta::texto) >= ConstantesCartao::Colunas);
+    // Consecutive items of one mode, decoded by one loop: the switch on the
+    // mode is taken once per run, not once per item.
+    struct Trecho {
+        Modo modo;
+        std::uint32_t primeiro;
+        std::uint32_t fim;
     };
     std::uint32_t tabelaDeRespostas(std::string_view textos, bool semTexto);
 
@@ -83,9 +102,12 @@ private:
     void decodificar(std::string_view texto, CartaoDecodificado& cartao) const;
 
     void acrescentarItem(std::string coluna, Modo modo, int linha, int linhas);
+    void planejarTrechos();
 
     std::vector<std::string> colunas_;
     std::vector<Item> itens_;
+    std::vector<Trecho> trechos_;
+    std::array<std::uint64_t, 4> alfabeto_{}; // every character a value may hold
     std::vector<std::uint16_t> mascaras_;
     std::vector<Resposta> respostas_;
     std::vector<std::pair<std::string, std::uint32_t>> tabelas_; // options' texts -> respostas_

@@ -34,6 +34,64 @@ for n in 100000 1000000; do
   rm -f "$dados/cartoes.txt"
 done
 
+# --- start-up against a plain Qt form --------------------------------------
+# Quadrel and Probel, each alternated with bench/formulario_simples (a plain
+# Qt Widgets form of their size with about 35 controls) on one Xvfb screen,
+# timed from the exec to the window drawn (bench/partida.py): the medians, and
+# their ratio, which the machine's load touches little.
+partida_contra_formulario() {
+  local bin=$1 vezes=${2:-11} tela pasta xvfb
+  instalar_pacotes xvfb python3-xlib
+  pasta=$(mktemp -d)
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$pasta/tela" >/dev/null 2>&1 &
+  xvfb=$!
+  for _ in $(seq 50); do [ -s "$pasta/tela" ] && break; sleep 0.1; done
+  tela=":$(tr -dc 0-9 <"$pasta/tela")"
+  local programa falhou=0
+  for programa in Quadrel Probel; do
+    echo "== partida: $programa contra o formulário simples (carga: $(uptime | sed 's/.*load average: //'))"
+    DISPLAY=$tela QT_QPA_PLATFORM=xcb /usr/bin/python3 "$RAIZ/bench/partida.py" "$vezes" "$pasta" \
+      "$bin/formulario_simples" -- "$bin/$programa" || falhou=1
+  done
+  kill "$xvfb" 2>/dev/null || true
+  wait "$xvfb" 2>/dev/null || true
+  rm -rf "$pasta"
+  return "$falhou"
+}
+
+# --- decoding against reading the deck -------------------------------------
+# lercartoes decodificar on 300,000 cards against wc -l on the same deck, in
+# the page cache, alternated, best of 3 each: how near the decoding comes to
+# the speed of reading the file.
+decodificacao_contra_wc() {
+  local bin=$1 n=${2:-300000} dados
+  dados=$(mktemp -d)
+  "$bin/gera_baralho" layout "$dados/layout.cfg"
+  "$bin/gera_baralho" cartoes "$n" >"$dados/cartoes.txt"
+  wc -l "$dados/cartoes.txt" >/dev/null # into the page cache
+  local melhorWc='' melhorDec='' t0 t1 ms
+  for _ in 1 2 3; do
+    t0=$(date +%s%N)
+    wc -l "$dados/cartoes.txt" >/dev/null
+    t1=$(date +%s%N)
+    ms=$(((t1 - t0) / 1000))
+    if [ -z "$melhorWc" ] || [ "$ms" -lt "$melhorWc" ]; then melhorWc=$ms; fi
+    t0=$(date +%s%N)
+    "$bin/lercartoes" decodificar "$dados/layout.cfg" "$dados/cartoes.txt" >/dev/null 2>"$dados/erros"
+    t1=$(date +%s%N)
+    ms=$(((t1 - t0) / 1000))
+    if [ -z "$melhorDec" ] || [ "$ms" -lt "$melhorDec" ]; then melhorDec=$ms; fi
+  done
+  echo "== decodificar contra wc -l, $n cartões (carga: $(uptime | sed 's/.*load average: //'))"
+  awk -v n="$n" -v w="$melhorWc" -v d="$melhorDec" 'BEGIN {
+    printf "wc -l: %.1f ms; decodificar: %.1f ms, %.0f cartões/s (melhor de 3)\n", w / 1000, d / 1000, n / (d / 1e6)
+    printf "decodificar: razão %.2fx o tempo de wc -l\n", d / w }'
+  rm -rf "$dados"
+}
+
+partida_contra_formulario "$RAIZ/build-bench/bin"
+decodificacao_contra_wc "$RAIZ/build-bench/bin"
+
 # --- lercartoes corrigir: 1,000,000 cards of 100 questions, two versions -----
 # (bench/gera_respostas.cpp), from an answers file to a grades CSV on the
 # disk: cards per second and peak memory.

@@ -155,6 +155,25 @@ private slots:
         QCOMPARE(Paleta().color(QPalette::Window), QColor(0xF0, 0xF0, 0xF0));
     }
 
+    // The window icon, the program's letter on a card, is drawn only once the
+    // window has been painted (it is no part of the first picture), and then
+    // in every size the icon has.
+    void iconeDepoisDaPrimeiraPintura() {
+        QWidget janela;
+        PrepararJanela(&janela, QStringLiteral("Janela"), QLatin1Char('Q'), 0, 0, 300, 200);
+        QVERIFY(janela.windowIcon().isNull());
+        janela.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&janela));
+        QTRY_VERIFY(!janela.windowIcon().isNull());
+        const QIcon esperado = Figuras::IconeJanela(QLatin1Char('Q'));
+        QCOMPARE(janela.windowIcon().availableSizes(), esperado.availableSizes());
+        for (const QSize& lado : esperado.availableSizes())
+            QCOMPARE(janela.windowIcon().pixmap(lado).toImage(), esperado.pixmap(lado).toImage());
+        // Another letter is another picture: the comparison above can fail.
+        QVERIFY(Figuras::IconeJanela(QLatin1Char('P')).pixmap(32).toImage() !=
+                esperado.pixmap(32).toImage());
+    }
+
     // Each designed face is followed by its metric twin, so a text keeps its
     // width where the Windows face is missing.
     void faces_data() {

@@ -77,7 +77,17 @@ INSTANTIATE_TEST_SUITE_P(
                       Linhas{"dígito 1", '1',
                              "cartao1erros1Nome, completo1\"Q \"\"A\"\":1\"1"
                              "\"Q \"\"A\"\":2\"\r\n",
-                             "\"41\"1\"1\"18?1B1\r\n"}),
+                             "\"41\"1\"1\"18?1B1\r\n"},
+                      // A separator that values hold (an option's letter, the
+                      // error mark): those values are quoted, the others not.
+                      Linhas{"letra B", 'B',
+                             "cartaoBerrosBNome, completoB\"Q \"\"A\"\":1\"B"
+                             "\"Q \"\"A\"\":2\"\r\n",
+                             "41B1B8?B\"B\"B\r\n"},
+                      Linhas{"interrogação", '?',
+                             "cartao?erros?Nome, completo?\"Q \"\"A\"\":1\"?"
+                             "\"Q \"\"A\"\":2\"\r\n",
+                             "41?1?\"8?\"?B?\r\n"}),
     NomeDoCaso::PeloNome());
 
 // A header cell a spreadsheet would run as a formula gets an apostrophe;

@@ -94,24 +94,26 @@ decodificacao_contra_wc "$RAIZ/build-bench/bin"
 
 # --- lercartoes corrigir: 1,000,000 cards of 100 questions, two versions -----
 # (bench/gera_respostas.cpp), from an answers file to a grades CSV on the
-# disk: cards per second and peak memory.
+# disk: cards per second and peak memory; then 100,000 of them to a workbook
+# (every answer a cell), in seconds.
 bench_corrigir() {
-  local dados="$RAIZ/build-bench/corrigir-bench" n=1000000
+  local dados="$RAIZ/build-bench/corrigir-bench" n=$1 saida=$2
   mkdir -p "$dados"
   "$RAIZ/build-bench/bin/gera_respostas" gabarito "$dados/gabarito.csv"
   "$RAIZ/build-bench/bin/gera_respostas" respostas "$n" >"$dados/respostas.csv"
-  rm -f "$dados/notas.csv"
+  rm -f "$dados/$saida"
   /usr/bin/time -f '%e %U %S %M' -o "$dados/tempo" \
     "$RAIZ/build-bench/bin/lercartoes" corrigir "$dados/respostas.csv" \
     --gabarito "$dados/gabarito.csv" --versao Versão --errada -0,25 --aprovacao 6 \
-    --saida "$dados/notas.csv" 2>"$dados/erros"
+    --saida "$dados/$saida" 2>"$dados/erros"
   local total usuario sistema picoKb
   read -r total usuario sistema picoKb <"$dados/tempo"
-  awk -v n="$n" -v t="$total" -v u="$usuario" -v s="$sistema" -v m="$picoKb" 'BEGIN {
-    printf "%9d cartões corrigidos: %.2f s (CPU %.2f s), %.0f cartões/s, pico de memória %.1f MB\n",
-           n, t, u + s, (t > 0 ? n / t : 0), m / 1024 }'
+  awk -v n="$n" -v t="$total" -v u="$usuario" -v s="$sistema" -v m="$picoKb" -v f="$saida" 'BEGIN {
+    printf "%9d cartões corrigidos para %s: %.2f s (CPU %.2f s), %.0f cartões/s, pico de memória %.1f MB\n",
+           n, f, t, u + s, (t > 0 ? n / t : 0), m / 1024 }'
   tail -n 1 "$dados/erros"
-  rm -f "$dados/respostas.csv" "$dados/notas.csv"
+  rm -f "$dados/respostas.csv" "$dados/$saida"
 }
 echo "== lercartoes corrigir"
-bench_corrigir
+bench_corrigir 1000000 notas.csv
+bench_corrigir 100000 notas.xlsx

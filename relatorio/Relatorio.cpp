@@ -37,6 +37,20 @@ std::string GravarRelatorio(const std::string& caminho, const ResultadoCorrecao&
     return {};
 }
 
+namespace {
+QtMessageHandler tratadorAnterior = nullptr;
+
+// A terminal without a login session (sudo, cron, CI) has no runtime
+// folder; Qt picks one of its own and says so on standard error, where the
+// operator reads lercartoes' own messages. Every other message goes on.
+void semAvisoDePastaDeExecucao(QtMsgType tipo, const QMessageLogContext& contexto,
+                               const QString& texto) {
+    if (tipo == QtWarningMsg && texto.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR")))
+        return;
+    tratadorAnterior(tipo, contexto, texto);
+}
+} // namespace
+
 std::unique_ptr<QCoreApplication> CriarAplicacaoDeDesenho(int& argc, char** argv) {
     // Before the application exists: the platform is chosen when it starts.
     // Windows always has its own platform at hand (and the Qt built for it
@@ -44,5 +58,6 @@ std::unique_ptr<QCoreApplication> CriarAplicacaoDeDesenho(int& argc, char** argv
 #ifndef Q_OS_WIN
     qputenv("QT_QPA_PLATFORM", "offscreen");
 #endif
+    tratadorAnterior = qInstallMessageHandler(semAvisoDePastaDeExecucao);
     return std::make_unique<QGuiApplication>(argc, argv);
 }

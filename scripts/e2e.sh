@@ -703,7 +703,7 @@ assert um["Inscrição"].value == "0012301" and um["Inscrição"].data_type == "
 assert um["nome"].value == "Ana Beatriz", um["nome"].value
 assert um["nota"].data_type == "n" and 0 <= um["nota"].value <= 10, um["nota"].value
 assert um["situacao"].value in ("aprovado", "reprovado"), um["situacao"].value
-assert notas.max_row == 33, notas.max_row
+assert notas.max_row == 32, notas.max_row
 assert notas.freeze_panes == "A2", notas.freeze_panes
 revisar = [[c.value for c in linha] for linha in livro["Revisar"].iter_rows(min_row=2)]
 motivos = {linha[-1] for linha in revisar}

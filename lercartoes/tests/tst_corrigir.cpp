@@ -3,6 +3,7 @@
 // Portuguese message, exit 2 and no output file left behind.
 #include "ArquivoConfiguracao.h"
 
+#include "lercartoes/tests/apoio/Execucao.h"
 #include "planilha/tests/apoio/LeitorXlsx.h"
 #include "respostas/tests/apoio/LayoutTeste.h"
 
@@ -13,12 +14,6 @@
 #include <QTest>
 
 namespace {
-
-struct Execucao {
-    int codigo = -1;
-    QByteArray saida;
-    QByteArray erros;
-};
 
 const QByteArray Cabecalho = "cartao,erros,Inscrição,Versão:1,Q:1,Q:2,Q:3\r\n";
 
@@ -49,25 +44,7 @@ class TstCorrigir : public QObject {
     }
 
     Execucao executar(const QStringList& args, const QByteArray& entrada = {}) {
-        QProcess p;
-        p.setProgram(QStringLiteral(LERCARTOES_EXE));
-        p.setArguments(args);
-        p.setWorkingDirectory(dir_.path());
-        p.start();
-        Execucao e;
-        if (!p.waitForStarted(10000))
-            return e;
-        p.write(entrada);
-        p.closeWriteChannel();
-        if (!p.waitForFinished(60000)) {
-            p.kill();
-            p.waitForFinished();
-            return e;
-        }
-        e.codigo = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
-        e.saida = p.readAllStandardOutput();
-        e.erros = p.readAllStandardError();
-        return e;
+        return ExecutarLercartoes(args, entrada, {}, dir_.path());
     }
 
     // The folder's files, temporary ones included.

@@ -4,6 +4,7 @@
 #include "Argumentos.h"
 #include "ArquivoConfiguracao.h"
 
+#include "lercartoes/tests/apoio/Execucao.h"
 #include "planilha/tests/apoio/LeitorXlsx.h"
 #include "respostas/tests/apoio/LayoutTeste.h"
 
@@ -25,12 +26,6 @@
 using LayoutTeste::Layout;
 
 namespace {
-
-struct Execucao {
-    int codigo = -1;
-    QByteArray saida;
-    QByteArray erros;
-};
 
 // Three groups on seven lines: a registration number, questions A to E over
 // two divisions, and a binary line; port 2, read unidirectionally.
@@ -139,25 +134,7 @@ class TstLercartoes : public QObject {
 
     Execucao executar(const QStringList& args, const QProcessEnvironment& env = {},
                       const QByteArray& entrada = {}) {
-        QProcess p;
-        p.setProgram(QStringLiteral(LERCARTOES_EXE));
-        p.setArguments(args);
-        p.setProcessEnvironment(env.isEmpty() ? ambiente() : env);
-        p.start();
-        Execucao e;
-        if (!p.waitForStarted(10000))
-            return e;
-        p.write(entrada);
-        p.closeWriteChannel();
-        if (!p.waitForFinished(60000)) {
-            p.kill();
-            p.waitForFinished();
-            return e;
-        }
-        e.codigo = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
-        e.saida = p.readAllStandardOutput();
-        e.erros = p.readAllStandardError();
-        return e;
+        return ExecutarLercartoes(args, entrada, env.isEmpty() ? ambiente() : env);
     }
 
 private slots:

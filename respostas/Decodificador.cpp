@@ -235,6 +235,19 @@ Decodificador::Decodificador(const LayoutArquivo& layout) {
 }
 
 void Decodificador::planejarTrechos() {
+    // A question whose only answers are "0" and "1" needs no table: a
+    // character is written, not a 16-byte answer.
+    for (const auto& [textos, inicio] : tabelas_) {
+        if (textos.size() != 1)
+            continue;
+        const Resposta& sem = respostas_[inicio];
+        const Resposta& com = respostas_[inicio + 1];
+        if (sem.tamanho != 1 || sem.texto[0] != '0' || com.tamanho != 1 || com.texto[0] != '1')
+            continue;
+        for (Item& item : itens_)
+            if (item.modo == Modo::Questao && item.respostas == inicio)
+                item.modo = Modo::Celula;
+    }
     for (std::size_t n = 0; n < itens_.size(); ++n) {
         if (trechos_.empty() || trechos_.back().modo != itens_[n].modo)
             trechos_.push_back({itens_[n].modo, static_cast<std::uint32_t>(n), 0});
@@ -325,6 +338,22 @@ char* Decodificador::escreverValores(std::string_view texto, char* const inicio,
                 abrir();
                 std::memcpy(v, r, sizeof(Resposta));
                 v += r->tamanho;
+                fechar(n);
+            }
+            break;
+        case Modo::Celula:
+            for (std::uint32_t n = t.primeiro; n < fim; ++n) {
+                const Item& item = itens[n];
+                const unsigned mascara = mascaras[item.mascaras];
+                const Linha& l = linhas[item.linha];
+                const unsigned erradas = l.erros & mascara;
+                char c = (l.marcas & mascara) ? '1' : '0';
+                if (erradas) {
+                    erros += std::popcount(erradas);
+                    c = '?';
+                }
+                abrir();
+                *v++ = c;
                 fechar(n);
             }
             break;

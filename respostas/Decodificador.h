@@ -87,6 +87,7 @@ private:
         Binario,   // one character per cell: "1", "0", "?"
         Questao,   // the marked options' texts run together, "?" on error
         Inscricao, // one character per line: the digit, "-", "*" or "?"
+        Celula,    // a question of one cell without text: "1", "0", "?"
     };
     struct Item {
         Modo modo;

@@ -116,7 +116,7 @@ std::uint32_t Decodificador::tabelaDeRespostas(std::string_view textos, bool sem
 void Decodificador::acrescentarItem(std::string coluna, Modo modo, int linha, int linhas) {
     colunas_.push_back(std::move(coluna));
     itens_.push_back({modo, static_cast<std::uint8_t>(linha - 1), static_cast<std::uint8_t>(linhas),
-                      0, static_cast<std::uint32_t>(mascaras_.size()), 0});
+                      0, 0, static_cast<std::uint32_t>(mascaras_.size()), 0});
     linhasLidas_ = std::max(linhasLidas_, linha - 1 + linhas);
 }
 
@@ -248,6 +248,8 @@ void Decodificador::planejarTrechos() {
             if (item.modo == Modo::Questao && item.respostas == inicio)
                 item.modo = Modo::Celula;
     }
+    for (Item& item : itens_)
+        item.mascara = mascaras_[item.mascaras];
     for (std::size_t n = 0; n < itens_.size(); ++n) {
         if (trechos_.empty() || trechos_.back().modo != itens_[n].modo)
             trechos_.push_back({itens_[n].modo, static_cast<std::uint32_t>(n), 0});
@@ -311,7 +313,7 @@ char* Decodificador::escreverValores(std::string_view texto, char* const inicio,
         case Modo::Binario:
             for (std::uint32_t n = t.primeiro; n < fim; ++n) {
                 const Item& item = itens[n];
-                const unsigned mascara = mascaras[item.mascaras];
+                const unsigned mascara = item.mascara;
                 const Linha& l = linhas[item.linha];
                 const unsigned erradas = l.erros & mascara;
                 if (erradas) // rare; a plain x86-64 build has no popcount instruction
@@ -325,7 +327,7 @@ char* Decodificador::escreverValores(std::string_view texto, char* const inicio,
         case Modo::Questao:
             for (std::uint32_t n = t.primeiro; n < fim; ++n) {
                 const Item& item = itens[n];
-                const unsigned mascara = mascaras[item.mascaras];
+                const unsigned mascara = item.mascara;
                 const Linha& l = linhas[item.linha];
                 const unsigned erradas = l.erros & mascara;
                 // Marks fall at random: a table instead of branches.
@@ -344,7 +346,7 @@ char* Decodificador::escreverValores(std::string_view texto, char* const inicio,
         case Modo::Celula:
             for (std::uint32_t n = t.primeiro; n < fim; ++n) {
                 const Item& item = itens[n];
-                const unsigned mascara = mascaras[item.mascaras];
+                const unsigned mascara = item.mascara;
                 const Linha& l = linhas[item.linha];
                 const unsigned erradas = l.erros & mascara;
                 char c = (l.marcas & mascara) ? '1' : '0';

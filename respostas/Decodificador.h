@@ -94,6 +94,7 @@ private:
         std::uint8_t linha;        // first card line, from 0
         std::uint8_t linhas;       // lines (more than one for a registration number)
         std::uint8_t deslocamento; // a question's first option column, from 0
+        std::uint16_t mascara;     // the first line's, held here to spare a load per item
         std::uint32_t mascaras;    // in mascaras_: per line, the cells read (bit c-1 for column c)
         std::uint32_t respostas;   // in respostas_: a question's value for each set of marks
     };

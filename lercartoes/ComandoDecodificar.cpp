@@ -95,6 +95,9 @@ int ComandoDecodificar(const Opcoes& o) {
         Avisar("não foi possível gravar " + saida.Descricao() + ": " + saida.Erro());
         return CodigoSaida::Falha;
     };
+    // Rows straight from the card text when no value can need quotes: the
+    // common case, and one pass instead of two.
+    const bool direta = !saida.Planilha() && decodificador.LinhaDireta(o.separador);
     CartaoDecodificado cartao;
     std::string linhas;
     linhas.reserve(Lote + 16 * 1024);
@@ -121,13 +124,19 @@ int ComandoDecodificar(const Opcoes& o) {
             else if (foraDoFormato == DefeitosListados + 1)
                 Avisar("mais linhas fora do formato: só são contadas no resumo");
         }
-        decodificador.Decodificar(*texto, cartao);
-        if (!saida.Planilha())
-            Csv::AcrescentarLinha(linhas, numero, cartao, o.separador);
-        else if (!saida.GravarNaPlanilha(numero, cartao))
-            return falhaDeGravacao();
+        int erros = 0;
+        if (direta) {
+            erros = decodificador.DecodificarLinha(*texto, numero, o.separador, linhas);
+        } else {
+            decodificador.Decodificar(*texto, cartao);
+            erros = cartao.Erros();
+            if (!saida.Planilha())
+                Csv::AcrescentarLinha(linhas, numero, cartao, o.separador);
+            else if (!saida.GravarNaPlanilha(numero, cartao))
+                return falhaDeGravacao();
+        }
         ++numero;
-        if (cartao.Erros() > 0)
+        if (erros > 0)
             ++comErro;
         if (linhas.size() >= Lote) {
             if (!saida.Gravar(linhas, false))

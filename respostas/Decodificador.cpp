@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <charconv>
 #include <cstring>
 #include <set>
 
@@ -115,7 +116,7 @@ std::uint32_t Decodificador::tabelaDeRespostas(std::string_view textos, bool sem
 void Decodificador::acrescentarItem(std::string coluna, Modo modo, int linha, int linhas) {
     colunas_.push_back(std::move(coluna));
     itens_.push_back({modo, static_cast<std::uint8_t>(linha - 1), static_cast<std::uint8_t>(linhas),
-                      0, static_cast<std::uint32_t>(mascaras_.size()), 0});
+                      0, 0, static_cast<std::uint32_t>(mascaras_.size()), 0});
     linhasLidas_ = std::max(linhasLidas_, linha - 1 + linhas);
 }
 
@@ -234,6 +235,21 @@ Decodificador::Decodificador(const LayoutArquivo& layout) {
 }
 
 void Decodificador::planejarTrechos() {
+    // A question whose only answers are "0" and "1" needs no table: a
+    // character is written, not a 16-byte answer.
+    for (const auto& [textos, inicio] : tabelas_) {
+        if (textos.size() != 1)
+            continue;
+        const Resposta& sem = respostas_[inicio];
+        const Resposta& com = respostas_[inicio + 1];
+        if (sem.tamanho != 1 || sem.texto[0] != '0' || com.tamanho != 1 || com.texto[0] != '1')
+            continue;
+        for (Item& item : itens_)
+            if (item.modo == Modo::Questao && item.respostas == inicio)
+                item.modo = Modo::Celula;
+    }
+    for (Item& item : itens_)
+        item.mascara = mascaras_[item.mascaras];
     for (std::size_t n = 0; n < itens_.size(); ++n) {
         if (trechos_.empty() || trechos_.back().modo != itens_[n].modo)
             trechos_.push_back({itens_[n].modo, static_cast<std::uint32_t>(n), 0});
@@ -252,33 +268,39 @@ void Decodificador::planejarTrechos() {
             acrescentar(c);
 }
 
-template <bool Escalar>
-void Decodificador::decodificar(std::string_view texto, CartaoDecodificado& cartao) const {
+template <bool Escalar, bool EmLinha>
+char* Decodificador::escreverValores(std::string_view texto, char* const inicio,
+                                     std::uint32_t* const fins, const char separador,
+                                     int& erros) const {
     texto = TextoCartao::Texto(texto);
     // Each line is looked at 16 characters at a time, straight in the text
     // while it lasts, then in a copy padded with unmarked cells.
     std::array<Linha, MaxLinhas> linhas;
     for (int r = 0; r < linhasLidas_; ++r) {
-        const std::size_t inicio = static_cast<std::size_t>(ConstantesCartao::Colunas * r);
-        if (inicio + 16 <= texto.size()) {
-            linhas[static_cast<std::size_t>(r)] = classificar<Escalar>(texto.data() + inicio);
+        const std::size_t inicioDaLinha = static_cast<std::size_t>(ConstantesCartao::Colunas * r);
+        if (inicioDaLinha + 16 <= texto.size()) {
+            linhas[static_cast<std::size_t>(r)] =
+                classificar<Escalar>(texto.data() + inicioDaLinha);
         } else {
             char resto[16];
             std::memset(resto, '0', sizeof resto);
-            if (inicio < texto.size())
-                std::memcpy(resto, texto.data() + inicio, texto.size() - inicio);
+            if (inicioDaLinha < texto.size())
+                std::memcpy(resto, texto.data() + inicioDaLinha, texto.size() - inicioDaLinha);
             linhas[static_cast<std::size_t>(r)] = classificar<Escalar>(resto);
         }
     }
 
-    if (cartao.valores_.size() < maiorCartao_)
-        cartao.valores_.resize(maiorCartao_);
-    cartao.fins_.resize(itens_.size());
-    cartao.alfabeto_ = alfabeto_;
-    char* const inicio = cartao.valores_.data();
     char* v = inicio;
-    std::uint32_t* const fins = cartao.fins_.data();
-    int erros = 0;
+    // A value begins: in a row, after its separator.
+    const auto abrir = [&] {
+        if constexpr (EmLinha)
+            *v++ = separador;
+    };
+    // A value ends: in a card, where it ends is noted.
+    const auto fechar = [&](std::uint32_t n) {
+        if constexpr (!EmLinha)
+            fins[n] = static_cast<std::uint32_t>(v - inicio);
+    };
     static constexpr Resposta Interrogacao{{'?'}, 1};
     // Held in locals: the values are written through a char pointer, which
     // could alias the members, and would make them be read again per item.
@@ -291,20 +313,21 @@ void Decodificador::decodificar(std::string_view texto, CartaoDecodificado& cart
         case Modo::Binario:
             for (std::uint32_t n = t.primeiro; n < fim; ++n) {
                 const Item& item = itens[n];
-                const unsigned mascara = mascaras[item.mascaras];
+                const unsigned mascara = item.mascara;
                 const Linha& l = linhas[item.linha];
                 const unsigned erradas = l.erros & mascara;
                 if (erradas) // rare; a plain x86-64 build has no popcount instruction
                     erros += std::popcount(erradas);
+                abrir();
                 escreverCelulas(v, l.marcas & mascara, erradas);
                 v += ConstantesCartao::Colunas;
-                fins[n] = static_cast<std::uint32_t>(v - inicio);
+                fechar(n);
             }
             break;
         case Modo::Questao:
             for (std::uint32_t n = t.primeiro; n < fim; ++n) {
                 const Item& item = itens[n];
-                const unsigned mascara = mascaras[item.mascaras];
+                const unsigned mascara = item.mascara;
                 const Linha& l = linhas[item.linha];
                 const unsigned erradas = l.erros & mascara;
                 // Marks fall at random: a table instead of branches.
@@ -314,15 +337,33 @@ void Decodificador::decodificar(std::string_view texto, CartaoDecodificado& cart
                     erros += std::popcount(erradas);
                     r = &Interrogacao;
                 }
+                abrir();
                 std::memcpy(v, r, sizeof(Resposta));
                 v += r->tamanho;
-                fins[n] = static_cast<std::uint32_t>(v - inicio);
+                fechar(n);
+            }
+            break;
+        case Modo::Celula:
+            for (std::uint32_t n = t.primeiro; n < fim; ++n) {
+                const Item& item = itens[n];
+                const unsigned mascara = item.mascara;
+                const Linha& l = linhas[item.linha];
+                const unsigned erradas = l.erros & mascara;
+                char c = (l.marcas & mascara) ? '1' : '0';
+                if (erradas) {
+                    erros += std::popcount(erradas);
+                    c = '?';
+                }
+                abrir();
+                *v++ = c;
+                fechar(n);
             }
             break;
         case Modo::Inscricao:
             for (std::uint32_t n = t.primeiro; n < fim; ++n) {
                 const Item& item = itens[n];
                 const std::uint16_t* mascara = mascaras + item.mascaras;
+                abrir();
                 for (int i = 0; i < item.linhas; ++i) {
                     const Linha& l = linhas[static_cast<std::size_t>(item.linha + i)];
                     const unsigned erradas = l.erros & mascara[i];
@@ -333,13 +374,60 @@ void Decodificador::decodificar(std::string_view texto, CartaoDecodificado& cart
                     const char digito = r.tamanho == 0 ? '-' : (r.tamanho == 1 ? r.texto[0] : '*');
                     *v++ = erradas ? '?' : digito;
                 }
-                fins[n] = static_cast<std::uint32_t>(v - inicio);
+                fechar(n);
             }
             break;
         }
     }
-    cartao.tamanho_ = static_cast<std::size_t>(v - inicio);
+    return v;
+}
+
+template <bool Escalar>
+void Decodificador::decodificar(std::string_view texto, CartaoDecodificado& cartao) const {
+    if (cartao.valores_.size() < maiorCartao_)
+        cartao.valores_.resize(maiorCartao_);
+    cartao.fins_.resize(itens_.size());
+    cartao.alfabeto_ = alfabeto_;
+    char* const inicio = cartao.valores_.data();
+    int erros = 0;
+    const char* const fim =
+        escreverValores<Escalar, false>(texto, inicio, cartao.fins_.data(), '\0', erros);
+    cartao.tamanho_ = static_cast<std::size_t>(fim - inicio);
     cartao.erros_ = erros;
+}
+
+bool Decodificador::LinhaDireta(char separador) const {
+    return !(separador >= '0' && separador <= '9') && !podeConter(separador) && !podeConter('"') &&
+           !podeConter('\r') && !podeConter('\n');
+}
+
+template <bool Escalar>
+int Decodificador::decodificarLinha(std::string_view texto, std::int64_t numero, char separador,
+                                    std::string& saida) const {
+    // The error count comes before the values but is known after them: room
+    // for one digit is left, and the values move on the rare card with more.
+    constexpr std::size_t Numero = 24; // an int64's digits and sign, with room to spare
+    const std::size_t antes = saida.size();
+    // The two numbers, a separator after each, the values with theirs, CR LF.
+    saida.resize(antes + 2 * (Numero + 1) + maiorCartao_ + itens_.size() + 2);
+    char* p = saida.data() + antes;
+    p = std::to_chars(p, p + Numero, numero).ptr;
+    *p++ = separador;
+    char* const valores = p + 1;
+    int erros = 0;
+    char* fim = escreverValores<Escalar, true>(texto, valores, nullptr, separador, erros);
+    char digitos[Numero];
+    const auto n =
+        static_cast<std::size_t>(std::to_chars(digitos, digitos + Numero, erros).ptr - digitos);
+    if (n > 1) {
+        std::memmove(valores + n - 1, valores, static_cast<std::size_t>(fim - valores));
+        fim += n - 1;
+    }
+    std::memcpy(p, digitos, n);
+    *fim++ = '\r';
+    *fim++ = '\n';
+    saida.resize(static_cast<std::size_t>(fim - saida.data()));
+    return erros;
 }
 
 void Decodificador::Decodificar(std::string_view texto, CartaoDecodificado& cartao) const {
@@ -348,4 +436,14 @@ void Decodificador::Decodificar(std::string_view texto, CartaoDecodificado& cart
 
 void Decodificador::DecodificarEscalar(std::string_view texto, CartaoDecodificado& cartao) const {
     decodificar<true>(texto, cartao);
+}
+
+int Decodificador::DecodificarLinha(std::string_view texto, std::int64_t numero, char separador,
+                                    std::string& saida) const {
+    return decodificarLinha<false>(texto, numero, separador, saida);
+}
+
+int Decodificador::DecodificarLinhaEscalar(std::string_view texto, std::int64_t numero,
+                                           char separador, std::string& saida) const {
+    return decodificarLinha<true>(texto, numero, separador, saida);
 }

@@ -68,17 +68,33 @@ public:
     // tests compare it with the fast path on one machine.
     void DecodificarEscalar(std::string_view texto, CartaoDecodificado& cartao) const;
 
+    // Whether a card's CSV row may be written straight from the card, in one
+    // pass: when no value this layout can give holds the separator, a quote,
+    // CR or LF, and the separator is no digit (the numbers never need quotes).
+    bool LinhaDireta(char separador) const;
+
+    // Decodes a card straight into its CSV row, appended to saida: the card's
+    // number, its error count, the values, CR LF; the same bytes as
+    // Csv::AcrescentarLinha of the decoded card. Only when LinhaDireta(separador).
+    // Returns the error count.
+    int DecodificarLinha(std::string_view texto, std::int64_t numero, char separador,
+                         std::string& saida) const;
+    int DecodificarLinhaEscalar(std::string_view texto, std::int64_t numero, char separador,
+                                std::string& saida) const;
+
 private:
     enum class Modo : std::uint8_t {
         Binario,   // one character per cell: "1", "0", "?"
         Questao,   // the marked options' texts run together, "?" on error
         Inscricao, // one character per line: the digit, "-", "*" or "?"
+        Celula,    // a question of one cell without text: "1", "0", "?"
     };
     struct Item {
         Modo modo;
         std::uint8_t linha;        // first card line, from 0
         std::uint8_t linhas;       // lines (more than one for a registration number)
         std::uint8_t deslocamento; // a question's first option column, from 0
+        std::uint16_t mascara;     // the first line's, held here to spare a load per item
         std::uint32_t mascaras;    // in mascaras_: per line, the cells read (bit c-1 for column c)
         std::uint32_t respostas;   // in respostas_: a question's value for each set of marks
     };
@@ -98,8 +114,22 @@ private:
     };
     std::uint32_t tabelaDeRespostas(std::string_view textos, bool semTexto);
 
+    bool podeConter(char c) const {
+        const auto b = static_cast<unsigned char>(c);
+        return (alfabeto_[b / 64] >> (b % 64)) & 1u;
+    }
+
+    // Decodes the card's values to inicio on: each after the separator when
+    // EmLinha (a row), else each end noted in fins, counted from inicio; the
+    // errors added to erros. Returns where the values end.
+    template <bool Escalar, bool EmLinha>
+    char* escreverValores(std::string_view texto, char* inicio, std::uint32_t* fins, char separador,
+                          int& erros) const;
     template <bool Escalar>
     void decodificar(std::string_view texto, CartaoDecodificado& cartao) const;
+    template <bool Escalar>
+    int decodificarLinha(std::string_view texto, std::int64_t numero, char separador,
+                         std::string& saida) const;
 
     void acrescentarItem(std::string coluna, Modo modo, int linha, int linhas);
     void planejarTrechos();

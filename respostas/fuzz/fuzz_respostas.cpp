@@ -5,7 +5,7 @@
 // reader gives the same cards whatever sizes the bytes arrive in; every row
 // parses back into exactly the header's number of fields, holding the card's
 // number, its error count and its values; the scalar decoding path gives the
-// same row as the fast one.
+// same row as the fast one, and so does the row decoded in one pass.
 
 #include "ArquivoConfiguracao.h"
 #include "ConstantesCartao.h"
@@ -201,6 +201,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
         linhaEscalar.clear();
         Csv::AcrescentarLinha(linhaEscalar, static_cast<std::int64_t>(numero), escalar, separador);
         falhar(linhaEscalar == linhaCsv);
+        // The row in one pass, where the layout allows it, on both paths.
+        if (d.LinhaDireta(separador)) {
+            for (const bool rapido : {true, false}) {
+                std::string direta = "x";
+                const auto n = static_cast<std::int64_t>(numero);
+                const int erros = rapido ? d.DecodificarLinha(*texto, n, separador, direta)
+                                         : d.DecodificarLinhaEscalar(*texto, n, separador, direta);
+                falhar(erros == cartao.Erros() && direta == "x" + linhaCsv);
+            }
+        }
     }
     falhar(!leitor.Falhou() && numero == esperados.size());
     return 0;

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -25,13 +27,15 @@ namespace {
 using NomeDoCaso::PrintTo;
 using Lista = std::vector<std::string>;
 
-// The two ways through the decoder.
+// The two ways through the decoder, to a card and to a CSV row.
 struct Caminho {
     const char* nome;
     void (Decodificador::*decodificar)(std::string_view, CartaoDecodificado&) const;
+    int (Decodificador::*linha)(std::string_view, std::int64_t, char, std::string&) const;
 };
-const Caminho Caminhos[] = {{"rápido", &Decodificador::Decodificar},
-                            {"escalar", &Decodificador::DecodificarEscalar}};
+const Caminho Caminhos[] = {
+    {"rápido", &Decodificador::Decodificar, &Decodificador::DecodificarLinha},
+    {"escalar", &Decodificador::DecodificarEscalar, &Decodificador::DecodificarLinhaEscalar}};
 
 struct Caso {
     const char* nome;
@@ -359,5 +363,79 @@ TEST(Caminhos, MesmosBytesEmCadaLayoutECartao) {
         }
     }
 }
+
+// ---- A row in one pass: the same bytes as a decoded card's CSV row
+
+// How many of the layouts above take the one-pass row with a separator.
+enum class Diretas { Todas, Algumas, Nenhuma };
+
+struct Separacao {
+    const char* nome;
+    char separador;
+    Diretas diretas;
+};
+
+class LinhaDireta : public ::testing::TestWithParam<Separacao> {};
+
+// Every layout and text of the tables above, both paths, card numbers of one
+// to nineteen digits, error counts past nine, appended after what the buffer
+// already holds. A layout that takes the one-pass row never gives a value
+// that holds the separator: its rows have no quotes.
+TEST_P(LinhaDireta, MesmosBytesQueALinhaDoCartao) {
+    const char separador = GetParam().separador;
+    const Lista todos = textos();
+    const std::int64_t numeros[] = {1, 42, 1234567, INT64_MAX};
+    std::size_t diretas = 0;
+    const std::vector<LayoutArquivo> todosOsLayouts = layouts();
+    for (const LayoutArquivo& layout : todosOsLayouts) {
+        const Decodificador d(layout);
+        if (!d.LinhaDireta(separador))
+            continue;
+        ++diretas;
+        for (const Caminho& caminho : Caminhos) {
+            SCOPED_TRACE(caminho.nome);
+            CartaoDecodificado cartao;
+            for (std::size_t i = 0; i < todos.size(); ++i) {
+                const std::int64_t numero = numeros[i % std::size(numeros)];
+                (d.*caminho.decodificar)(todos[i], cartao);
+                std::string esperada = "antes\r\n";
+                Csv::AcrescentarLinha(esperada, numero, cartao, separador);
+                ASSERT_EQ(esperada.find('"'), std::string::npos);
+                std::string linha = "antes\r\n";
+                const int erros = (d.*caminho.linha)(todos[i], numero, separador, linha);
+                ASSERT_EQ(linha, esperada)
+                    << "layout of " << d.Colunas().size() << " columns, first "
+                    << (d.Colunas().empty() ? std::string() : d.Colunas().front()) << "; text " << i
+                    << " of " << todos[i].size() << " bytes";
+                ASSERT_EQ(erros, cartao.Erros());
+            }
+        }
+    }
+    switch (GetParam().diretas) {
+    case Diretas::Todas:
+        EXPECT_EQ(diretas, todosOsLayouts.size());
+        break;
+    case Diretas::Algumas:
+        EXPECT_GT(diretas, 0u);
+        EXPECT_LT(diretas, todosOsLayouts.size());
+        break;
+    case Diretas::Nenhuma:
+        EXPECT_EQ(diretas, 0u);
+        break;
+    }
+}
+
+// A digit is in every card number; '?' is every erroneous value; a letter is
+// an option's text only in the layouts of lettered questions.
+INSTANTIATE_TEST_SUITE_P(Separadores, LinhaDireta,
+                         ::testing::Values(Separacao{"vírgula", ',', Diretas::Todas},
+                                           Separacao{"ponto e vírgula", ';', Diretas::Todas},
+                                           Separacao{"tab", '\t', Diretas::Todas},
+                                           Separacao{"espaço", ' ', Diretas::Todas},
+                                           Separacao{"dígito 1", '1', Diretas::Nenhuma},
+                                           Separacao{"interrogação", '?', Diretas::Nenhuma},
+                                           Separacao{"letra A", 'A', Diretas::Algumas},
+                                           Separacao{"letra B", 'B', Diretas::Algumas}),
+                         NomeDoCaso::PeloNome());
 
 } // namespace

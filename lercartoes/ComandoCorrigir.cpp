@@ -7,8 +7,8 @@
 #include "CargaArquivo.h"
 #include "Correcao.h"
 #include "CsvNotas.h"
+#include "Entrada.h"
 #include "LeituraCsv.h"
-#include "MotivoFalha.h"
 #include "PlanilhaNotas.h"
 #include "Relatorio.h"
 #include "SaidaCsv.h"
@@ -17,7 +17,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <cerrno>
 #include <cstdio>
 
 namespace {
@@ -109,7 +108,6 @@ void listarRevisao(const ResultadoCorrecao& r) {
 int ComandoCorrigir(const Opcoes& o) {
     const OpcoesCorrigir& oc = o.corrigir;
     const std::string& nomeRespostas = o.arquivos.front();
-    const bool daEntradaPadrao = nomeRespostas == "-";
 
     // The outputs first: an existing file is refused before any work.
     if (oc.planilha)
@@ -125,47 +123,21 @@ int ComandoCorrigir(const Opcoes& o) {
             return CodigoSaida::Recusa;
         }
 
-    QFile entrada;
-    std::uint64_t tamanho = 0;
-    if (daEntradaPadrao) {
-        entrada.open(0 /* standard input */, QIODevice::ReadOnly | QIODevice::Unbuffered,
-                     QFileDevice::DontCloseHandle);
-    } else {
-        const QString nome = QString::fromStdString(nomeRespostas);
-        const QFileInfo info(nome);
-        if (info.isDir()) {
-            Avisar("o arquivo de respostas " + nomeRespostas + " é uma pasta");
-            return CodigoSaida::Recusa;
-        }
-        entrada.setFileName(nome);
-        if (!entrada.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-            Avisar("não foi possível abrir o arquivo de respostas " + nomeRespostas + ": " +
-                   MotivoFalha::Texto(MotivoFalha::CausaLeitura(nome), entrada.errorString())
-                       .toStdString());
-            return CodigoSaida::Recusa;
-        }
-        tamanho = info.isFile() ? static_cast<std::uint64_t>(info.size()) : 0;
+    Entrada entrada;
+    if (const std::string recusa = entrada.Abrir(nomeRespostas, "o arquivo de respostas");
+        !recusa.empty()) {
+        Avisar(recusa);
+        return CodigoSaida::Recusa;
     }
-    std::string erroDaEntrada;
-    Csv::LeitorCsv leitor([&](char* destino, std::size_t maximo) -> std::ptrdiff_t {
-        if (daEntradaPadrao) {
-            const std::ptrdiff_t n = Sistema::Ler(0, destino, maximo);
-            if (n < 0)
-                erroDaEntrada = qt_error_string(errno).toStdString();
-            return n;
-        }
-        const qint64 n = entrada.read(destino, static_cast<qint64>(maximo));
-        if (n < 0)
-            erroDaEntrada = entrada.errorString().toStdString();
-        return static_cast<std::ptrdiff_t>(n);
-    });
-    const std::string descricaoRespostas =
-        daEntradaPadrao ? "a entrada padrão" : "o arquivo de respostas " + nomeRespostas;
+    const std::uint64_t tamanho = entrada.Tamanho();
+    Csv::LeitorCsv leitor(
+        [&entrada](char* destino, std::size_t maximo) { return entrada.Ler(destino, maximo); });
+    const std::string& descricaoRespostas = entrada.Descricao();
     const char separadorRespostas = Csv::SeparadorDeResultados(leitor.EspiarPrimeiraLinha());
     std::vector<std::string_view> campos;
     if (!separadorRespostas) {
         if (leitor.Falhou()) {
-            Avisar("erro de leitura d" + descricaoRespostas + " (" + erroDaEntrada + ")");
+            Avisar("erro de leitura d" + descricaoRespostas + " (" + entrada.Erro() + ")");
             return CodigoSaida::Falha;
         }
         Avisar(descricaoRespostas + " não é um CSV do lercartoes: o cabeçalho deve começar com "
@@ -259,7 +231,7 @@ int ComandoCorrigir(const Opcoes& o) {
     }
     if (leitor.Falhou()) {
         saida.Descartar();
-        Avisar("erro de leitura d" + descricaoRespostas + " (" + erroDaEntrada +
+        Avisar("erro de leitura d" + descricaoRespostas + " (" + entrada.Erro() +
                "); nada foi gravado");
         return CodigoSaida::Falha;
     }
@@ -279,13 +251,6 @@ int ComandoCorrigir(const Opcoes& o) {
         }
         destino = "no arquivo " + *o.saida;
     } else {
-        const auto falhaDeGravacao = [&saida] {
-            saida.Descartar();
-            if (saida.SaidaFechada())
-                return CodigoSaida::Sucesso;
-            Avisar("não foi possível gravar " + saida.Descricao() + ": " + saida.Erro());
-            return CodigoSaida::Falha;
-        };
         if (naSaidaPadrao)
             if (const std::optional<int> codigo = abrirSaida())
                 return *codigo;
@@ -295,12 +260,12 @@ int ComandoCorrigir(const Opcoes& o) {
             CsvNotas::AcrescentarLinha(linhas, resultado, c, separador);
             if (linhas.size() >= Lote) {
                 if (!saida.Gravar(linhas, false))
-                    return falhaDeGravacao();
+                    return FalhaDeGravacao(saida);
                 linhas.clear();
             }
         }
         if (!saida.Gravar(linhas, true))
-            return falhaDeGravacao();
+            return FalhaDeGravacao(saida);
         destino = saida.Descricao();
     }
     if (oc.relatorio) {

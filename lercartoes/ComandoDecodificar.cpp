@@ -4,18 +4,13 @@
 
 #include "Csv.h"
 #include "Decodificador.h"
+#include "Entrada.h"
 #include "FormatoCartao.h"
 #include "LeitorBaralho.h"
-#include "MotivoFalha.h"
 #include "SaidaCsv.h"
 #include "Sistema.h"
 
-#include <QFile>
-#include <QFileInfo>
-
-#include <cerrno>
 #include <cstdio>
-#include <system_error>
 
 namespace {
 // Rows are written in batches of about this size: one write per row would
@@ -36,26 +31,13 @@ int ComandoDecodificar(const Opcoes& o) {
     const Decodificador decodificador(*layout);
     const std::string cabecalho = Csv::Cabecalho(decodificador.Colunas(), o.separador);
 
-    QFile entrada;
-    const bool daEntradaPadrao = o.arquivos.size() < 2 || o.arquivos[1] == "-";
-    if (daEntradaPadrao) {
-        entrada.open(0 /* standard input */, QIODevice::ReadOnly | QIODevice::Unbuffered,
-                     QFileDevice::DontCloseHandle);
-    } else {
-        const QString nome = QString::fromStdString(o.arquivos[1]);
-        if (QFileInfo(nome).isDir()) {
-            Avisar("o arquivo de cartões " + o.arquivos[1] + " é uma pasta");
-            return CodigoSaida::Recusa;
-        }
-        entrada.setFileName(nome);
-        if (!entrada.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-            Avisar("não foi possível abrir o arquivo de cartões " + o.arquivos[1] + ": " +
-                   MotivoFalha::Texto(MotivoFalha::CausaLeitura(nome), entrada.errorString())
-                       .toStdString());
-            return CodigoSaida::Recusa;
-        }
+    Entrada entrada;
+    if (const std::string recusa =
+            entrada.Abrir(o.arquivos.size() < 2 ? "-" : o.arquivos[1], "o arquivo de cartões");
+        !recusa.empty()) {
+        Avisar(recusa);
+        return CodigoSaida::Recusa;
     }
-
     SaidaCsv saida;
     if (const std::string recusa =
             saida.Abrir({o.saida, false, /*temporario=*/true, /*sugerirAnexar=*/false}, cabecalho,
@@ -67,34 +49,15 @@ int ComandoDecodificar(const Opcoes& o) {
         return CodigoSaida::Recusa;
     }
     // Someone typing the deck, or a forgotten file name: say what is awaited.
-    if (daEntradaPadrao && Sistema::EhTerminal(0)) {
+    if (entrada.DaEntradaPadrao() && Sistema::EhTerminal(0)) {
         std::fprintf(stderr,
                      "lercartoes: lendo textos de cartão do terminal, um por linha; %s encerra.\n",
                      Sistema::TeclaFimDeEntrada());
         std::fflush(stderr);
     }
 
-    std::string erroDaEntrada;
-    LeitorBaralho baralho([&](char* destino, std::size_t maximo) -> std::ptrdiff_t {
-        if (daEntradaPadrao) {
-            const std::ptrdiff_t n = Sistema::Ler(0, destino, maximo);
-            if (n < 0) {
-                const int codigo = errno;
-                erroDaEntrada =
-                    MotivoFalha::Texto(std::errc(codigo), qt_error_string(codigo)).toStdString();
-            }
-            return n;
-        }
-        return static_cast<std::ptrdiff_t>(entrada.read(destino, static_cast<qint64>(maximo)));
-    });
-    // A write that failed: quietly when the reader of the pipe went away.
-    const auto falhaDeGravacao = [&saida] {
-        saida.Descartar();
-        if (saida.SaidaFechada())
-            return CodigoSaida::Sucesso;
-        Avisar("não foi possível gravar " + saida.Descricao() + ": " + saida.Erro());
-        return CodigoSaida::Falha;
-    };
+    LeitorBaralho baralho(
+        [&entrada](char* destino, std::size_t maximo) { return entrada.Ler(destino, maximo); });
     // Rows straight from the card text when no value can need quotes: the
     // common case, and one pass instead of two.
     const bool direta = !saida.Planilha() && decodificador.LinhaDireta(o.separador);
@@ -133,14 +96,14 @@ int ComandoDecodificar(const Opcoes& o) {
             if (!saida.Planilha())
                 Csv::AcrescentarLinha(linhas, numero, cartao, o.separador);
             else if (!saida.GravarNaPlanilha(numero, cartao))
-                return falhaDeGravacao();
+                return FalhaDeGravacao(saida);
         }
         ++numero;
         if (erros > 0)
             ++comErro;
         if (linhas.size() >= Lote) {
             if (!saida.Gravar(linhas, false))
-                return falhaDeGravacao();
+                return FalhaDeGravacao(saida);
             linhas.clear();
         }
         if (Sistema::Interrompido()) { // Windows; POSIX removes the file in the signal handler
@@ -151,16 +114,12 @@ int ComandoDecodificar(const Opcoes& o) {
         }
     }
     if (!saida.Gravar(linhas, true))
-        return falhaDeGravacao();
+        return FalhaDeGravacao(saida);
     const std::int64_t decodificados = numero - primeiro;
     if (baralho.Falhou()) {
-        Avisar("erro de leitura do arquivo de cartões (" +
-               (daEntradaPadrao ? erroDaEntrada
-                                : MotivoFalha::Texto(MotivoFalha::CausaLeitura(entrada.fileName()),
-                                                     entrada.errorString())
-                                      .toStdString()) +
-               "); " + plural(decodificados, "cartão decodificado", "cartões decodificados") +
-               " até ali" + (saida.Temporaria() ? ", e o arquivo de saída não foi criado" : ""));
+        Avisar("erro de leitura do arquivo de cartões (" + entrada.Erro() + "); " +
+               plural(decodificados, "cartão decodificado", "cartões decodificados") + " até ali" +
+               (saida.Temporaria() ? ", e o arquivo de saída não foi criado" : ""));
         saida.Descartar();
         return CodigoSaida::Falha;
     }

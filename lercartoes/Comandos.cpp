@@ -2,12 +2,21 @@
 
 #include "Ajuda.h"
 #include "ArquivoLayout.h"
+#include "SaidaCsv.h"
 
 #include <cstdio>
 
 void Avisar(const std::string& mensagem) {
     std::fprintf(stderr, "lercartoes: %s\n", mensagem.c_str());
     std::fflush(stderr);
+}
+
+int FalhaDeGravacao(SaidaCsv& saida) {
+    saida.Descartar();
+    if (saida.SaidaFechada())
+        return CodigoSaida::Sucesso;
+    Avisar("não foi possível gravar " + saida.Descricao() + ": " + saida.Erro());
+    return CodigoSaida::Falha;
 }
 
 std::optional<LayoutArquivo> CarregarOuAvisar(const std::string& nome) {

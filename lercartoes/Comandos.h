@@ -31,6 +31,12 @@ int ComandoCorrigir(const Opcoes& opcoes);
 // Messages on standard error, "lercartoes: " first.
 void Avisar(const std::string& mensagem);
 
+class SaidaCsv;
+// After a failed write of rows: the output is dropped, and the exit code
+// returned — quietly 0 when the reader of the pipe went away (as with
+// "| head"), else 1 after saying why.
+int FalhaDeGravacao(SaidaCsv& saida);
+
 // The layout named, or nothing after "NOME: recusado: motivo" on standard
 // error: every command refuses a layout as verificar reports it.
 std::optional<LayoutArquivo> CarregarOuAvisar(const std::string& nome);

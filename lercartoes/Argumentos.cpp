@@ -208,7 +208,7 @@ constexpr DefinicaoComando TabelaComandos[] = {
              return "falta o gabarito: --gabarito GABARITO.csv";
          if (c.aprovacao && (*c.aprovacao < 0 || *c.aprovacao > c.escala))
              return "a nota de aprovação deve estar entre 0 e a escala";
-         c.planilha = o.saida && terminaCom(*o.saida, ".xlsx");
+         c.planilha = o.saida && NomeDePlanilha(*o.saida);
          return {};
      }},
 };
@@ -319,6 +319,10 @@ Argumentos LerArgumentos(const std::vector<std::string>& args) {
 
     r.erro = comando->conferir(o);
     return r;
+}
+
+bool NomeDePlanilha(std::string_view nome) {
+    return terminaCom(nome, ".xlsx");
 }
 
 std::string FaixaDePortas() {

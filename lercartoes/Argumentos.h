@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The reader's port range in the messages' words: "1 a 9".
@@ -47,3 +48,6 @@ struct Argumentos {
 Argumentos LerArgumentos(const std::vector<std::string>& args);
 
 const char* NomeDoComando(Comando comando);
+
+// Whether an output name asks for a workbook: it ends in ".xlsx", any case.
+bool NomeDePlanilha(std::string_view nome);

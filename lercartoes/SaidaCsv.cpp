@@ -1,5 +1,6 @@
 #include "SaidaCsv.h"
 
+#include "Argumentos.h"
 #include "Csv.h"
 #include "MotivoFalha.h"
 #include "Sistema.h"
@@ -23,10 +24,6 @@ std::string motivo(const QFile& arquivo, qint64 tamanho = 0) {
 } // namespace
 
 namespace {
-bool ehPlanilha(const QString& caminho) {
-    return caminho.endsWith(QStringLiteral(".xlsx"), Qt::CaseInsensitive);
-}
-
 // A hidden name beside the final one, not yet taken.
 QString nomeTemporario(const QString& caminho) {
     const QFileInfo info(caminho);
@@ -59,7 +56,7 @@ std::string SaidaCsv::Abrir(const Pedido& pedido, const std::string& cabecalho, 
     const QFileInfo info(caminho);
     if (info.isDir())
         return "o arquivo de saída " + nome + " é uma pasta";
-    if (ehPlanilha(caminho) && (!info.exists() || info.isFile()))
+    if (NomeDePlanilha(caminho.toStdString()) && (!info.exists() || info.isFile()))
         return abrirPlanilha(pedido, caminho, cabecalho, colunas);
     if (pedido.anexar)
         return abrirAnexo(caminho, cabecalho, separador);

@@ -7,6 +7,8 @@
 #include "cartao/tests/apoio/CasosBaralho.h"
 #include "cartao/tests/apoio/NomeDoCaso.h"
 
+#include "driver/tests/apoio/LinhasDoArquivo.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -80,19 +82,6 @@ std::optional<std::string> lerCartao(Simulador& s) {
     if (!s.Recebe_Cartao(dados))
         return std::string();
     return std::string(dados, strnlen(dados, sizeof dados));
-}
-
-// A text file's lines, without their ends (LF or CR LF).
-std::vector<std::string> lerLinhas(const fs::path& arquivo) {
-    std::ifstream f(arquivo, std::ios::binary);
-    std::vector<std::string> linhas;
-    for (std::string l; std::getline(f, l);) {
-        if (!l.empty() && l.back() == '\r')
-            l.pop_back();
-        if (!l.empty())
-            linhas.push_back(l);
-    }
-    return linhas;
 }
 
 // ---- Ports and configuration
@@ -348,7 +337,7 @@ TEST(Simulador, RegistroDeCadaChamada) {
     s.Cancela_Leitura();
     EXPECT_TRUE(s.Finaliza());
     EXPECT_EQ(
-        lerLinhas(c.arquivoRegistro),
+        LinhasDoArquivo(c.arquivoRegistro),
         (std::vector<std::string>{"Inicializa 3", "Testa_Comunicacao", "Envia_Configuracao 38 B",
                                   "Envia_Configuracao 7 u", "Envia_Configuracao 7 10", "Le_Cartao",
                                   "Recebe_Cartao", "Cancela_Leitura", "Finaliza"}));

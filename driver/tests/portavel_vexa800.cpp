@@ -8,6 +8,8 @@
 #include "Simulador.h"
 #include "Vexa800.h"
 
+#include "driver/tests/apoio/LinhasDoArquivo.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -125,17 +127,6 @@ int processo() {
     return static_cast<int>(getpid());
 }
 #endif
-
-std::vector<std::string> lerLinhas(const fs::path& arquivo) {
-    std::ifstream f(arquivo, std::ios::binary);
-    std::vector<std::string> linhas;
-    for (std::string l; std::getline(f, l);) {
-        if (!l.empty() && l.back() == '\r')
-            l.pop_back();
-        linhas.push_back(l);
-    }
-    return linhas;
-}
 
 // A folder of its own per test, and the simulated reader's settings cleared.
 class Vexa800 : public ::testing::Test {
@@ -269,7 +260,8 @@ TEST_F(Vexa800, BaralhoERegistroPeloAmbiente) {
     }
     EXPECT_EQ(lidos, std::vector<std::string>(Cartoes.begin(), Cartoes.end()));
     EXPECT_TRUE(Finaliza());
-    EXPECT_EQ(lerLinhas(registro), std::vector<std::string>(Registro.begin(), Registro.end()));
+    EXPECT_EQ(LinhasDoArquivo(registro),
+              std::vector<std::string>(Registro.begin(), Registro.end()));
 #ifdef _WIN32
     // A text file of this platform: every line ends with CR LF.
     const std::string texto = bytes(registro);
@@ -434,7 +426,7 @@ TEST_F(Vexa800, RegistroQueNaoEhArquivoComumImpedeAAbertura) {
     // A free name is created, as before.
     definir("VEXA800_REGISTRO", pasta_ / "registro.txt");
     EXPECT_TRUE(Inicializa(2));
-    EXPECT_EQ(lerLinhas(pasta_ / "registro.txt"), (std::vector<std::string>{"Inicializa 2"}));
+    EXPECT_EQ(LinhasDoArquivo(pasta_ / "registro.txt"), (std::vector<std::string>{"Inicializa 2"}));
 }
 
 // What the exported functions do with an exception from inside: the failure

@@ -15,10 +15,9 @@ bool valido(char c) {
     return c == '0' || c == '1' || c == 'X';
 }
 
-// Where the first character other than '0', '1' and 'X' lies, or the size.
-// Every card passes here: 16 characters at a time where the machine can.
-std::size_t primeiroInvalido(std::string_view t) {
-    std::size_t i = 0;
+// Where the first character other than '0', '1' and 'X' lies from i on, or
+// the size. 16 characters at a time where the machine can.
+std::size_t primeiroInvalido(std::string_view t, std::size_t i) {
 #ifdef FORMATOCARTAO_SSE2
     const __m128i zero = _mm_set1_epi8('0');
     const __m128i um = _mm_set1_epi8('1');
@@ -39,7 +38,8 @@ std::size_t primeiroInvalido(std::string_view t) {
 
 } // namespace
 
-ConferenciaCartao ConferirCartao(std::string_view texto, int linhasDoLayout, bool cortado) {
+ConferenciaCartao ConferirCartao(std::string_view texto, int linhasDoLayout, bool cortado,
+                                 std::size_t conferidos) {
     ConferenciaCartao c;
     c.tamanho = texto.size();
     c.linhas = std::clamp(linhasDoLayout, 0, ConstantesCartao::MaxLinhas);
@@ -49,7 +49,8 @@ ConferenciaCartao ConferirCartao(std::string_view texto, int linhasDoLayout, boo
     }
     if (texto.empty()) // a blank card
         return c;
-    if (const std::size_t i = primeiroInvalido(texto); i < texto.size()) {
+    if (const std::size_t i = primeiroInvalido(texto, std::min(conferidos, texto.size()));
+        i < texto.size()) {
         c.defeito = DefeitoCartao::Caractere;
         c.posicao = i + 1;
         c.caractere = texto[i];

@@ -43,26 +43,53 @@ struct Linha {
 };
 
 // A card line's 12 characters start at p; 16 may be read. Escalar: a
-// character at a time even where SSE2 is.
-template <bool Escalar> Linha classificar(const char* p) {
+// character at a time even where SSE2 is. The bits of the characters that
+// are no cell ('0', '1', 'X') are cleared in validas.
+template <bool Escalar> Linha classificar(const char* p, unsigned& validas) {
 #ifdef DECODIFICADOR_SSE2
     if constexpr (!Escalar) {
         const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        const auto bits = [&x](char c) {
-            return static_cast<std::uint16_t>(
-                _mm_movemask_epi8(_mm_cmpeq_epi8(x, _mm_set1_epi8(c))) & 0xFFF);
-        };
-        return {bits('1'), bits('X')};
+        const __m128i marcas = _mm_cmpeq_epi8(x, _mm_set1_epi8('1'));
+        const __m128i erros = _mm_cmpeq_epi8(x, _mm_set1_epi8('X'));
+        const __m128i celulas =
+            _mm_or_si128(_mm_or_si128(marcas, erros), _mm_cmpeq_epi8(x, _mm_set1_epi8('0')));
+        validas &= static_cast<unsigned>(_mm_movemask_epi8(celulas));
+        return {static_cast<std::uint16_t>(_mm_movemask_epi8(marcas) & 0xFFF),
+                static_cast<std::uint16_t>(_mm_movemask_epi8(erros) & 0xFFF)};
     } else
 #endif
     {
         Linha l{0, 0};
+        unsigned celulas = 0;
         for (int c = 0; c < ConstantesCartao::Colunas; ++c) {
             l.marcas |= static_cast<std::uint16_t>((p[c] == '1') << c);
             l.erros |= static_cast<std::uint16_t>((p[c] == 'X') << c);
+            celulas |= static_cast<unsigned>((p[c] == '0' || p[c] == '1' || p[c] == 'X') << c);
         }
+        validas &= celulas;
         return l;
     }
+}
+
+// The first quantas lines of the text as bits; lines past its end are
+// unmarked. Whether every character looked at is a cell.
+template <bool Escalar> bool classificarLinhas(std::string_view texto, int quantas, Linha* linhas) {
+    constexpr unsigned Todas = (1u << ConstantesCartao::Colunas) - 1;
+    unsigned validas = Todas;
+    for (int r = 0; r < quantas; ++r) {
+        const std::size_t inicio = static_cast<std::size_t>(ConstantesCartao::Colunas * r);
+        if (inicio + 16 <= texto.size()) {
+            linhas[r] = classificar<Escalar>(texto.data() + inicio, validas);
+        } else {
+            // The text's end: a copy padded with unmarked cells.
+            char resto[16];
+            std::memset(resto, '0', sizeof resto);
+            if (inicio < texto.size())
+                std::memcpy(resto, texto.data() + inicio, texto.size() - inicio);
+            linhas[r] = classificar<Escalar>(resto, validas);
+        }
+    }
+    return (validas & Todas) == Todas;
 }
 
 // Four cells' characters by their bits (bit i, cell i): '0' or '1' as
@@ -270,24 +297,21 @@ void Decodificador::planejarTrechos() {
 
 template <bool Escalar, bool EmLinha>
 char* Decodificador::escreverValores(std::string_view texto, char* const inicio,
-                                     std::uint32_t* const fins, const char separador,
-                                     int& erros) const {
-    texto = TextoCartao::Texto(texto);
-    // Each line is looked at 16 characters at a time, straight in the text
-    // while it lasts, then in a copy padded with unmarked cells.
+                                     std::uint32_t* const fins, const char separador, int& erros,
+                                     std::size_t& conferidos) const {
+    // Each line is looked at 16 characters at a time. When every character
+    // is a cell, none is the zero byte that would end the text sooner: the
+    // search for it is left to the cards that need it.
     std::array<Linha, MaxLinhas> linhas;
-    for (int r = 0; r < linhasLidas_; ++r) {
-        const std::size_t inicioDaLinha = static_cast<std::size_t>(ConstantesCartao::Colunas * r);
-        if (inicioDaLinha + 16 <= texto.size()) {
-            linhas[static_cast<std::size_t>(r)] =
-                classificar<Escalar>(texto.data() + inicioDaLinha);
-        } else {
-            char resto[16];
-            std::memset(resto, '0', sizeof resto);
-            if (inicioDaLinha < texto.size())
-                std::memcpy(resto, texto.data() + inicioDaLinha, texto.size() - inicioDaLinha);
-            linhas[static_cast<std::size_t>(r)] = classificar<Escalar>(resto);
-        }
+    const std::string_view bruto = texto.substr(0, ConstantesCartao::MaxCelulas);
+    if (classificarLinhas<Escalar>(bruto, linhasLidas_, linhas.data())) {
+        conferidos = std::min(bruto.size(),
+                              static_cast<std::size_t>(ConstantesCartao::Colunas * linhasLidas_));
+    } else {
+        conferidos = 0;
+        texto = TextoCartao::Texto(bruto);
+        if (texto.size() != bruto.size())
+            classificarLinhas<Escalar>(texto, linhasLidas_, linhas.data());
     }
 
     char* v = inicio;
@@ -390,8 +414,8 @@ void Decodificador::decodificar(std::string_view texto, CartaoDecodificado& cart
     cartao.alfabeto_ = alfabeto_;
     char* const inicio = cartao.valores_.data();
     int erros = 0;
-    const char* const fim =
-        escreverValores<Escalar, false>(texto, inicio, cartao.fins_.data(), '\0', erros);
+    const char* const fim = escreverValores<Escalar, false>(texto, inicio, cartao.fins_.data(),
+                                                            '\0', erros, cartao.conferidos_);
     cartao.tamanho_ = static_cast<std::size_t>(fim - inicio);
     cartao.erros_ = erros;
 }
@@ -401,24 +425,32 @@ bool Decodificador::LinhaDireta(char separador) const {
            !podeConter('\r') && !podeConter('\n');
 }
 
+namespace {
+// An int64's digits and sign, with room to spare.
+constexpr std::size_t DigitosDeNumero = 24;
+} // namespace
+
+std::size_t Decodificador::MaiorLinha() const {
+    // The two numbers, a separator after each, the values with theirs, CR LF.
+    return 2 * (DigitosDeNumero + 1) + maiorCartao_ + itens_.size() + 2;
+}
+
 template <bool Escalar>
-int Decodificador::decodificarLinha(std::string_view texto, std::int64_t numero, char separador,
-                                    std::string& saida) const {
+Decodificador::LinhaEscrita Decodificador::decodificarLinha(std::string_view texto,
+                                                            std::int64_t numero, char separador,
+                                                            char* const destino) const {
     // The error count comes before the values but is known after them: room
     // for one digit is left, and the values move on the rare card with more.
-    constexpr std::size_t Numero = 24; // an int64's digits and sign, with room to spare
-    const std::size_t antes = saida.size();
-    // The two numbers, a separator after each, the values with theirs, CR LF.
-    saida.resize(antes + 2 * (Numero + 1) + maiorCartao_ + itens_.size() + 2);
-    char* p = saida.data() + antes;
-    p = std::to_chars(p, p + Numero, numero).ptr;
+    char* p = std::to_chars(destino, destino + DigitosDeNumero, numero).ptr;
     *p++ = separador;
     char* const valores = p + 1;
     int erros = 0;
-    char* fim = escreverValores<Escalar, true>(texto, valores, nullptr, separador, erros);
-    char digitos[Numero];
-    const auto n =
-        static_cast<std::size_t>(std::to_chars(digitos, digitos + Numero, erros).ptr - digitos);
+    std::size_t conferidos = 0;
+    char* fim =
+        escreverValores<Escalar, true>(texto, valores, nullptr, separador, erros, conferidos);
+    char digitos[DigitosDeNumero];
+    const auto n = static_cast<std::size_t>(
+        std::to_chars(digitos, digitos + DigitosDeNumero, erros).ptr - digitos);
     if (n > 1) {
         std::memmove(valores + n - 1, valores, static_cast<std::size_t>(fim - valores));
         fim += n - 1;
@@ -426,8 +458,7 @@ int Decodificador::decodificarLinha(std::string_view texto, std::int64_t numero,
     std::memcpy(p, digitos, n);
     *fim++ = '\r';
     *fim++ = '\n';
-    saida.resize(static_cast<std::size_t>(fim - saida.data()));
-    return erros;
+    return {fim, erros, conferidos};
 }
 
 void Decodificador::Decodificar(std::string_view texto, CartaoDecodificado& cartao) const {
@@ -438,12 +469,15 @@ void Decodificador::DecodificarEscalar(std::string_view texto, CartaoDecodificad
     decodificar<true>(texto, cartao);
 }
 
-int Decodificador::DecodificarLinha(std::string_view texto, std::int64_t numero, char separador,
-                                    std::string& saida) const {
-    return decodificarLinha<false>(texto, numero, separador, saida);
+Decodificador::LinhaEscrita Decodificador::DecodificarLinha(std::string_view texto,
+                                                            std::int64_t numero, char separador,
+                                                            char* destino) const {
+    return decodificarLinha<false>(texto, numero, separador, destino);
 }
 
-int Decodificador::DecodificarLinhaEscalar(std::string_view texto, std::int64_t numero,
-                                           char separador, std::string& saida) const {
-    return decodificarLinha<true>(texto, numero, separador, saida);
+Decodificador::LinhaEscrita Decodificador::DecodificarLinhaEscalar(std::string_view texto,
+                                                                   std::int64_t numero,
+                                                                   char separador,
+                                                                   char* destino) const {
+    return decodificarLinha<true>(texto, numero, separador, destino);
 }

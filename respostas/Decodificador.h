@@ -34,6 +34,9 @@ public:
     std::uint32_t Fim(std::size_t i) const { return fins_[i]; }
     // Where every value ends in Valores(), in column order.
     std::span<const std::uint32_t> Fins() const { return fins_; }
+    // How many of the text's first characters the decoding saw to be cells
+    // ('0', '1', 'X'): what the format check need not look at again.
+    std::size_t Conferidos() const { return conferidos_; }
     static constexpr std::size_t Folga = 16;
     // Whether some value of this layout could ever hold c (known when the
     // decoding is planned): a character none can hold needs no search.
@@ -45,6 +48,7 @@ public:
 private:
     friend class Decodificador;
     int erros_ = 0;
+    std::size_t conferidos_ = 0;
     std::array<std::uint64_t, 4> alfabeto_{}; // PodeConter, one bit per character
     std::vector<char> valores_; // room for the longest card; the first tamanho_ are used
     std::size_t tamanho_ = 0;
@@ -73,14 +77,22 @@ public:
     // CR or LF, and the separator is no digit (the numbers never need quotes).
     bool LinhaDireta(char separador) const;
 
-    // Decodes a card straight into its CSV row, appended to saida: the card's
-    // number, its error count, the values, CR LF; the same bytes as
-    // Csv::AcrescentarLinha of the decoded card. Only when LinhaDireta(separador).
-    // Returns the error count.
-    int DecodificarLinha(std::string_view texto, std::int64_t numero, char separador,
-                         std::string& saida) const;
-    int DecodificarLinhaEscalar(std::string_view texto, std::int64_t numero, char separador,
-                                std::string& saida) const;
+    // The most bytes DecodificarLinha writes for one card of this layout.
+    std::size_t MaiorLinha() const;
+
+    struct LinhaEscrita {
+        char* fim;              // where the row ends
+        int erros;              // the card's answer cells read with error
+        std::size_t conferidos; // as CartaoDecodificado::Conferidos
+    };
+    // Decodes a card straight into its CSV row at destino, which has room for
+    // MaiorLinha() bytes: the card's number, its error count, the values, CR
+    // LF; the same bytes as Csv::AcrescentarLinha of the decoded card. Only
+    // when LinhaDireta(separador).
+    LinhaEscrita DecodificarLinha(std::string_view texto, std::int64_t numero, char separador,
+                                  char* destino) const;
+    LinhaEscrita DecodificarLinhaEscalar(std::string_view texto, std::int64_t numero,
+                                         char separador, char* destino) const;
 
 private:
     enum class Modo : std::uint8_t {
@@ -121,15 +133,16 @@ private:
 
     // Decodes the card's values to inicio on: each after the separator when
     // EmLinha (a row), else each end noted in fins, counted from inicio; the
-    // errors added to erros. Returns where the values end.
+    // errors added to erros, the characters seen to be cells in conferidos.
+    // Returns where the values end.
     template <bool Escalar, bool EmLinha>
     char* escreverValores(std::string_view texto, char* inicio, std::uint32_t* fins, char separador,
-                          int& erros) const;
+                          int& erros, std::size_t& conferidos) const;
     template <bool Escalar>
     void decodificar(std::string_view texto, CartaoDecodificado& cartao) const;
     template <bool Escalar>
-    int decodificarLinha(std::string_view texto, std::int64_t numero, char separador,
-                         std::string& saida) const;
+    LinhaEscrita decodificarLinha(std::string_view texto, std::int64_t numero, char separador,
+                                  char* destino) const;
 
     void acrescentarItem(std::string coluna, Modo modo, int linha, int linhas);
     void planejarTrechos();

@@ -187,6 +187,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
         falhar(c.defeito != DefeitoCartao::Longo || leitor.Cortada());
         d.Decodificar(*texto, cartao);
         falhar(cartao.Quantidade() == d.Colunas().size());
+        // What the decoder saw to be cells spares the check nothing it would find.
+        const std::size_t conferidos = cartao.Conferidos();
+        falhar(conferidos <= texto->size() &&
+               texto->substr(0, conferidos).find_first_not_of("01X") == std::string_view::npos);
+        const ConferenciaCartao poupada =
+            ConferirCartao(*texto, l.NumLinhas, leitor.Cortada(), conferidos);
+        falhar(poupada.defeito == c.defeito && poupada.posicao == c.posicao &&
+               poupada.caractere == c.caractere);
         const std::string_view usado = TextoCartao::Texto(*texto);
         falhar(cartao.Erros() <= std::count(usado.begin(), usado.end(), 'X'));
         linhaCsv.clear();
@@ -204,11 +212,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
         // The row in one pass, where the layout allows it, on both paths.
         if (d.LinhaDireta(separador)) {
             for (const bool rapido : {true, false}) {
-                std::string direta = "x";
+                std::string direta(1 + d.MaiorLinha(), 'x');
                 const auto n = static_cast<std::int64_t>(numero);
-                const int erros = rapido ? d.DecodificarLinha(*texto, n, separador, direta)
-                                         : d.DecodificarLinhaEscalar(*texto, n, separador, direta);
-                falhar(erros == cartao.Erros() && direta == "x" + linhaCsv);
+                const Decodificador::LinhaEscrita escrita =
+                    rapido ? d.DecodificarLinha(*texto, n, separador, direta.data() + 1)
+                           : d.DecodificarLinhaEscalar(*texto, n, separador, direta.data() + 1);
+                falhar(escrita.fim <= direta.data() + direta.size());
+                direta.resize(static_cast<std::size_t>(escrita.fim - direta.data()));
+                falhar(escrita.erros == cartao.Erros() && escrita.conferidos == conferidos &&
+                       direta == "x" + linhaCsv);
             }
         }
     }

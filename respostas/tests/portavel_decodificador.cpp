@@ -6,6 +6,7 @@
 // as a build without SSE2 decodes), which give the same bytes.
 #include "Csv.h"
 #include "Decodificador.h"
+#include "FormatoCartao.h"
 
 #include "cartao/tests/apoio/CasosBaralho.h"
 #include "cartao/tests/apoio/NomeDoCaso.h"
@@ -31,7 +32,8 @@ using Lista = std::vector<std::string>;
 struct Caminho {
     const char* nome;
     void (Decodificador::*decodificar)(std::string_view, CartaoDecodificado&) const;
-    int (Decodificador::*linha)(std::string_view, std::int64_t, char, std::string&) const;
+    Decodificador::LinhaEscrita (Decodificador::*linha)(std::string_view, std::int64_t, char,
+                                                        char*) const;
 };
 const Caminho Caminhos[] = {
     {"rápido", &Decodificador::Decodificar, &Decodificador::DecodificarLinha},
@@ -367,6 +369,78 @@ TEST(Caminhos, MesmosBytesEmCadaLayoutECartao) {
 // ---- A row in one pass: the same bytes as a decoded card's CSV row
 
 // How many of the layouts above take the one-pass row with a separator.
+// ---- What the decoding tells the format check
+
+// Over every layout and text: what the decoder counts as seen is only cells,
+// the same on both paths, and the format check that skips it finds what the
+// full check finds.
+TEST(Conferidos, SoCelulasEOMesmoDefeito) {
+    const Lista todos = textos();
+    std::size_t poupados = 0;
+    for (const LayoutArquivo& layout : layouts()) {
+        const Decodificador d(layout);
+        CartaoDecodificado rapido;
+        CartaoDecodificado escalar;
+        for (std::size_t i = 0; i < todos.size(); ++i) {
+            const std::string_view texto = std::string_view(todos[i]).substr(0, 1080);
+            d.Decodificar(texto, rapido);
+            d.DecodificarEscalar(texto, escalar);
+            const std::size_t n = rapido.Conferidos();
+            ASSERT_EQ(n, escalar.Conferidos()) << "text " << i;
+            ASSERT_LE(n, texto.size());
+            ASSERT_EQ(texto.substr(0, n).find_first_not_of("01X"), std::string_view::npos)
+                << "text " << i;
+            poupados += n;
+            const ConferenciaCartao inteira = ConferirCartao(texto, layout.NumLinhas);
+            const ConferenciaCartao resto = ConferirCartao(texto, layout.NumLinhas, false, n);
+            ASSERT_EQ(resto.defeito, inteira.defeito) << "text " << i;
+            ASSERT_EQ(resto.posicao, inteira.posicao) << "text " << i;
+            ASSERT_EQ(resto.caractere, inteira.caractere) << "text " << i;
+        }
+    }
+    EXPECT_GT(poupados, 0u);
+}
+
+struct Conferencia {
+    const char* nome;
+    int linhasLidas; // one binary group of these lines
+    std::string texto;
+    std::size_t conferidos;
+};
+
+class ConferidosPeloDecodificador : public ::testing::TestWithParam<Conferencia> {};
+
+// The lines the layout reads, up to the text's end; nothing where a character
+// is no cell (a zero byte among them too).
+TEST_P(ConferidosPeloDecodificador, AsLinhasLidas) {
+    const Conferencia& c = GetParam();
+    const Decodificador d(Layout({{"B", c.linhasLidas, 0}}));
+    for (const Caminho& caminho : Caminhos) {
+        SCOPED_TRACE(caminho.nome);
+        CartaoDecodificado cartao;
+        (d.*caminho.decodificar)(c.texto, cartao);
+        EXPECT_EQ(cartao.Conferidos(), c.conferidos);
+    }
+}
+
+std::string comCaractere(std::size_t posicao, char c) {
+    std::string t(1080, '1');
+    t[posicao] = c;
+    return t;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Textos, ConferidosPeloDecodificador,
+    ::testing::Values(Conferencia{"cartão inteiro", 90, std::string(1080, 'X'), 1080},
+                      Conferencia{"três linhas lidas", 3, std::string(1080, '0'), 36},
+                      Conferencia{"cartão curto", 90, std::string(30, '1'), 30},
+                      Conferencia{"vazio", 90, "", 0},
+                      Conferencia{"minúscula lida", 90, comCaractere(500, 'x'), 0},
+                      Conferencia{"zero lido", 90, comCaractere(30, '\0'), 0},
+                      Conferencia{"espaço na última coluna", 90, comCaractere(1079, ' '), 0},
+                      Conferencia{"espaço além das lidas", 3, comCaractere(36, ' '), 36}),
+    NomeDoCaso::PeloNome());
+
 enum class Diretas { Todas, Algumas, Nenhuma };
 
 struct Separacao {
@@ -401,13 +475,20 @@ TEST_P(LinhaDireta, MesmosBytesQueALinhaDoCartao) {
                 std::string esperada = "antes\r\n";
                 Csv::AcrescentarLinha(esperada, numero, cartao, separador);
                 ASSERT_EQ(esperada.find('"'), std::string::npos);
+                // Written after what the buffer holds, in room of MaiorLinha bytes.
                 std::string linha = "antes\r\n";
-                const int erros = (d.*caminho.linha)(todos[i], numero, separador, linha);
+                const std::size_t antes = linha.size();
+                linha.resize(antes + d.MaiorLinha(), '#');
+                const Decodificador::LinhaEscrita escrita =
+                    (d.*caminho.linha)(todos[i], numero, separador, linha.data() + antes);
+                ASSERT_LE(escrita.fim, linha.data() + linha.size());
+                linha.resize(static_cast<std::size_t>(escrita.fim - linha.data()));
                 ASSERT_EQ(linha, esperada)
                     << "layout of " << d.Colunas().size() << " columns, first "
                     << (d.Colunas().empty() ? std::string() : d.Colunas().front()) << "; text " << i
                     << " of " << todos[i].size() << " bytes";
-                ASSERT_EQ(erros, cartao.Erros());
+                ASSERT_EQ(escrita.erros, cartao.Erros());
+                ASSERT_EQ(escrita.conferidos, cartao.Conferidos());
             }
         }
     }

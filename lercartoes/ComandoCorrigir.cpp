@@ -9,8 +9,7 @@
 #include "CsvNotas.h"
 #include "Entrada.h"
 #include "LeituraCsv.h"
-#include "PlanilhaNotas.h"
-#include "Relatorio.h"
+#include "Modulos.h"
 #include "SaidaCsv.h"
 #include "Sistema.h"
 
@@ -122,6 +121,15 @@ int ComandoCorrigir(const Opcoes& o) {
             Avisar(recusa);
             return CodigoSaida::Recusa;
         }
+    // And the modules that write them, loaded now for the same reason.
+    std::string semModulo;
+    const ModuloPlanilha* planilhas = oc.planilha ? CarregarModuloPlanilha(semModulo) : nullptr;
+    const ModuloRelatorio* relatorio =
+        oc.relatorio && semModulo.empty() ? CarregarModuloRelatorio(semModulo) : nullptr;
+    if (!semModulo.empty()) {
+        Avisar(semModulo);
+        return CodigoSaida::Recusa;
+    }
 
     Entrada entrada;
     if (const std::string recusa = entrada.Abrir(nomeRespostas, "o arquivo de respostas");
@@ -245,7 +253,8 @@ int ComandoCorrigir(const Opcoes& o) {
     listarRevisao(resultado);
     std::string destino;
     if (oc.planilha) {
-        if (const std::string falha = GravarPlanilhaNotas(*o.saida, resultado); !falha.empty()) {
+        if (const std::string falha = planilhas->gravarPlanilhaNotas(*o.saida, resultado);
+            !falha.empty()) {
             Avisar(falha);
             return CodigoSaida::Falha;
         }
@@ -270,7 +279,8 @@ int ComandoCorrigir(const Opcoes& o) {
     }
     if (oc.relatorio) {
         // Without its report the work is not done: the grades go too.
-        if (const std::string falha = GravarRelatorio(*oc.relatorio, resultado); !falha.empty()) {
+        if (const std::string falha = relatorio->gravarRelatorio(*oc.relatorio, resultado);
+            !falha.empty()) {
             saida.Descartar();
             if (oc.planilha)
                 QFile::remove(QString::fromStdString(*o.saida));

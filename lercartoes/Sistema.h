@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <string>
 
 namespace Sistema {
 
@@ -55,5 +56,12 @@ void RemoverAoInterromper(const QString& temporario);
 // QCoreApplication.
 void InstalarInterrupcao(std::function<void()> aoInterromper);
 bool Interrompido();
+
+// A function of a module in the program's own folder (the file modulo with
+// the platform's ending: ".so", ".dll"), loaded once and kept. Nothing when
+// it cannot be loaded; motivo then says why. Needs no QCoreApplication: the
+// report's module makes the application.
+using FuncaoCarregada = void (*)();
+FuncaoCarregada FuncaoDeModulo(const char* modulo, const char* funcao, std::string& motivo);
 
 } // namespace Sistema

@@ -1,6 +1,6 @@
 // lercartoes: reads cards by a layout and writes one CSV row per card.
 #include "Comandos.h"
-#include "Relatorio.h"
+#include "Modulos.h"
 #include "Sistema.h"
 
 #include <QCoreApplication>
@@ -25,9 +25,18 @@ bool desenhaRelatorio(int argc, char* argv[]) {
 
 int main(int argc, char* argv[]) {
     // The driver's wait runs a nested Qt event loop, which needs the application.
-    const std::unique_ptr<QCoreApplication> app =
-        desenhaRelatorio(argc, argv) ? CriarAplicacaoDeDesenho(argc, argv)
-                                     : std::make_unique<QCoreApplication>(argc, argv);
+    std::unique_ptr<QCoreApplication> app;
+    if (desenhaRelatorio(argc, argv)) {
+        std::string semModulo;
+        const ModuloRelatorio* relatorio = CarregarModuloRelatorio(semModulo);
+        if (!relatorio) {
+            Avisar(semModulo);
+            return CodigoSaida::Recusa;
+        }
+        app.reset(relatorio->criarAplicacaoDeDesenho(argc, argv));
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
     Sistema::PrepararEntradaSaida();
     std::vector<std::string> args;
     const QStringList argumentos = QCoreApplication::arguments();

@@ -21,24 +21,24 @@ struct lxw_worksheet;
 class PlanilhaRespostas {
 public:
     PlanilhaRespostas();
-    ~PlanilhaRespostas(); // an unfinished workbook is dropped: no file is written
+    virtual ~PlanilhaRespostas(); // an unfinished workbook is dropped: no file is written
     PlanilhaRespostas(const PlanilhaRespostas&) = delete;
     PlanilhaRespostas& operator=(const PlanilhaRespostas&) = delete;
 
     // Starts the workbook that Concluir writes to caminho, and its header.
     // Empty when done, else why (Portuguese).
-    std::string Abrir(const std::string& caminho, const std::vector<std::string>& colunas);
+    virtual std::string Abrir(const std::string& caminho, const std::vector<std::string>& colunas);
 
     // The next card's row. False when it cannot be written (Erro() says why):
     // a sheet holds at most PastaXlsx::LinhasDeDados rows.
-    bool Linha(std::int64_t numero, const CartaoDecodificado& cartao);
+    virtual bool Linha(std::int64_t numero, const CartaoDecodificado& cartao);
     // The same from values already split (a CSV row read back).
-    bool Linha(std::int64_t numero, std::int64_t erros,
-               const std::vector<std::string_view>& valores);
+    virtual bool Linha(std::int64_t numero, std::int64_t erros,
+                       const std::vector<std::string_view>& valores);
 
     // Writes the file. Empty when done, else why; a failed write may leave a
     // partial file at caminho, for the caller to remove.
-    std::string Concluir();
+    virtual std::string Concluir();
 
     std::int64_t Linhas() const { return linhas_; }
     std::string Erro() const { return erro_; }

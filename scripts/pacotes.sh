@@ -257,7 +257,8 @@ esperados=(
   "/usr/share/lintian/overrides/$pacote"
 )
 if [ -d "$RAIZ/lercartoes" ]; then
-  esperados+=(/usr/bin/lercartoes "$privada/lercartoes")
+  esperados+=(/usr/bin/lercartoes "$privada/lercartoes" "$privada/lercartoes_planilha.so"
+    "$privada/lercartoes_relatorio.so")
   [ -e "$RAIZ/lercartoes/lercartoes.1" ] && esperados+=(/usr/share/man/man1/lercartoes.1.gz)
   # The README's operator path with lercartoes.
   esperados+=("/usr/share/doc/$pacote/lercartoes.md.gz")

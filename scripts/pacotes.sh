@@ -199,6 +199,16 @@ if [ "${1:-}" = --programas ]; then
     else
       falha "lercartoes ler: $(cat "$tmp/ler.log")"
     fi
+    # The workbooks and the report are modules the installed program loads
+    # from its own folder: a grading of those rows into both.
+    printf 'cartao,erros,Grupo 3:1\nG,0,1\n' >"$casa/gabarito.csv"
+    if como_usuario timeout 60 lercartoes corrigir decodificado.csv --gabarito gabarito.csv \
+      --saida notas.xlsx --relatorio relatorio.pdf >"$tmp/corrigir.log" 2>&1 &&
+      [ -s "$casa/notas.xlsx" ] && [ "$(head -c 4 "$casa/relatorio.pdf")" = "%PDF" ]; then
+      ok "lercartoes corrigir: a workbook and a report through its modules"
+    else
+      falha "lercartoes corrigir: $(cat "$tmp/corrigir.log")"
+    fi
   fi
   exit $((falhas > 0))
 fi

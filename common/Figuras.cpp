@@ -1,5 +1,7 @@
 #include "Figuras.h"
 
+#include "KitJanela.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -136,7 +138,7 @@ QPixmap Logotipo(const QSize& tamanho) {
     for (int i = 0; i < tamanho.width() / 10; ++i)
         g.fillRect(6 + 10 * i, tamanho.height() - 10, 6, 4,
                    i % 4 == 1 ? QColor(0, 0, 255, 160) : QColor(255, 255, 255, 120));
-    QFont f(QStringLiteral("Times New Roman"));
+    QFont f(KitJanela::FacesComGemea(KitJanela::TimesNewRoman));
     f.setBold(true);
     f.setItalic(true);
     f.setPixelSize(tamanho.height() / 2);

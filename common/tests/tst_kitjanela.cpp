@@ -15,6 +15,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -204,6 +205,42 @@ private slots:
         const QString usada = QFontInfo(f).family();
         QVERIFY2(usada == face || usada == gemea, qPrintable(usada));
         QCOMPARE(usada, f.families().value(0));
+    }
+
+    // The help glyph's "?" is the same pixels, enabled and disabled, as the
+    // bold default face drew it at 14 pixels, centred in the glyph.
+    void interrogacaoDaAjuda_data() {
+        QTest::addColumn<int>("modo");
+        QTest::addColumn<QColor>("tinta");
+        QTest::newRow("habilitado") << int(QIcon::Normal) << QColor(0, 0, 128);
+        QTest::newRow("desabilitado") << int(QIcon::Disabled) << QColor(160, 160, 160);
+    }
+    void interrogacaoDaAjuda() {
+        QFETCH(int, modo);
+        QFETCH(QColor, tinta);
+        QPixmap desenhada(16, 16);
+        desenhada.fill(Qt::transparent);
+        QPainter g(&desenhada);
+        QFont f = g.font();
+        f.setBold(true);
+        f.setPixelSize(14);
+        if (QFontInfo(f).family() != QLatin1String("DejaVu Sans"))
+            QSKIP("the pixels were taken from DejaVu Sans Bold, the default face here");
+        g.setFont(f);
+        g.setPen(tinta);
+        g.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, QStringLiteral("?"));
+        g.end();
+        const QImage glifo = Figuras::GlifoBotao(Figuras::Glifo::Ajuda)
+                                 .pixmap(16, QIcon::Mode(modo))
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const QImage esperada = desenhada.toImage().convertToFormat(glifo.format());
+        int tingidos = 0; // the face drew something
+        for (int y = 0; y < esperada.height(); ++y)
+            for (int x = 0; x < esperada.width(); ++x)
+                tingidos += qAlpha(esperada.pixel(x, y)) > 0;
+        QVERIFY(tingidos > 20);
+        QCOMPARE(glifo, esperada);
     }
 
     // The page of a window hints the same size as a plain scroll area around

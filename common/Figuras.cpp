@@ -1,11 +1,39 @@
 #include "Figuras.h"
 
+#include "KitJanela.h"
+
 #include <QPainter>
 #include <QPainterPath>
+
+#include <cstdint>
 
 namespace Figuras {
 
 namespace {
+
+// The help glyph's "?" as each pixel's coverage (0 to 255), from column 4 and
+// row 3 of the glyph: the bold default face (DejaVu Sans Bold) at 14 pixels,
+// centred, as it was drawn with that face. Kept as pixels, the one character
+// spares loading a face of its own at start-up.
+constexpr int InterrogacaoX = 4;
+constexpr int InterrogacaoY = 3;
+constexpr std::uint8_t Interrogacao[10][7] = {
+    {34, 168, 226, 248, 228, 157, 21}, {72, 255, 244, 224, 255, 255, 178},
+    {43, 78, 2, 0, 158, 255, 237},     {0, 0, 0, 10, 208, 255, 188},
+    {0, 0, 19, 201, 255, 224, 32},     {0, 0, 168, 255, 225, 25, 0},
+    {0, 0, 127, 148, 90, 0, 0},        {0, 0, 108, 124, 73, 0, 0},
+    {0, 0, 224, 255, 152, 0, 0},       {0, 0, 224, 255, 152, 0, 0},
+};
+
+// The "?" in the colour, blended as text is: the colour at each pixel's coverage.
+void desenharInterrogacao(QPainter& g, const QColor& cor) {
+    QImage marca(7, 10, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < marca.height(); ++y)
+        for (int x = 0; x < marca.width(); ++x)
+            marca.setPixel(
+                x, y, qPremultiply(qRgba(cor.red(), cor.green(), cor.blue(), Interrogacao[y][x])));
+    g.drawImage(InterrogacaoX, InterrogacaoY, marca);
+}
 
 QPixmap novoPixmap(const QSize& s) {
     QPixmap p(s);
@@ -48,15 +76,9 @@ void desenharGlifo(QPainter& g, Glifo glifo, bool habilitado) {
             for (int r = 0; r < 4; ++r)
                 g.fillRect(1 + 4 * c, 1 + 4 * r, 3, 3, (c + r) % 3 == 0 ? destaque : aviso);
         break;
-    case Glifo::Ajuda: {
-        QFont f = g.font();
-        f.setBold(true);
-        f.setPixelSize(14);
-        g.setFont(f);
-        g.setPen(tinta);
-        g.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, QStringLiteral("?"));
+    case Glifo::Ajuda:
+        desenharInterrogacao(g, tinta);
         break;
-    }
     case Glifo::Ok:
         g.setPen(QPen(destaque, 2));
         g.drawPolyline(QPolygon({{2, 8}, {6, 12}, {14, 3}}));
@@ -136,7 +158,7 @@ QPixmap Logotipo(const QSize& tamanho) {
     for (int i = 0; i < tamanho.width() / 10; ++i)
         g.fillRect(6 + 10 * i, tamanho.height() - 10, 6, 4,
                    i % 4 == 1 ? QColor(0, 0, 255, 160) : QColor(255, 255, 255, 120));
-    QFont f(QStringLiteral("Times New Roman"));
+    QFont f(KitJanela::FacesComGemea(KitJanela::TimesNewRoman));
     f.setBold(true);
     f.setItalic(true);
     f.setPixelSize(tamanho.height() / 2);

@@ -4,9 +4,10 @@
 
 GrupoRadio::GrupoRadio(const QString& titulo, const QStringList& itens, const QList<QRect>& lugares,
                        Parada parada, QWidget* pai)
-    : QGroupBox(titulo, pai), itens_(new QButtonGroup(this)) {
-    // The plain face before the items are sized to their texts in it.
+    : QGroupBox(pai), itens_(new QButtonGroup(this)) {
+    // The plain face before the caption and the items are measured in it.
     setFont(KitJanela::Fonte(13));
+    setTitle(titulo);
     itens_->setExclusive(true);
     for (int i = 0; i < itens.size(); ++i) {
         auto* r = new QRadioButton(itens.at(i), this);

@@ -3,6 +3,7 @@
 #include "Cores.h"
 
 #include <QEvent>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -45,6 +46,16 @@ protected:
     }
 };
 
+// The area of the window's page. The page's controls are placed, not laid
+// out, so it hints no size, and neither does the area; QScrollArea would
+// still measure the window's face for a bound on that, loading at start-up a
+// face no control of the page may show.
+class AreaDaPagina final : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+    QSize sizeHint() const override { return {}; }
+};
+
 // The window icon is no part of the first picture: three sizes drawn with a
 // face of their own. It is drawn once the window has been painted.
 class IconeDepoisDaPintura final : public QObject {
@@ -73,11 +84,15 @@ private:
 } // namespace
 
 QStringList FacesComGemea(const QString& face) {
-    if (face == TimesNewRoman)
-        return {face, QStringLiteral("Liberation Serif")};
-    if (face == Arial)
-        return {face, QStringLiteral("Liberation Sans")};
-    return {face, QStringLiteral("Liberation Sans"), Arial};
+    QStringList faces =
+        face == TimesNewRoman ? QStringList{face, QStringLiteral("Liberation Serif")}
+        : face == Arial       ? QStringList{face, QStringLiteral("Liberation Sans")}
+                              : QStringList{face, QStringLiteral("Liberation Sans"), Arial};
+    // A face that is not installed is left out: asked for first, it would
+    // cost a fontconfig fallback search per face before the twin is taken.
+    const QStringList instaladas = QFontDatabase::families();
+    faces.removeIf([&](const QString& f) { return !instaladas.contains(f); });
+    return faces.isEmpty() ? QStringList{face} : faces;
 }
 
 QFont Fonte(int pixels, bool negrito, const QString& face) {
@@ -123,7 +138,7 @@ QPalette Paleta() {
 }
 
 QWidget* PaginaRolavel(QWidget* janela, const QSize& tamanhoDesenhado) {
-    auto* area = new QScrollArea(janela);
+    auto* area = new AreaDaPagina(janela);
     area->setObjectName(QStringLiteral("AreaDaJanela"));
     area->setFrameShape(QFrame::NoFrame);
     area->setFocusPolicy(Qt::NoFocus); // Tab goes to the controls, which it scrolls into view
@@ -193,8 +208,11 @@ QLabel* TextoEstatico(QWidget* pai, const QString& texto, const QFont& fonte, co
 }
 
 QGroupBox* Caixa(QWidget* pai, const QString& titulo, bool negrito) {
-    auto* g = new QGroupBox(titulo, pai);
+    // The face before the caption: a caption is measured as it is set, and
+    // in the parent's face that would load a face for nothing.
+    auto* g = new QGroupBox(pai);
     g->setFont(Fonte(13, negrito));
+    g->setTitle(titulo);
     return g;
 }
 
@@ -209,8 +227,10 @@ QPushButton* Botao(QWidget* pai, const QString& texto, Figuras::Glifo glifo, con
 }
 
 QLineEdit* Visor(QWidget* pai, const QString& texto, const QFont& fonte) {
-    auto* e = new QLineEdit(texto, pai);
+    // The face before the text, which is laid out as it is set.
+    auto* e = new QLineEdit(pai);
     e->setFont(fonte);
+    e->setText(texto);
     e->setReadOnly(true);
     return e;
 }

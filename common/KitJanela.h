@@ -38,10 +38,12 @@ inline const QString DicaFormaLeitura =
 // The designed faces are not on every machine. Each is followed by its metric
 // twin (same advance widths, from the fonts-liberation set), so a text keeps
 // the width it was placed for: Times New Roman by a serif face, Arial and MS
-// Sans Serif by a sans-serif one.
+// Sans Serif by a sans-serif one. Only the installed faces are listed (the
+// designed face itself when none is), so the first one listed is the one used.
 QStringList FacesComGemea(const QString& face);
 
-// A face at a character height in pixels, the designed face first.
+// A face at a character height in pixels, the designed face first where it
+// is installed.
 QFont Fonte(int pixels, bool negrito = false, const QString& face = SansSerif);
 
 // A window: caption, icon letter, designed place and size, face and colours.

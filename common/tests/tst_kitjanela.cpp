@@ -9,13 +9,16 @@
 #include "common/tests/apoio/CoresDaJanela.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -175,7 +178,8 @@ private slots:
     }
 
     // Each designed face is followed by its metric twin, so a text keeps its
-    // width where the Windows face is missing.
+    // width where the Windows face is missing; a face the machine lacks is
+    // not asked for, so the first face listed is the one drawn.
     void faces_data() {
         QTest::addColumn<QString>("face");
         QTest::addColumn<QString>("gemea");
@@ -187,13 +191,109 @@ private slots:
         QFETCH(QString, face);
         QFETCH(QString, gemea);
         const QFont f = Fonte(19, true, face);
-        QCOMPARE(f.families().value(0), face);
-        QCOMPARE(f.families().value(1), gemea);
+        const QStringList instaladas = QFontDatabase::families();
+        QStringList esperadas;
+        for (const QString& candidata : {face, gemea})
+            if (instaladas.contains(candidata))
+                esperadas << candidata;
+        QCOMPARE(f.families().mid(0, esperadas.size()), esperadas);
+        for (const QString& listada : f.families())
+            QVERIFY2(instaladas.contains(listada), qPrintable(listada));
         QCOMPARE(f.pixelSize(), 19);
         QVERIFY(f.bold());
         // The machine has the twin (the set-up installs it) or the face itself.
         const QString usada = QFontInfo(f).family();
         QVERIFY2(usada == face || usada == gemea, qPrintable(usada));
+        QCOMPARE(usada, f.families().value(0));
+    }
+
+    // The help glyph's "?" is the same pixels, enabled and disabled, as the
+    // bold default face drew it at 14 pixels, centred in the glyph.
+    void interrogacaoDaAjuda_data() {
+        QTest::addColumn<int>("modo");
+        QTest::addColumn<QColor>("tinta");
+        QTest::newRow("habilitado") << int(QIcon::Normal) << QColor(0, 0, 128);
+        QTest::newRow("desabilitado") << int(QIcon::Disabled) << QColor(160, 160, 160);
+    }
+    void interrogacaoDaAjuda() {
+        QFETCH(int, modo);
+        QFETCH(QColor, tinta);
+        QPixmap desenhada(16, 16);
+        desenhada.fill(Qt::transparent);
+        QPainter g(&desenhada);
+        QFont f = g.font();
+        f.setBold(true);
+        f.setPixelSize(14);
+        if (QFontInfo(f).family() != QLatin1String("DejaVu Sans"))
+            QSKIP("the pixels were taken from DejaVu Sans Bold, the default face here");
+        g.setFont(f);
+        g.setPen(tinta);
+        g.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, QStringLiteral("?"));
+        g.end();
+        const QImage glifo = Figuras::GlifoBotao(Figuras::Glifo::Ajuda)
+                                 .pixmap(16, QIcon::Mode(modo))
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const QImage esperada = desenhada.toImage().convertToFormat(glifo.format());
+        int tingidos = 0; // the face drew something
+        for (int y = 0; y < esperada.height(); ++y)
+            for (int x = 0; x < esperada.width(); ++x)
+                tingidos += qAlpha(esperada.pixel(x, y)) > 0;
+        QVERIFY(tingidos > 20);
+        QCOMPARE(glifo, esperada);
+    }
+
+    // The page of a window hints the same size as a plain scroll area around
+    // the same page would, without measuring a face for it.
+    void paginaRolavelSemDicaDeTamanho() {
+        QWidget janela;
+        janela.setFont(Fonte(11));
+        QWidget* pagina = PaginaRolavel(&janela, {300, 200});
+        auto* area = janela.findChild<QScrollArea*>(QStringLiteral("AreaDaJanela"));
+        QVERIFY(area);
+        QCOMPARE(area->widget(), pagina);
+        QScrollArea simples;
+        simples.setFont(Fonte(11));
+        simples.setFrameShape(QFrame::NoFrame);
+        simples.setWidgetResizable(true);
+        auto* outra = new QWidget;
+        outra->setMinimumSize(300, 200);
+        simples.setWidget(outra);
+        QCOMPARE(area->sizeHint(), simples.sizeHint());
+        QCOMPARE(area->minimumSizeHint(), simples.minimumSizeHint());
+        janela.resize(200, 100); // smaller than the page: it scrolls
+        janela.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&janela));
+        QCOMPARE(pagina->size(), QSize(300, 200));
+        QVERIFY(area->verticalScrollBar()->isVisible());
+        QVERIFY(area->horizontalScrollBar()->isVisible());
+    }
+
+    // A box's caption and a display's text are set after their face: they
+    // show in it, the caption sized to it, the display's text from its start.
+    void textosNaFaceDoControle() {
+        QWidget janela;
+        janela.setFont(Fonte(11));
+        QGroupBox* caixa = Caixa(&janela, QStringLiteral("Arquivo da Configuração:"), true);
+        QCOMPARE(caixa->title(), QStringLiteral("Arquivo da Configuração:"));
+        QCOMPARE(caixa->font(), Fonte(13, true));
+        QGroupBox referencia(QStringLiteral("Arquivo da Configuração:"));
+        referencia.setFont(Fonte(13, true));
+        QCOMPARE(caixa->minimumSizeHint(), referencia.minimumSizeHint());
+        const QString longo = QStringLiteral("/uma/pasta/bem/longa/com/um/arquivo/Cartao.cfg");
+        QLineEdit* visor = Visor(&janela, longo, Fonte(13));
+        visor->setGeometry(0, 0, 80, 20);
+        QCOMPARE(visor->text(), longo);
+        QCOMPARE(visor->font(), Fonte(13));
+        QVERIFY(visor->isReadOnly());
+        QVERIFY(!visor->isModified());
+        QLineEdit comTexto(longo);
+        comTexto.setFont(Fonte(13));
+        QCOMPARE(visor->cursorPosition(), comTexto.cursorPosition());
+        GrupoRadio grupo(QStringLiteral("Forma de leitura :"), {QStringLiteral("&Um")},
+                         {{8, 20, 0, 0}}, GrupoRadio::Parada::NoEscolhido, &janela);
+        QCOMPARE(grupo.title(), QStringLiteral("Forma de leitura :"));
+        QCOMPARE(grupo.font(), Fonte(13));
     }
 
     // Items with a size take exactly their place; items without one are

@@ -37,10 +37,12 @@ Q_DECLARE_METATYPE(NoDiretorio)
 namespace {
 
 // The faces the set-up installs in place of the designed Windows faces: each
-// one's metric twin, so a text keeps the width it was placed for.
+// one's metric twin, so a text keeps the width it was placed for. A face
+// listed first is the designed one or, where it is missing, its twin.
 QStringList FacesAceitas(const QString& desenhada) {
-    if (desenhada == QLatin1String("Times New Roman"))
-        return {desenhada, QStringLiteral("Liberation Serif")};
+    if (desenhada == QLatin1String("Times New Roman") ||
+        desenhada == QLatin1String("Liberation Serif"))
+        return {QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif")};
     return {desenhada, QStringLiteral("Liberation Sans")};
 }
 

@@ -5,10 +5,7 @@
 #include "PlanilhaRespostas.h"
 
 namespace {
-std::unique_ptr<PlanilhaRespostas> nova() {
-    return std::make_unique<PlanilhaRespostas>();
-}
-constexpr ModuloPlanilha Tabela{nova, GravarPlanilhaNotas};
+constexpr ModuloPlanilha Tabela{NovaPlanilhaRespostas, GravarPlanilhaNotas};
 } // namespace
 
 LERCARTOES_MODULO const void* lercartoes_planilha() {

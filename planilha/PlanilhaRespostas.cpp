@@ -2,14 +2,40 @@
 
 #include "PastaXlsx.h"
 
-PlanilhaRespostas::PlanilhaRespostas() = default;
+namespace {
 
-PlanilhaRespostas::~PlanilhaRespostas() {
+class PlanilhaXlsx final : public PlanilhaRespostas {
+public:
+    PlanilhaXlsx() = default;
+    ~PlanilhaXlsx() override;
+    PlanilhaXlsx(const PlanilhaXlsx&) = delete;
+    PlanilhaXlsx& operator=(const PlanilhaXlsx&) = delete;
+
+    std::string Abrir(const std::string& caminho, const std::vector<std::string>& colunas) override;
+    bool Linha(std::int64_t numero, const CartaoDecodificado& cartao) override;
+    bool Linha(std::int64_t numero, std::int64_t erros,
+               const std::vector<std::string_view>& valores) override;
+    std::string Concluir() override;
+    std::int64_t Linhas() const override { return linhas_; }
+    std::string Erro() const override { return erro_; }
+
+private:
+    bool celula(int codigo);
+
+    lxw_workbook* pasta_ = nullptr;
+    lxw_worksheet* folha_ = nullptr;
+    std::size_t colunas_ = 0;
+    std::int64_t linhas_ = 0;
+    std::string texto_;
+    std::string erro_;
+};
+
+PlanilhaXlsx::~PlanilhaXlsx() {
     if (pasta_)
         lxw_workbook_free(pasta_);
 }
 
-bool PlanilhaRespostas::celula(int codigo) {
+bool PlanilhaXlsx::celula(int codigo) {
     const auto erro = static_cast<lxw_error>(codigo);
     if (erro == LXW_NO_ERROR)
         return true;
@@ -18,8 +44,8 @@ bool PlanilhaRespostas::celula(int codigo) {
     return false;
 }
 
-std::string PlanilhaRespostas::Abrir(const std::string& caminho,
-                                     const std::vector<std::string>& colunas) {
+std::string PlanilhaXlsx::Abrir(const std::string& caminho,
+                                const std::vector<std::string>& colunas) {
     if (colunas.size() + 2 > LXW_COL_MAX)
         return "colunas demais para uma planilha (o máximo é " + std::to_string(LXW_COL_MAX) + ")";
     lxw_workbook_options opcoes = {};
@@ -42,15 +68,15 @@ std::string PlanilhaRespostas::Abrir(const std::string& caminho,
     return ok ? std::string() : erro_;
 }
 
-bool PlanilhaRespostas::Linha(std::int64_t numero, const CartaoDecodificado& cartao) {
+bool PlanilhaXlsx::Linha(std::int64_t numero, const CartaoDecodificado& cartao) {
     std::vector<std::string_view> valores(cartao.Quantidade());
     for (std::size_t i = 0; i < valores.size(); ++i)
         valores[i] = cartao.Valor(i);
     return Linha(numero, cartao.Erros(), valores);
 }
 
-bool PlanilhaRespostas::Linha(std::int64_t numero, std::int64_t erros,
-                              const std::vector<std::string_view>& valores) {
+bool PlanilhaXlsx::Linha(std::int64_t numero, std::int64_t erros,
+                         const std::vector<std::string_view>& valores) {
     if (linhas_ >= PastaXlsx::LinhasDeDados) {
         erro_ = "a planilha comporta no máximo " + std::to_string(PastaXlsx::LinhasDeDados) +
                 " cartões; use um arquivo .csv";
@@ -72,7 +98,7 @@ bool PlanilhaRespostas::Linha(std::int64_t numero, std::int64_t erros,
     return true;
 }
 
-std::string PlanilhaRespostas::Concluir() {
+std::string PlanilhaXlsx::Concluir() {
     if (!pasta_)
         return "a planilha não foi aberta";
     worksheet_autofilter(folha_, 0, 0, static_cast<lxw_row_t>(linhas_),
@@ -80,4 +106,10 @@ std::string PlanilhaRespostas::Concluir() {
     lxw_workbook* pasta = pasta_;
     pasta_ = nullptr; // workbook_close frees it, whatever its result
     return PastaXlsx::Motivo(workbook_close(pasta));
+}
+
+} // namespace
+
+std::unique_ptr<PlanilhaRespostas> NovaPlanilhaRespostas() {
+    return std::make_unique<PlanilhaXlsx>();
 }

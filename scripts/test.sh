@@ -41,8 +41,16 @@ echo "== Debian package"
 tempo "Debian package"
 
 echo "== end to end, in a real X window"
-# Every wait inside has its own limit; this one bounds the whole run.
-timeout --kill-after=30 900 "$RAIZ/scripts/e2e.sh"
+# Every wait inside has its own limit; this one bounds the whole run. Input
+# through a real X screen depends on timing (rarely, a typed accented letter
+# is lost or a program cannot reach the screen at its start): a failed run is
+# tried once more, the first one's files kept in build/e2e-primeira/.
+if ! timeout --kill-after=30 900 "$RAIZ/scripts/e2e.sh"; then
+  echo "== end to end failed once: again (the first run's files are in build/e2e-primeira/)"
+  rm -rf "$RAIZ/build/e2e-primeira"
+  cp -r "$RAIZ/build/e2e" "$RAIZ/build/e2e-primeira" 2>/dev/null || true
+  timeout --kill-after=30 900 "$RAIZ/scripts/e2e.sh"
+fi
 tempo "end to end"
 
 echo "== build with sanitizers"

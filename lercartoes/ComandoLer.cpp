@@ -140,7 +140,10 @@ int Leitura::Executar(int porta) {
                           "os dados do cartão " + std::to_string(numero) + " não chegaram");
         // The driver's text ends at its zero byte; it is checked as a deck line is.
         const std::string_view texto = TextoCartao::Texto(std::string_view(dados, sizeof dados));
-        if (const ConferenciaCartao c = ConferirCartao(texto, layout_.NumLinhas);
+        // Decoded first: the check then skips what the decoder saw to be cells.
+        decodificador_.Decodificar(texto, cartao);
+        if (const ConferenciaCartao c =
+                ConferirCartao(texto, layout_.NumLinhas, false, cartao.Conferidos());
             c.defeito != DefeitoCartao::Nenhum) {
             if (o_.estrito) {
                 progresso_.Encerrar();
@@ -152,7 +155,6 @@ int Leitura::Executar(int porta) {
             }
             progresso_.ForaDoFormato(numero, DescreverDefeito(c));
         }
-        decodificador_.Decodificar(texto, cartao);
         linha.clear();
         Csv::AcrescentarLinha(linha, numero, cartao, o_.separador);
         if (linhasNoTerminal_)

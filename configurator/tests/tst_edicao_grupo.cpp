@@ -4,6 +4,7 @@
 #include "ArquivoConfiguracao.h"
 #include "GeometriaCartao.h"
 
+#include "configurator/tests/apoio/CfgSalvo.h"
 #include "configurator/tests/apoio/JanelaDeTeste.h"
 #include "configurator/tests/apoio/PainelDeEdicao.h"
 
@@ -267,11 +268,8 @@ private slots:
         const QString arquivo = j.pasta.Caminho(QStringLiteral("nome.cfg"));
         j.plataforma.arquivosSalvar << arquivo;
         Operador::Clicar(f.BitSalvar);
-        QFile salvo(arquivo);
-        QVERIFY(salvo.open(QIODevice::ReadOnly));
-        const QByteArray bytes = salvo.readAll();
-        const ResultadoLeitura lido =
-            LerConfiguracao(std::string_view(bytes.constData(), bytes.size()));
+        ResultadoLeitura lido;
+        QVERIFY(LerCfgSalvo(arquivo, lido));
         QVERIFY(lido.layout);
         QCOMPARE(QString::fromStdString(lido.layout->Grupos[1].Nome), nome);
     }

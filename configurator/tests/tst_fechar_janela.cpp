@@ -3,6 +3,7 @@
 
 #include "ArquivoConfiguracao.h"
 
+#include "configurator/tests/apoio/CfgSalvo.h"
 #include "configurator/tests/apoio/JanelaDeTeste.h"
 
 #include <QCloseEvent>
@@ -131,11 +132,8 @@ private slots:
         QCOMPARE(QFile::exists(j.pasta.Caminho(QStringLiteral("Cfg.inf"))),
                  resposta == Desfecho::Salva);
         if (resposta == Desfecho::Salva) {
-            QFile salvo(destino);
-            QVERIFY(salvo.open(QIODevice::ReadOnly));
-            const QByteArray bytes = salvo.readAll();
-            const ResultadoLeitura lido =
-                LerConfiguracao({bytes.constData(), std::size_t(bytes.size())});
+            ResultadoLeitura lido;
+            QVERIFY(LerCfgSalvo(destino, lido));
             QVERIFY2(lido.layout, lido.motivo.c_str());
             LayoutArquivo gravado = *lido.layout;
             for (int k = gravado.NumGrupos + 1; k <= MaxGrupos; ++k)

@@ -6,6 +6,7 @@
 #include "TextosQuadrel.h"
 
 #include "common/tests/apoio/LugarDeClique.h"
+#include "configurator/tests/apoio/CfgSalvo.h"
 #include "configurator/tests/apoio/EdicaoDoPainel.h"
 #include "configurator/tests/apoio/JanelaDeTeste.h"
 #include "configurator/tests/apoio/ListaDoPainel.h"
@@ -379,11 +380,8 @@ private slots:
         Operador::Clicar(f.BitMascara);
         pressionar(f, LugarDeClique::Celula(4, 9));
         Operador::Clicar(f.BitSalvar);
-        QFile salvo(arquivo);
-        QVERIFY(salvo.open(QIODevice::ReadOnly));
-        const QByteArray bytes = salvo.readAll();
-        const ResultadoLeitura lido =
-            LerConfiguracao(std::string_view(bytes.constData(), bytes.size()));
+        ResultadoLeitura lido;
+        QVERIFY(LerCfgSalvo(arquivo, lido));
         QVERIFY(lido.layout);
         QCOMPARE(lido.layout->Mascara.Celula(4, 9), '1');
         QCOMPARE(lido.layout->Mascara.Celula(4, 8), '0');

@@ -4,6 +4,7 @@
 #include "ImagemCartao.h"
 #include "KitJanela.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHash>
@@ -22,6 +23,27 @@ namespace {
 
 // The gap a label leaves before the control that follows it on its line.
 constexpr int FolgaRotulo = 4;
+
+// A list's face changing makes Qt build the list's popup at once. Set here,
+// before the list was measured or shown, the change needs nothing of the
+// list: the popup, built when first opened, takes the list's face then.
+class SemPopupNaTroca final : public QObject {
+protected:
+    bool eventFilter(QObject*, QEvent* evento) override {
+        return evento->type() == QEvent::FontChange;
+    }
+};
+
+void DarFace(QWidget* w, const QFont& face) {
+    if (!qobject_cast<QComboBox*>(w)) {
+        w->setFont(face);
+        return;
+    }
+    SemPopupNaTroca filtro;
+    w->installEventFilter(&filtro);
+    w->setFont(face);
+    w->removeEventFilter(&filtro);
+}
 
 template <typename W> W* ou(const Controle& c, QWidget* pai) {
     return c.criar ? dynamic_cast<W*>(c.criar(pai)) : new W(pai);
@@ -91,7 +113,7 @@ QWidget* criar(const Controle& c, QWidget* pai) {
                      : c.tipo == Tipo::Lista ? static_cast<QWidget*>(ou<QComboBox>(c, pai))
                                              : static_cast<QWidget*>(ou<QSpinBox>(c, pai));
         if (c.pixels > 0)
-            w->setFont(face);
+            DarFace(w, face);
         return w;
     }
     case Tipo::Radio:
@@ -121,10 +143,26 @@ QWidget* criar(const Controle& c, QWidget* pai) {
     return nullptr;
 }
 
+// While a table's controls are made, the application's face is the controls'
+// own: Qt's line edits (and the spin boxes' fields) lay out their empty text in
+// the application's face before they take their control's face, and that face
+// would be loaded for nothing. The application's face is put back after.
+class FaceDosControles {
+public:
+    FaceDosControles() : daAplicacao_(QApplication::font()) { QApplication::setFont(Fonte(13)); }
+    ~FaceDosControles() { QApplication::setFont(daAplicacao_); }
+    FaceDosControles(const FaceDosControles&) = delete;
+    FaceDosControles& operator=(const FaceDosControles&) = delete;
+
+private:
+    QFont daAplicacao_;
+};
+
 } // namespace
 
 void CriarControles(QWidget* janela, QWidget* pagina, std::span<const Controle> tabela) {
     QHash<QByteArray, QWidget*> criados;
+    const FaceDosControles face;
     for (const Controle& c : tabela) {
         QWidget* pai = *c.pai ? criados.value(c.pai) : pagina;
         Q_ASSERT_X(pai, c.nome, "the parent comes before its controls in the table");

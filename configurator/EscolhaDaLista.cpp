@@ -5,8 +5,7 @@
 #include <QEvent>
 #include <QLineEdit>
 
-EscolhaDaLista::EscolhaDaLista(QComboBox* lista)
-    : QObject(lista), lista_(lista), vista_(lista->view()) {
+EscolhaDaLista::EscolhaDaLista(QComboBox* lista) : QObject(lista), lista_(lista) {
     // Without wheel focus a wheel turn neither focuses the list nor, through
     // the filter below, changes it.
     lista_->setFocusPolicy(Qt::StrongFocus);
@@ -16,13 +15,19 @@ EscolhaDaLista::EscolhaDaLista(QComboBox* lista)
     lista_->installEventFilter(this);
     if (QLineEdit* texto = lista_->lineEdit())
         texto->installEventFilter(this);
-    vista_->installEventFilter(this);
+    // The popup is watched once Qt has built it (asking for it here would
+    // build it at start-up): it is polished, and the list told, before it shows.
+    VigiarPopup();
     connect(lista_, &QComboBox::activated, this, &EscolhaDaLista::Escolhida);
     Lembrar();
 }
 
 bool EscolhaDaLista::eventFilter(QObject* objeto, QEvent* evento) {
     const QEvent::Type tipo = evento->type();
+    if (tipo == QEvent::ChildPolished && objeto == lista_ && !vista_) {
+        VigiarPopup();
+        return QObject::eventFilter(objeto, evento);
+    }
     // Compared by the pointer kept: the popup's children still send events
     // while the list is being destroyed, when it may no longer be asked.
     if (objeto == vista_) {
@@ -38,6 +43,17 @@ bool EscolhaDaLista::eventFilter(QObject* objeto, QEvent* evento) {
         Lembrar();
     }
     return QObject::eventFilter(objeto, evento);
+}
+
+void EscolhaDaLista::VigiarPopup() {
+    // Qt's popup is the list's one child window; the list's view, asked for
+    // before the popup exists, would build it.
+    for (QObject* filho : lista_->children())
+        if (filho->isWidgetType() && static_cast<QWidget*>(filho)->isWindow()) {
+            vista_ = lista_->view();
+            vista_->installEventFilter(this);
+            return;
+        }
 }
 
 void EscolhaDaLista::Lembrar() {

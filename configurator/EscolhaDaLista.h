@@ -24,11 +24,12 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
+    void VigiarPopup();
     void Lembrar();
     void Escolhida(int indice);
 
     QComboBox* lista_;
-    QObject* vista_; // the popup's item view
+    QObject* vista_ = nullptr; // the popup's item view, once Qt has built it
     // What the list showed when the operator's last action began.
     int indiceMostrado_ = -1;
     QString textoMostrado_;

@@ -8,7 +8,9 @@
 #include "common/tests/apoio/AcoesDeTeste.h"
 #include "common/tests/apoio/CoresDaJanela.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFrame>
@@ -372,6 +374,63 @@ private slots:
                 cadeia << w;
         QCOMPARE(cadeia, (QList<QWidget*>{j.radio->Item(0), j.radio->Item(1), j.botao}));
         QCOMPARE(TextoDe(j.caixa), QStringLiteral("Caixa:"));
+    }
+
+    // The controls take their own faces while the table is made, whatever the
+    // application's face is meanwhile; after it the application's face is the
+    // one it was, for the boxes and the windows made later.
+    void faceDaAplicacaoDepoisDaTabela() {
+        const QFont anterior = QApplication::font();
+        QWidget janela;
+        janela.setFont(Fonte(11));
+        const Controle tabela[] = {
+            {.tipo = Tipo::Caixa, .nome = "Caixa", .lugar = {0, 0, 200, 100}, .negrito = true},
+            {.tipo = Tipo::Texto,
+             .nome = "Herdado",
+             .pai = "Caixa",
+             .lugar = {5, 20, 80, 22},
+             .pixels = 0},
+            {.tipo = Tipo::Texto, .nome = "Proprio", .pai = "Caixa", .lugar = {5, 50, 80, 22}},
+        };
+        CriarControles(&janela, &janela, tabela);
+        QCOMPARE(QApplication::font(), anterior);
+        auto* herdado = janela.findChild<QLineEdit*>(QStringLiteral("Herdado"));
+        auto* proprio = janela.findChild<QLineEdit*>(QStringLiteral("Proprio"));
+        QVERIFY(herdado && proprio);
+        QCOMPARE(herdado->font(), Fonte(13, true)); // its box's
+        QCOMPARE(proprio->font(), Fonte(13));
+        QLineEdit depois;
+        QCOMPARE(depois.font(), anterior);
+    }
+
+    // A list of the table takes its face without Qt building its popup; the
+    // popup, built when the list opens, shows the list's face.
+    void listaNaFaceSemPopup() {
+        QWidget janela;
+        janela.setFont(Fonte(11));
+        const Controle tabela[] = {
+            {.tipo = Tipo::Caixa, .nome = "Caixa", .lugar = {0, 0, 200, 100}, .negrito = true},
+            {.tipo = Tipo::Lista, .nome = "Lista", .pai = "Caixa", .lugar = {5, 20, 80, 22}},
+        };
+        CriarControles(&janela, &janela, tabela);
+        auto* lista = janela.findChild<QComboBox*>(QStringLiteral("Lista"));
+        QVERIFY(lista);
+        lista->addItems({QStringLiteral("Um"), QStringLiteral("Dois")});
+        const auto janelasFilhas = [lista] {
+            int n = 0;
+            for (QWidget* w : lista->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                n += w->isWindow();
+            return n;
+        };
+        QCOMPARE(janelasFilhas(), 0);
+        QCOMPARE(lista->font(), Fonte(13));
+        janela.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&janela));
+        lista->showPopup();
+        QTRY_VERIFY(lista->view()->isVisible());
+        QCOMPARE(janelasFilhas(), 1);
+        QCOMPARE(lista->view()->font(), Fonte(13));
+        lista->hidePopup();
     }
 
     void ordemENomes() {

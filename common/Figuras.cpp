@@ -1,6 +1,7 @@
 #include "Figuras.h"
 
 #include "KitJanela.h"
+#include "TextoGuardado.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -162,10 +163,16 @@ QPixmap Logotipo(const QSize& tamanho) {
     f.setBold(true);
     f.setItalic(true);
     f.setPixelSize(tamanho.height() / 2);
-    g.setFont(f);
-    g.setPen(Qt::white);
-    g.drawText(QRect(0, 0, tamanho.width(), tamanho.height() - 10), Qt::AlignCenter,
-               QStringLiteral("Orvale"));
+    // The word is laid from its coverage, kept or else taken from the face
+    // now: the logo is the same pixels either way (drawn straight onto this
+    // translucent picture, Qt rounds a few of them another way).
+    const QRect nome(0, 0, tamanho.width(), tamanho.height() - 10);
+    const QString orvale = QStringLiteral("Orvale");
+    QImage palavra = TextoGuardado::Guardada(orvale, f, nome.size(), Qt::AlignCenter);
+    if (palavra.isNull())
+        palavra = TextoGuardado::CoberturaDaFace(
+            TextoGuardado::PedidoDe(orvale, f, nome.size(), Qt::AlignCenter), f);
+    TextoGuardado::Pintar(g, nome.topLeft(), palavra, Qt::white);
     g.end();
     return p;
 }

@@ -1,6 +1,7 @@
 #include "KitJanela.h"
 
 #include "Cores.h"
+#include "TextoGuardado.h"
 
 #include <QEvent>
 #include <QFontDatabase>
@@ -199,7 +200,7 @@ QLabel* Rotulo(QWidget* pai, const QString& texto, int x, int y) {
 
 QLabel* TextoEstatico(QWidget* pai, const QString& texto, const QFont& fonte, const QColor& cor,
                       const QColor& fundo) {
-    auto* l = new QLabel(texto, pai);
+    QLabel* l = new RotuloGuardado(texto, pai);
     l->setFont(fonte);
     Cor(l, QPalette::WindowText, cor);
     if (fundo.isValid())

@@ -10,6 +10,7 @@
 #include "common/tests/ConfereTabela.h"
 #include "common/tests/apoio/CoresDaJanela.h"
 #include "common/tests/apoio/PlataformaRoteirizada.h"
+#include "common/tests/apoio/TextosGuardados.h"
 #include "configurator/tests/apoio/AcessoFrmConfig.h"
 #include "configurator/tests/apoio/JanelaDeTeste.h"
 #include "configurator/tests/apoio/PastaTemporaria.h"
@@ -533,6 +534,20 @@ private slots:
         QVERIFY(texto.contains(QStringLiteral("<b>Clique Aqui Quando Terminar a seleção</b>")));
         for (const char* errado : {"Click", "prente", "o leitora"})
             QVERIFY2(!texto.contains(QLatin1String(errado)), errado);
+    }
+
+    // The banner's texts (the logo's word, the program's name and its two
+    // lines) are drawn from their kept pictures, which are the faces' own
+    // pixels: the window is the same drawn either way.
+    void textosDaFaixaGuardados() {
+        PastaTemporaria pasta;
+        const TextosGuardados::Resultado r =
+            TextosGuardados::Conferir([] { return std::make_unique<TFrmConfig>(); });
+        QVERIFY2(r.problemas.isEmpty(), qPrintable(r.problemas.join(QLatin1Char('\n'))));
+        QCOMPARE(r.textos, 4);
+        if (!r.outrasFaces.isEmpty())
+            QSKIP(qPrintable(QStringLiteral("the pictures were taken from the twin faces: ") +
+                             r.outrasFaces.join(QStringLiteral(", "))));
     }
 
     // A dark desktop theme does not reach the window: every control keeps

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QCryptographicHash>
 #include <QFont>
+#include <QHash>
 #include <QPainter>
 #include <QResource>
 
@@ -69,11 +70,18 @@ QString Nome(const Pedido& p) {
 }
 
 QImage Cobertura(const Pedido& p) {
-    const QResource recurso(QStringLiteral(":/textos/%1.pgm").arg(Nome(p)));
-    if (!recurso.isValid())
-        return {};
-    const QImage imagem = LerPgm(recurso.uncompressedData());
-    return imagem.size() == p.area ? imagem : QImage();
+    // Read once: a label asks again at every repaint.
+    static QHash<QString, QImage> lidas;
+    const QString nome = Nome(p);
+    const auto lida = lidas.constFind(nome);
+    if (lida != lidas.cend())
+        return *lida;
+    const QResource recurso(QStringLiteral(":/textos/%1.pgm").arg(nome));
+    QImage imagem = recurso.isValid() ? LerPgm(recurso.uncompressedData()) : QImage();
+    if (imagem.size() != p.area)
+        imagem = QImage();
+    lidas.insert(nome, imagem);
+    return imagem;
 }
 
 QImage Guardada(const QString& texto, const QFont& face, QSize area, int alinhamento) {

@@ -42,8 +42,8 @@ QImage Cobertura(const Pedido& p);
 // where none is kept (or kept pictures are off): then the face draws it.
 QImage Guardada(const QString& texto, const QFont& face, QSize area, int alinhamento);
 
-// Lays the colour at each pixel's coverage over what the painter holds at
-// `onde`, as Qt blends a face's glyphs.
+// Lays the colour (opaque, as the banner's are) at each pixel's coverage over
+// what the painter holds at `onde`, as Qt blends a face's glyphs.
 void Pintar(QPainter& g, QPoint onde, const QImage& cobertura, const QColor& cor);
 
 // For the tests and for taking the pictures: whether kept pictures are used

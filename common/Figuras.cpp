@@ -26,14 +26,10 @@ constexpr std::uint8_t Interrogacao[10][7] = {
     {0, 0, 224, 255, 152, 0, 0},       {0, 0, 224, 255, 152, 0, 0},
 };
 
-// The "?" in the colour, blended as text is: the colour at each pixel's coverage.
+// The "?" in the colour, blended as a face's glyphs are.
 void desenharInterrogacao(QPainter& g, const QColor& cor) {
-    QImage marca(7, 10, QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < marca.height(); ++y)
-        for (int x = 0; x < marca.width(); ++x)
-            marca.setPixel(
-                x, y, qPremultiply(qRgba(cor.red(), cor.green(), cor.blue(), Interrogacao[y][x])));
-    g.drawImage(InterrogacaoX, InterrogacaoY, marca);
+    const QImage cobertura(&Interrogacao[0][0], 7, 10, 7, QImage::Format_Grayscale8);
+    TextoGuardado::Pintar(g, {InterrogacaoX, InterrogacaoY}, cobertura, cor);
 }
 
 QPixmap novoPixmap(const QSize& s) {

@@ -3,6 +3,7 @@
 #include "Cores.h"
 #include "TextoGuardado.h"
 
+#include <QComboBox>
 #include <QEvent>
 #include <QFontDatabase>
 #include <QGroupBox>
@@ -234,6 +235,14 @@ QLineEdit* Visor(QWidget* pai, const QString& texto, const QFont& fonte) {
     e->setText(texto);
     e->setReadOnly(true);
     return e;
+}
+
+QWidget* PopupDaLista(const QComboBox* lista) {
+    // Qt's popup is the list's one child window.
+    for (QWidget* filho : lista->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (filho->isWindow())
+            return filho;
+    return nullptr;
 }
 
 void OrdemTabulacao(const QList<QWidget*>& ordem) {

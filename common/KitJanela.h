@@ -15,6 +15,7 @@
 #include <utility>
 
 class QAbstractButton;
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -103,6 +104,10 @@ QPushButton* Botao(QWidget* pai, const QString& texto, Figuras::Glifo glifo, con
 
 // A line edit the operator reads but does not type into.
 QLineEdit* Visor(QWidget* pai, const QString& texto, const QFont& fonte);
+
+// A list's popup once Qt has built it, else null: asking the list for its
+// view would build it.
+QWidget* PopupDaLista(const QComboBox* lista);
 
 // The Tab key visits the controls in this order.
 void OrdemTabulacao(const QList<QWidget*>& ordem);

@@ -1,5 +1,7 @@
 #include "EscolhaDaLista.h"
 
+#include "KitJanela.h"
+
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QEvent>
@@ -46,14 +48,10 @@ bool EscolhaDaLista::eventFilter(QObject* objeto, QEvent* evento) {
 }
 
 void EscolhaDaLista::VigiarPopup() {
-    // Qt's popup is the list's one child window; the list's view, asked for
-    // before the popup exists, would build it.
-    for (QObject* filho : lista_->children())
-        if (filho->isWidgetType() && static_cast<QWidget*>(filho)->isWindow()) {
-            vista_ = lista_->view();
-            vista_->installEventFilter(this);
-            return;
-        }
+    if (!KitJanela::PopupDaLista(lista_))
+        return;
+    vista_ = lista_->view();
+    vista_->installEventFilter(this);
 }
 
 void EscolhaDaLista::Lembrar() {

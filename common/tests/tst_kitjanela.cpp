@@ -416,19 +416,13 @@ private slots:
         auto* lista = janela.findChild<QComboBox*>(QStringLiteral("Lista"));
         QVERIFY(lista);
         lista->addItems({QStringLiteral("Um"), QStringLiteral("Dois")});
-        const auto janelasFilhas = [lista] {
-            int n = 0;
-            for (QWidget* w : lista->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-                n += w->isWindow();
-            return n;
-        };
-        QCOMPARE(janelasFilhas(), 0);
+        QVERIFY(!PopupDaLista(lista));
         QCOMPARE(lista->font(), Fonte(13));
         janela.show();
         QVERIFY(QTest::qWaitForWindowExposed(&janela));
         lista->showPopup();
         QTRY_VERIFY(lista->view()->isVisible());
-        QCOMPARE(janelasFilhas(), 1);
+        QVERIFY(PopupDaLista(lista));
         QCOMPARE(lista->view()->font(), Fonte(13));
         lista->hidePopup();
     }

@@ -3,6 +3,7 @@
 // only when it differs from what the list showed as the popup opened.
 
 #include "EscolhaDaLista.h"
+#include "KitJanela.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -12,14 +13,6 @@
 #include <QTest>
 
 namespace {
-
-QList<QWidget*> JanelasFilhas(const QComboBox& lista) {
-    QList<QWidget*> janelas;
-    for (QWidget* w : lista.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (w->isWindow())
-            janelas << w;
-    return janelas;
-}
 
 // Picks an entry of the open popup from the keyboard, `passos` entries up
 // from the one it opened on.
@@ -54,7 +47,7 @@ private slots:
         if (popupAntes)
             lista->view();
         auto* escolha = new EscolhaDaLista(lista);
-        QCOMPARE(JanelasFilhas(*lista).size(), popupAntes ? 1 : 0);
+        QCOMPARE(KitJanela::PopupDaLista(lista) != nullptr, popupAntes);
         QSignalSpy alterada(escolha, &EscolhaDaLista::Alterada);
         janela.show();
         janela.activateWindow();
@@ -66,7 +59,7 @@ private slots:
         // shown then is picked again, which is no change.
         lista->setCurrentIndex(2);
         lista->showPopup();
-        QCOMPARE(JanelasFilhas(*lista).size(), 1);
+        QVERIFY(KitJanela::PopupDaLista(lista));
         EscolherNoPopup(*lista, 0);
         QCOMPARE(lista->currentIndex(), 2);
         QCOMPARE(alterada.count(), 0);

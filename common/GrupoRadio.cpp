@@ -1,27 +1,16 @@
 #include "GrupoRadio.h"
 
-#include "KitJanela.h"
-
-GrupoRadio::GrupoRadio(const QString& titulo, const QStringList& itens, const QList<QRect>& lugares,
-                       Parada parada, QWidget* pai)
-    : QGroupBox(pai), itens_(new QButtonGroup(this)) {
-    // The plain face before the caption and the items are measured in it.
-    setFont(KitJanela::Fonte(13));
-    setTitle(titulo);
+GrupoRadio::GrupoRadio(QWidget* pai) : QGroupBox(pai), itens_(new QButtonGroup(this)) {
     itens_->setExclusive(true);
-    for (int i = 0; i < itens.size(); ++i) {
-        auto* r = new QRadioButton(itens.at(i), this);
-        const QRect lugar = lugares.value(i);
-        if (lugar.isEmpty()) {
-            r->move(lugar.topLeft());
-            r->adjustSize();
-        } else {
-            r->setGeometry(lugar);
-        }
-        itens_->addButton(r, i);
-    }
+}
+
+void GrupoRadio::ReunirItens(Parada parada) {
+    for (QRadioButton* r : findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
+        if (!itens_->buttons().contains(r))
+            itens_->addButton(r, int(itens_->buttons().size()));
     if (parada == Parada::NoEscolhido) {
-        connect(itens_, &QButtonGroup::idToggled, this, &GrupoRadio::focoNoEscolhido);
+        connect(itens_, &QButtonGroup::idToggled, this, &GrupoRadio::focoNoEscolhido,
+                Qt::UniqueConnection);
         focoNoEscolhido();
     }
 }

@@ -4,9 +4,9 @@
 #include <QGroupBox>
 #include <QRadioButton>
 
-// A captioned group of exclusive radio items at fixed places, in the plain
-// face of the windows, addressed by
-// position like the classic radio group. Handlers connect to
+// A captioned group of exclusive radio items, addressed by position like the
+// classic radio group. The form places the items in the box; ReunirItens
+// then numbers them 0, 1, ... in their order. Handlers connect to
 // Itens()->idToggled and act on the item that became checked: a change of
 // choice, by the operator or by code, runs them; a click on the item already
 // chosen does not.
@@ -17,10 +17,10 @@ public:
     // choice inside the group), or on every item.
     enum class Parada { NoEscolhido, EmCadaItem };
 
-    // Items at the given places; an item of no size in `lugares` is sized to
-    // its text.
-    GrupoRadio(const QString& titulo, const QStringList& itens, const QList<QRect>& lugares,
-               Parada parada, QWidget* pai);
+    explicit GrupoRadio(QWidget* pai = nullptr);
+
+    // Takes the radio items made in the box, in their order, as items 0, 1, ...
+    void ReunirItens(Parada parada);
 
     int ItemIndex() const { return itens_->checkedId(); }
     void DefinirItemIndex(int indice);

@@ -1,119 +1,31 @@
 #include "KitJanela.h"
 
 #include "Cores.h"
-#include "TextoGuardado.h"
 
-#include <QComboBox>
-#include <QEvent>
+#include <QAbstractButton>
+#include <QFont>
 #include <QFontDatabase>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPainter>
-#include <QPushButton>
-#include <QScrollArea>
 #include <QShortcut>
-#include <QStyleOptionFocusRect>
-#include <QTimer>
-#include <QVBoxLayout>
+#include <QWidget>
 
 namespace KitJanela {
 
-namespace {
-
-// The card picture's scroll area, which draws the focus on its frame: the
-// styles draw none there, so Tab would land on it unseen.
-class AreaComFoco final : public QScrollArea {
-public:
-    using QScrollArea::QScrollArea;
-
-protected:
-    bool event(QEvent* evento) override {
-        const bool tratado = QScrollArea::event(evento);
-        if (evento->type() == QEvent::Paint && hasFocus()) {
-            QPainter pintor(this);
-            pintor.setPen(QPen(palette().color(QPalette::Highlight), 2));
-            pintor.setBrush(Qt::NoBrush);
-            pintor.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
-        }
-        return tratado;
-    }
-    void focusInEvent(QFocusEvent* evento) override {
-        QScrollArea::focusInEvent(evento);
-        update();
-    }
-    void focusOutEvent(QFocusEvent* evento) override {
-        QScrollArea::focusOutEvent(evento);
-        update();
-    }
-};
-
-// The area of the window's page. The page's controls are placed, not laid
-// out, so it hints no size, and neither does the area; QScrollArea would
-// still measure the window's face for a bound on that, loading at start-up a
-// face no control of the page may show.
-class AreaDaPagina final : public QScrollArea {
-public:
-    using QScrollArea::QScrollArea;
-    QSize sizeHint() const override { return {}; }
-};
-
-// The window icon is no part of the first picture: three sizes drawn with a
-// face of their own. It is drawn once the window has been painted.
-class IconeDepoisDaPintura final : public QObject {
-public:
-    IconeDepoisDaPintura(QWidget* janela, QChar letra) : QObject(janela), letra_(letra) {
-        janela->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* objeto, QEvent* evento) override {
-        if (evento->type() == QEvent::Paint) {
-            objeto->removeEventFilter(this);
-            // After this paint has reached the screen.
-            QTimer::singleShot(0, this, [this] {
-                static_cast<QWidget*>(parent())->setWindowIcon(Figuras::IconeJanela(letra_));
-                deleteLater();
-            });
-        }
-        return false;
-    }
-
-private:
-    QChar letra_;
-};
-
-} // namespace
-
-QStringList FacesComGemea(const QString& face) {
-    QStringList faces =
-        face == TimesNewRoman ? QStringList{face, QStringLiteral("Liberation Serif")}
-        : face == Arial       ? QStringList{face, QStringLiteral("Liberation Sans")}
-                              : QStringList{face, QStringLiteral("Liberation Sans"), Arial};
-    // A face that is not installed is left out: asked for first, it would
-    // cost a fontconfig fallback search per face before the twin is taken.
-    const QStringList instaladas = QFontDatabase::families();
-    faces.removeIf([&](const QString& f) { return !instaladas.contains(f); });
-    return faces.isEmpty() ? QStringList{face} : faces;
+void SubstituirFaces() {
+    static const bool feito = [] {
+        const QString sans = QStringLiteral("Liberation Sans");
+        QFont::insertSubstitution(QStringLiteral("Times New Roman"),
+                                  QStringLiteral("Liberation Serif"));
+        QFont::insertSubstitution(QStringLiteral("Arial"), sans);
+        QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                                   {sans, QStringLiteral("Arial")});
+        return true;
+    }();
+    Q_UNUSED(feito);
 }
 
-QFont Fonte(int pixels, bool negrito, const QString& face) {
-    QFont f;
-    f.setFamilies(FacesComGemea(face));
-    f.setPixelSize(pixels);
-    f.setBold(negrito);
-    return f;
-}
-
-void PrepararJanela(QWidget* janela, const QString& titulo, QChar icone, int x, int y, int largura,
-                    int altura) {
-    janela->setWindowTitle(titulo);
-    new IconeDepoisDaPintura(janela, icone);
-    // The designed size first: without a window manager maximising does nothing.
-    janela->setGeometry(x, y, largura, altura);
-    janela->setFont(Fonte(11));
+void PrepararJanela(QWidget* janela) {
     janela->setPalette(Paleta());
-    Fundo(janela, Cores::clBtnFace);
+    janela->setAutoFillBackground(true);
 }
 
 QPalette Paleta() {
@@ -139,22 +51,6 @@ QPalette Paleta() {
     return p;
 }
 
-QWidget* PaginaRolavel(QWidget* janela, const QSize& tamanhoDesenhado) {
-    auto* area = new AreaDaPagina(janela);
-    area->setObjectName(QStringLiteral("AreaDaJanela"));
-    area->setFrameShape(QFrame::NoFrame);
-    area->setFocusPolicy(Qt::NoFocus); // Tab goes to the controls, which it scrolls into view
-    area->setWidgetResizable(true);    // a larger window gives the page its room
-    auto* pagina = new QWidget;
-    pagina->setObjectName(QStringLiteral("Pagina"));
-    pagina->setMinimumSize(tamanhoDesenhado);
-    area->setWidget(pagina);
-    auto* layout = new QVBoxLayout(janela);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(area);
-    return pagina;
-}
-
 void Habilitar(QWidget* janela, QWidget* controle, bool habilitado) {
     if (!habilitado && janela->focusWidget() == controle)
         janela->setFocus(Qt::OtherFocusReason);
@@ -167,92 +63,6 @@ void TeclaDeAjuda(QWidget* janela, QAbstractButton* ajuda) {
         if (ajuda->isEnabled() && ajuda->isVisible())
             ajuda->click();
     });
-}
-
-QScrollArea* AreaCartao(QWidget* pai) {
-    auto* area = new AreaComFoco(pai);
-    area->setFocusPolicy(Qt::TabFocus);
-    return area;
-}
-
-void Cor(QWidget* w, QPalette::ColorRole papel, const QColor& cor) {
-    QPalette p = w->palette();
-    p.setColor(papel, cor);
-    w->setPalette(p);
-}
-
-void Fundo(QWidget* w, const QColor& cor) {
-    Cor(w, QPalette::Window, cor);
-    w->setAutoFillBackground(true);
-}
-
-QLabel* Rotulo(QWidget* pai, const QString& texto) {
-    auto* l = new QLabel(texto, pai);
-    l->setFont(Fonte(13));
-    return l;
-}
-
-QLabel* Rotulo(QWidget* pai, const QString& texto, int x, int y) {
-    QLabel* l = Rotulo(pai, texto);
-    l->move(x, y);
-    l->adjustSize();
-    return l;
-}
-
-QLabel* TextoEstatico(QWidget* pai, const QString& texto, const QFont& fonte, const QColor& cor,
-                      const QColor& fundo) {
-    QLabel* l = new RotuloGuardado(texto, pai);
-    l->setFont(fonte);
-    Cor(l, QPalette::WindowText, cor);
-    if (fundo.isValid())
-        Fundo(l, fundo);
-    return l;
-}
-
-QGroupBox* Caixa(QWidget* pai, const QString& titulo, bool negrito) {
-    // The face before the caption: a caption is measured as it is set, and
-    // in the parent's face that would load a face for nothing.
-    auto* g = new QGroupBox(pai);
-    g->setFont(Fonte(13, negrito));
-    g->setTitle(titulo);
-    return g;
-}
-
-QPushButton* Botao(QWidget* pai, const QString& texto, Figuras::Glifo glifo, const QString& dica,
-                   bool negrito) {
-    auto* b = new QPushButton(Figuras::GlifoBotao(glifo), texto, pai);
-    // Qt buttons click on Space only; outside dialogs Enter needs this.
-    b->setAutoDefault(true);
-    b->setFont(Fonte(13, negrito));
-    b->setToolTip(dica);
-    return b;
-}
-
-QLineEdit* Visor(QWidget* pai, const QString& texto, const QFont& fonte) {
-    // The face before the text, which is laid out as it is set.
-    auto* e = new QLineEdit(pai);
-    e->setFont(fonte);
-    e->setText(texto);
-    e->setReadOnly(true);
-    return e;
-}
-
-QWidget* PopupDaLista(const QComboBox* lista) {
-    // Qt's popup is the list's one child window.
-    for (QWidget* filho : lista->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (filho->isWindow())
-            return filho;
-    return nullptr;
-}
-
-void OrdemTabulacao(const QList<QWidget*>& ordem) {
-    for (qsizetype i = 1; i < ordem.size(); ++i)
-        QWidget::setTabOrder(ordem.at(i - 1), ordem.at(i));
-}
-
-void Nomear(std::initializer_list<std::pair<QWidget*, const char*>> nomes) {
-    for (const auto& [controle, nome] : nomes)
-        controle->setObjectName(QLatin1String(nome));
 }
 
 } // namespace KitJanela

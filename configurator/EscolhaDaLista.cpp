@@ -1,68 +1,56 @@
 #include "EscolhaDaLista.h"
 
-#include "KitJanela.h"
+#include <QWheelEvent>
 
-#include <QAbstractItemView>
-#include <QComboBox>
-#include <QEvent>
-#include <QLineEdit>
-
-EscolhaDaLista::EscolhaDaLista(QComboBox* lista) : QObject(lista), lista_(lista) {
+EscolhaDaLista::EscolhaDaLista(QWidget* pai) : QComboBox(pai) {
     // Without wheel focus a wheel turn neither focuses the list nor, through
-    // the filter below, changes it.
-    lista_->setFocusPolicy(Qt::StrongFocus);
-    // Every operator action that can end in `activated` starts with one of
-    // these: an input event on the list or its text field, or its popup
-    // showing (also when opened from code).
-    lista_->installEventFilter(this);
-    if (QLineEdit* texto = lista_->lineEdit())
-        texto->installEventFilter(this);
-    // The popup is watched once Qt has built it (asking for it here would
-    // build it at start-up): it is polished, and the list told, before it shows.
-    VigiarPopup();
-    connect(lista_, &QComboBox::activated, this, &EscolhaDaLista::Escolhida);
+    // wheelEvent, changes it.
+    setFocusPolicy(Qt::StrongFocus);
+    connect(this, &QComboBox::activated, this, &EscolhaDaLista::Escolhida);
+}
+
+void EscolhaDaLista::showPopup() {
+    // The entry shown stays until the pick inside the open popup.
     Lembrar();
+    QComboBox::showPopup();
 }
 
-bool EscolhaDaLista::eventFilter(QObject* objeto, QEvent* evento) {
-    const QEvent::Type tipo = evento->type();
-    if (tipo == QEvent::ChildPolished && objeto == lista_ && !vista_) {
-        VigiarPopup();
-        return QObject::eventFilter(objeto, evento);
-    }
-    // Compared by the pointer kept: the popup's children still send events
-    // while the list is being destroyed, when it may no longer be asked.
-    if (objeto == vista_) {
-        // Inside the open popup only its showing matters: the entry shown
-        // stays until the pick.
-        if (tipo == QEvent::Show)
-            Lembrar();
-    } else if (tipo == QEvent::Wheel && objeto == lista_ && !lista_->hasFocus()) {
-        return true;
-    } else if (tipo == QEvent::Wheel || tipo == QEvent::KeyPress ||
-               tipo == QEvent::MouseButtonPress || tipo == QEvent::MouseButtonDblClick ||
-               tipo == QEvent::FocusOut) {
-        Lembrar();
-    }
-    return QObject::eventFilter(objeto, evento);
+void EscolhaDaLista::keyPressEvent(QKeyEvent* evento) {
+    Lembrar();
+    QComboBox::keyPressEvent(evento);
 }
 
-void EscolhaDaLista::VigiarPopup() {
-    if (!KitJanela::PopupDaLista(lista_))
+void EscolhaDaLista::mousePressEvent(QMouseEvent* evento) {
+    Lembrar();
+    QComboBox::mousePressEvent(evento);
+}
+
+void EscolhaDaLista::mouseDoubleClickEvent(QMouseEvent* evento) {
+    Lembrar();
+    QComboBox::mouseDoubleClickEvent(evento);
+}
+
+void EscolhaDaLista::wheelEvent(QWheelEvent* evento) {
+    if (!hasFocus()) {
+        evento->accept(); // taken, and nothing changes
         return;
-    vista_ = lista_->view();
-    vista_->installEventFilter(this);
+    }
+    Lembrar();
+    QComboBox::wheelEvent(evento);
+}
+
+void EscolhaDaLista::focusOutEvent(QFocusEvent* evento) {
+    Lembrar();
+    QComboBox::focusOutEvent(evento);
 }
 
 void EscolhaDaLista::Lembrar() {
-    indiceMostrado_ = lista_->currentIndex();
-    textoMostrado_ = lista_->currentText();
+    indiceMostrado_ = currentIndex();
+    textoMostrado_ = currentText();
 }
 
 void EscolhaDaLista::Escolhida(int indice) {
-    // An editable list may show typed text over an unchanged entry: picking
-    // that entry then changes what the operator sees.
-    const bool mudou = indice != indiceMostrado_ || lista_->currentText() != textoMostrado_;
+    const bool mudou = indice != indiceMostrado_ || currentText() != textoMostrado_;
     Lembrar();
     if (mudou)
         emit Alterada();

@@ -55,12 +55,9 @@ void TFrmConfig::conectarEventos() {
     connect(SpeLinhaFinal, &QSpinBox::valueChanged, this, [this] { SpeLinhaFinalChange(); });
     // Lists: only an operator's choice that differs from the entry shown runs
     // a handler, never a selection from code nor a re-pick of the same entry.
-    connect(new EscolhaDaLista(CobDivisao), &EscolhaDaLista::Alterada, this,
-            [this] { CobDivisaoChange(); });
-    connect(new EscolhaDaLista(Cobdigito), &EscolhaDaLista::Alterada, this,
-            [this] { CobdigitoChange(); });
-    connect(new EscolhaDaLista(CBSerial), &EscolhaDaLista::Alterada, this,
-            [this] { CBSerialChange(); });
+    connect(CobDivisao, &EscolhaDaLista::Alterada, this, [this] { CobDivisaoChange(); });
+    connect(Cobdigito, &EscolhaDaLista::Alterada, this, [this] { CobdigitoChange(); });
+    connect(CBSerial, &EscolhaDaLista::Alterada, this, [this] { CBSerialChange(); });
     // Radio groups: a change of position, by the operator or from code, runs the
     // handler; clicking the position already chosen does not.
     connect(RdgHabilitado, &QButtonGroup::idToggled, this, [this](int, bool marcado) {

@@ -1,67 +1,48 @@
-// The window: its controls at their fixed places, start-up, showing the
-// focused group and "Ajuda".
+// The window: its form (TFrmConfig.ui), what the controls start with,
+// start-up, showing the focused group and "Ajuda".
 
 #include "ArquivosDoPrograma.h"
-#include "Cores.h"
-#include "EscolhaDaLista.h"
-#include "Figuras.h"
-#include "GrupoRadio.h"
-#include "ImagemCartao.h"
 #include "JanelaAjuda.h"
 #include "KitJanela.h"
-#include "Plataforma.h"
 #include "TFrmConfig.h"
-#include "TabelaControles.h"
 #include "TextosQuadrel.h"
 #include "TiposGrupo.h"
 
-#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QScrollArea>
-#include <QSpinBox>
 
 using namespace TextosQuadrel;
-using namespace KitJanela;
 
 TFrmConfig::TFrmConfig(QWidget* pai) : QWidget(pai) {
-    criarControles();
-    definirOrdemTabulacao();
+    KitJanela::SubstituirFaces();
+    KitJanela::PrepararJanela(this);
+    setupUi(this);
+    prepararControles();
     conectarEventos();
     conectarFimDeSessao();
     FormCreate();
 }
 
-TFrmConfig::~TFrmConfig() {
-    // The list watchers filter events that Qt still sends while the lists are
-    // being destroyed (a focused list loses its focus): they go first.
-    qDeleteAll(findChildren<EscolhaDaLista*>());
-}
+TFrmConfig::~TFrmConfig() = default;
 
-void TFrmConfig::criarControles() {
-    PrepararJanela(this, TituloJanela, QLatin1Char('Q'), 0, 0, 812, 588);
-    Pagina = PaginaRolavel(this, {812, 588});
-    CriarControles(this, Pagina, Controles());
-
-    // What the controls start with; their places and texts are the table's.
+void TFrmConfig::prepararControles() {
+    // The radio groups number the items the form put in them.
+    GrbRdgLeitura = Ui::TFrmConfig::RdgLeitura;
+    GrbRdgHabilitado = Ui::TFrmConfig::RdgHabilitado;
+    GrbRdgLeitura->ReunirItens(GrupoRadio::Parada::EmCadaItem);
+    GrbRdgHabilitado->ReunirItens(GrupoRadio::Parada::EmCadaItem);
     RdgLeitura = GrbRdgLeitura->Itens();
     RdgHabilitado = GrbRdgHabilitado->Itens();
+    KitJanela::TeclaDeAjuda(this, BitAjuda);
+
+    // What the controls start with; their places, texts and faces are the form's.
     GrbRdgLeitura->DefinirItemIndex(1);
-    EdtArquivo->setFrame(false);
-    Cor(EdtArquivo, QPalette::Base, Cores::clInfoBk);
     BitSalvar->setEnabled(false);
     for (int i = ConstantesCartao::PortaMinima; i <= ConstantesCartao::PortaMaxima; ++i)
         CBSerial->addItem(QStringLiteral("COM %1").arg(i));
     CBSerial->setCurrentIndex(-1);
     SpeMaxGrupo->setRange(1, 10);
     SpeMaxGrupo->setValue(1);
-    // The numbers the window shows in grey.
-    for (QLineEdit* visor : {EdtNumLinha, EdtLinhaInicial})
-        Cor(visor, QPalette::Text, Qt::gray);
     SpeNumGrupo->setRange(1, 1);
     SpeNumGrupo->setValue(1);
     SpeLinhaFinal->setRange(1, ConstantesCartao::MaxLinhas);
@@ -75,13 +56,8 @@ void TFrmConfig::criarControles() {
         CobDivisao->addItem(QString::fromUtf8(tipo.texto.data(), qsizetype(tipo.texto.size())));
 }
 
-void TFrmConfig::definirOrdemTabulacao() {
-    TeclaDeAjuda(this, BitAjuda);
-    OrdemTabulacao(this, Controles());
-}
-
 void TFrmConfig::DefinirMarca(bool alterado) {
-    Habilitar(this, BitSalvar, alterado);
+    KitJanela::Habilitar(this, BitSalvar, alterado);
     setWindowModified(alterado);
     if (alterado)
         SairSemSalvar = false; // a new edit: the next close asks again

@@ -1,93 +1,42 @@
 #pragma once
 
 #include "ArquivoConfiguracao.h"
-#include "ImagemCartao.h"
 #include "ModeloCartao.h"
-#include "TabelaControles.h"
+#include "ui_TFrmConfig.h"
 
 #include <QWidget>
 
-#include <span>
 #include <string_view>
 
-class GrupoRadio;
 class QButtonGroup;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
 class QCloseEvent;
-class QScrollArea;
-class QSpinBox;
 
 // The configurator's one window: the card layout model, the controls that edit
-// it and the card picture. The handlers keep the names of the events they
-// serve; the class is split over several files by concern:
-//   FrmConfig_Controles.cpp the table of the controls: kind, place, text, name, Tab
-//   FrmConfig_Janela.cpp    creating the controls, start-up, showing the focused group, help
+// it and the card picture. The controls, their places, texts, hints, faces and
+// Tab order are the Designer form TFrmConfig.ui, whose members (SpeMaxGrupo,
+// BitSalvar, ...) the class takes under their names. The handlers keep the
+// names of the events they serve; the class is split over several files by
+// concern:
+//   FrmConfig_Janela.cpp    making the window, start-up, showing the focused group, help
 //   FrmConfig_Fechar.cpp    closing: "Fechar", the window system's close, the session's end
 //   FrmConfig_Cartao.cpp    the card picture and the group-type renderers
 //   FrmConfig_Edicao.cpp    the editing panel's handlers and their wiring
 //   FrmConfig_Arquivo.cpp   new, open, save and the last-file record
 //   FrmConfig_Locais.cpp    where the record and the dialogs' folder live
 //   FrmConfig_Mascara.cpp   manual mask editing on the picture
-class TFrmConfig : public QWidget {
+class TFrmConfig : public QWidget, public Ui::TFrmConfig {
     Q_OBJECT
 public:
     explicit TFrmConfig(QWidget* pai = nullptr);
     ~TFrmConfig() override;
 
-    // Every control of the window, declared once (FrmConfig_Controles.cpp);
-    // the window is built from it and the tests read it.
-    static std::span<const KitJanela::Controle> Controles();
-
-    // The form's fixed-place contents: the controls "on the form" lie on this
-    // page, which scrolls when the window is smaller than designed.
-    QWidget* Pagina;
-
-    // The controls, as the operator sees them.
-    QButtonGroup* RdgLeitura;  // its items
-    GrupoRadio* GrbRdgLeitura; // the radio group itself: frame, caption and items
-    QLabel* ImgOrvale;
-    QLabel* StxOrvale;
-    QLabel* StxConfig;
-    QLabel* StxPrograma;
-    QGroupBox* GrbCartao;
-    QGroupBox* GrbMascara;
-    QGroupBox* GrbGrupo;
-    QLabel* LblNumero;
-    QLabel* LblNumInicial;
-    QLabel* LblNumFinal;
-    QSpinBox* SpeNumGrupo;
-    QLabel* LblNome;
-    QLineEdit* EdtNome;
-    QLabel* LblDivisao;
-    QGroupBox* GrbFormato;
-    QLabel* LblNumGrupo;
-    QLabel* LblNumCartao;
-    QComboBox* CobDivisao;
-    QGroupBox* GrbArquivo;
-    QLabel* LblArquivo;
-    QLineEdit* EdtArquivo;
-    QPushButton* BitAbrir;
-    QPushButton* BitSalvar;
-    QPushButton* BitNovo;
-    QPushButton* BitMascara;
-    QSpinBox* SpeMaxGrupo;
-    QSpinBox* SpeLinhaFinal;
-    QLineEdit* EdtLinhaInicial;
+    // The form's controls lie on its page (Pagina), which scrolls when the
+    // window is smaller than designed. The radio groups' boxes are the form's
+    // RdgLeitura and RdgHabilitado (GrupoRadio); the handlers use their items:
+    QButtonGroup* RdgLeitura;     // its items
+    GrupoRadio* GrbRdgLeitura;    // the radio group itself: frame, caption and items
     QButtonGroup* RdgHabilitado;  // its items
     GrupoRadio* GrbRdgHabilitado; // the radio group itself
-    QPushButton* BitAjuda;
-    QPushButton* BitFechar;
-    QLineEdit* EdtNumLinha;
-    QLabel* LblDigito;
-    QComboBox* Cobdigito;
-    QScrollArea* ScrollBox1;
-    ImagemCartao* ImgCartao;
-    QGroupBox* GrbSerial;
-    QComboBox* CBSerial;
 
     // Start-up and window.
     void FormCreate();
@@ -129,8 +78,7 @@ protected:
 private:
     friend struct AcessoFrmConfig; // tests read the model
 
-    void criarControles();
-    void definirOrdemTabulacao();
+    void prepararControles();
     void conectarEventos();
     void DefinirMarca(bool alterado); // the unsaved-changes mark
     void RedefinirMascara(int g);     // group g's lines: '0', or '1' while it is disabled

@@ -384,12 +384,8 @@ int uso() {
 
 // A control's place in the window's client area, "X Y W H", for scripts
 // that click the installed programs without a plan (scripts/pacotes.sh): the
-// control must be a row of the window's table, its place the live widget's.
+// live widget of that name, in the window its form makes.
 template <typename Janela> int lugar(const QString& nome) {
-    const auto tabela = Janela::Controles();
-    if (std::none_of(tabela.begin(), tabela.end(),
-                     [&](const KitJanela::Controle& c) { return nome == QLatin1String(c.nome); }))
-        throw FalhaPlano(QStringLiteral("no control %1 in the window's table").arg(nome));
     QTemporaryDir pasta; // no last-file record: the window as first started
     if (!pasta.isValid() || !QDir::setCurrent(pasta.path()))
         throw FalhaPlano(QStringLiteral("no temporary folder"));
@@ -397,6 +393,8 @@ template <typename Janela> int lugar(const QString& nome) {
     Janela f;
     mostrar(f);
     const QWidget* w = f.template findChild<QWidget*>(nome);
+    if (!w)
+        throw FalhaPlano(QStringLiteral("no control %1 in the window").arg(nome));
     const QPoint p = LugarDeClique::NaJanela(w, QPoint(0, 0));
     std::printf("%d %d %d %d\n", p.x(), p.y(), w->width(), w->height());
     return 0;

@@ -10,6 +10,9 @@ PACOTES_BASE=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   qt6-translations-l10n fonts-liberation
   libxlsxwriter-dev
+  # Beside fonts-liberation on every desktop with LibreOffice or Ghostscript:
+  # the tests must pass with them installed too.
+  fonts-liberation2 fonts-urw-base35
 )
 
 instalar_dependencias() {

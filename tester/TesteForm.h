@@ -1,7 +1,7 @@
 #pragma once
 
-#include "TabelaControles.h"
 #include "TextoCartao.h"
+#include "ui_TTesteForm.h"
 
 #include <QWidget>
 
@@ -9,65 +9,28 @@
 #include <cstdint>
 #include <span>
 
-class GrupoRadio;
-class ImagemCartao;
-class QComboBox;
-class QFrame;
-class QGroupBox;
 class QLabel;
-class QLineEdit;
 class QPushButton;
-class QScrollArea;
-class QSpinBox;
-class QStatusBar;
 
 // The reader test program's one window: configures the reader through the
 // driver library, reads cards in a loop and shows each card with two counters.
-// Split by concern: TesteFormControles.cpp (the table of the controls: kind,
-// place, text, name, Tab), TesteFormJanela.cpp (creating the controls,
-// start-up, help, closing),
+// The controls, their places, texts, hints, faces and Tab order are the
+// Designer form TTesteForm.ui, whose members (BitBtn1, Edit2, ...) the class
+// takes under their names; they lie on its page (Pagina), which scrolls when
+// the window is smaller than designed. Split by concern: TesteFormJanela.cpp
+// (making the window, start-up, help, closing),
 // TesteFormEnvio.cpp (sending the configuration), TesteFormLeitura.cpp (the
 // reading loop), TesteFormCartao.cpp (drawing the card read).
-class TTesteForm : public QWidget {
+class TTesteForm : public QWidget, public Ui::TTesteForm {
     Q_OBJECT
 public:
     explicit TTesteForm(QWidget* pai = nullptr);
 
-    // Every control of the window, declared once (TesteFormControles.cpp);
-    // the window is built from it and the tests read it.
-    static std::span<const KitJanela::Controle> Controles();
-
-    // Controls, under their names on the form.
-    QLabel* Image2;
-    QLabel* StaticText1;
-    QLabel* StaticText3;
-    QLabel* StaticText2;
-    QGroupBox* GroupBox1;
-    QGroupBox* GrpSerial;
-    QComboBox* CBSerial;
-    QLabel* Label1;
-    QSpinBox* SpeStrobe;
-    GrupoRadio* RdgLeitura;
-    GrupoRadio* RdgFormato;
-    QPushButton* BitBtn1; // "&Enviar Configuração", the default button (Enter)
-    QPushButton* BitBtn2; // "&Ajuda"
-    QFrame* Bevel1;
-    QPushButton* BitBtn3; // "&Iniciar Leitura"
-    QPushButton* BitBtn4; // "&Parar Leitura", the cancel button (Esc)
-    QPushButton* BitBtn5; // "&Sair"
-    QFrame* Bevel2;
-    QLabel* Label2;
-    QLineEdit* Edit2;
-    QLabel* Label3;
-    QLineEdit* Edit3;
-    QStatusBar* StatusBar1;
-    QScrollArea* ScrollBox1;
-    ImagemCartao* ImgCartao;
-    // Added for the operator's questions after a reading: which card is on the
-    // picture, the last card counted with error, and zeroing the counters.
-    QPushButton* BitZerar;       // "&Zerar", right of the counters
-    QLabel* LblCartao;           // "Cartão 17": the card on the picture, below it
-    QPushButton* BitMostrarErro; // "&Mostrar último com erro", beside the picture
+    // Of the form's controls: BitBtn1 "&Enviar Configuração" is the default
+    // button (Enter), BitBtn4 "&Parar Leitura" the cancel button (Esc); added
+    // for the operator's questions after a reading are BitZerar (zeroing the
+    // counters), LblCartao (the card on the picture, below it) and
+    // BitMostrarErro (the last card counted with error, beside the picture).
 
     // Program state, zero or false until FormCreate.
     bool PrimeiraVez = false;         // until the end of the first send attempt
@@ -112,7 +75,7 @@ private:
         std::array<char, ConstantesCartao::TamanhoDados> dados{};
     };
 
-    void criarControles();
+    void prepararControles();
     void conectarEventos();
     void MostrarStatus(const QString& texto);
     void Desabilitar(QPushButton* botao);

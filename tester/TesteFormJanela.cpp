@@ -1,35 +1,18 @@
-// The window: its controls at their fixed places, start-up, the format
-// choice, help, the keyboard's default and cancel buttons, and closing.
+// The window: its form (TTesteForm.ui), what the controls start with,
+// start-up, the format choice, help, the keyboard's default and cancel
+// buttons, and closing.
 #include "TesteForm.h"
 
 #include "ArquivosDoPrograma.h"
 #include "ConstantesCartao.h"
-#include "Cores.h"
-#include "Figuras.h"
-#include "GrupoRadio.h"
-#include "ImagemCartao.h"
 #include "JanelaAjuda.h"
 #include "KitJanela.h"
 #include "Plataforma.h"
-#include "TabelaControles.h"
 #include "Vexa800.h"
 
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
-#include <QFrame>
-#include <QGroupBox>
 #include <QKeyEvent>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QScrollArea>
-#include <QSpinBox>
-#include <QStatusBar>
-
-using namespace KitJanela;
 
 namespace {
 
@@ -39,16 +22,21 @@ const QString TextoAviso =
 } // namespace
 
 TTesteForm::TTesteForm(QWidget* pai) : QWidget(pai) {
-    criarControles();
+    KitJanela::SubstituirFaces();
+    KitJanela::PrepararJanela(this);
+    setupUi(this);
+    prepararControles();
     conectarEventos();
     FormCreate();
 }
 
-void TTesteForm::criarControles() {
-    PrepararJanela(this, QStringLiteral("Probel - Orvale"), QLatin1Char('P'), 1, 1, 809, 590);
-    CriarControles(this, this, Controles());
+void TTesteForm::prepararControles() {
+    // The radio groups number the items the form put in them; Tab stops on
+    // the chosen one.
+    RdgLeitura->ReunirItens(GrupoRadio::Parada::NoEscolhido);
+    RdgFormato->ReunirItens(GrupoRadio::Parada::NoEscolhido);
 
-    // What the controls start with; their places and texts are the table's.
+    // What the controls start with; their places, texts and faces are the form's.
     for (int porta = ConstantesCartao::PortaMinima; porta <= ConstantesCartao::PortaMaxima; ++porta)
         CBSerial->addItem(QStringLiteral("COM %1").arg(porta));
     SpeStrobe->setRange(1, 60); // as stored with the form; FormCreate raises the maximum
@@ -59,8 +47,6 @@ void TTesteForm::criarControles() {
     painelStatus_->setTextFormat(Qt::PlainText); // keeps the five leading blanks
     StatusBar1->addWidget(painelStatus_, 1);
     MostrarStatus(QStringLiteral("     Status : "));
-
-    OrdemTabulacao(this, Controles());
 }
 
 void TTesteForm::conectarEventos() {
@@ -71,7 +57,7 @@ void TTesteForm::conectarEventos() {
     });
     connect(BitBtn1, &QPushButton::clicked, this, &TTesteForm::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TTesteForm::BitBtn2Click);
-    TeclaDeAjuda(this, BitBtn2); // F1
+    KitJanela::TeclaDeAjuda(this, BitBtn2); // F1
     connect(BitBtn3, &QPushButton::clicked, this, &TTesteForm::BitBtn3Click);
     connect(BitBtn4, &QPushButton::clicked, this, &TTesteForm::BitBtn4Click);
     connect(BitBtn5, &QPushButton::clicked, this, &TTesteForm::BitBtn5Click);
@@ -162,7 +148,7 @@ void TTesteForm::keyPressEvent(QKeyEvent* evento) {
 // Enter on the focus a disabled button would pass on could click "&Sair"
 // during reading; the kit gives the focus back to the window.
 void TTesteForm::Desabilitar(QPushButton* botao) {
-    Habilitar(this, botao, false);
+    KitJanela::Habilitar(this, botao, false);
 }
 
 void TTesteForm::MostrarStatus(const QString& texto) {

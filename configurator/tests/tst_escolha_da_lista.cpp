@@ -1,9 +1,8 @@
-// A list's choice as the operator makes it: the popup is left to Qt to build
-// when it opens, and an entry picked in a popup opened from code is a change
-// only when it differs from what the list showed as the popup opened.
+// A list's choice as the operator makes it: an entry picked in a popup opened
+// from code is a change only when it differs from what the list showed as the
+// popup opened.
 
 #include "EscolhaDaLista.h"
-#include "KitJanela.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -30,25 +29,21 @@ void EscolherNoPopup(QComboBox& lista, int passos) {
 class TstEscolhaDaLista : public QObject {
     Q_OBJECT
 private slots:
-    // Watching a list builds no popup; the popup Qt builds on opening is
-    // watched from then on, also when the list is watched after it exists.
-    void popupSoAoAbrir_data() {
+    // The popup opened from code, with the focus elsewhere: the list hears no
+    // input before it, only its opening.
+    void popupAbertoPeloCodigo_data() {
         QTest::addColumn<bool>("popupAntes");
         QTest::newRow("lista nova") << false;
-        QTest::newRow("popup já feito") << true;
+        QTest::newRow("popup já aberto antes") << true;
     }
-    void popupSoAoAbrir() {
+    void popupAbertoPeloCodigo() {
         QFETCH(bool, popupAntes);
         QWidget janela;
-        auto* lista = new QComboBox(&janela);
+        auto* lista = new EscolhaDaLista(&janela);
         lista->addItems({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});
         auto* outro = new QLineEdit(&janela);
         outro->move(0, 40);
-        if (popupAntes)
-            lista->view();
-        auto* escolha = new EscolhaDaLista(lista);
-        QCOMPARE(KitJanela::PopupDaLista(lista) != nullptr, popupAntes);
-        QSignalSpy alterada(escolha, &EscolhaDaLista::Alterada);
+        QSignalSpy alterada(lista, &EscolhaDaLista::Alterada);
         janela.show();
         janela.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&janela));
@@ -57,9 +52,13 @@ private slots:
         QTRY_VERIFY(outro->hasFocus());
         // A selection from code, then the popup opened from code: the entry
         // shown then is picked again, which is no change.
+        if (popupAntes) {
+            lista->showPopup();
+            EscolherNoPopup(*lista, 0);
+            QCOMPARE(alterada.count(), 0);
+        }
         lista->setCurrentIndex(2);
         lista->showPopup();
-        QVERIFY(KitJanela::PopupDaLista(lista));
         EscolherNoPopup(*lista, 0);
         QCOMPARE(lista->currentIndex(), 2);
         QCOMPARE(alterada.count(), 0);

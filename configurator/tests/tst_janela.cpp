@@ -7,10 +7,9 @@
 #include "JanelaAjuda.h"
 #include "TextosQuadrel.h"
 
-#include "common/tests/ConfereTabela.h"
+#include "common/tests/apoio/CadeiaDeTab.h"
 #include "common/tests/apoio/CoresDaJanela.h"
 #include "common/tests/apoio/PlataformaRoteirizada.h"
-#include "common/tests/apoio/TextosGuardados.h"
 #include "configurator/tests/apoio/AcessoFrmConfig.h"
 #include "configurator/tests/apoio/JanelaDeTeste.h"
 #include "configurator/tests/apoio/PastaTemporaria.h"
@@ -197,31 +196,107 @@ private slots:
         }
     }
 
-    // Every row of the window's table of controls, in the live window: its
-    // name, kind, parent, place, text and hint; the Tab chain in the table's
-    // order. A control added to the table is checked here with no further edit.
-    void controlesDaTabela_data() {
-        QTest::addColumn<qsizetype>("linha");
-        const auto tabela = TFrmConfig::Controles();
-        for (qsizetype i = 0; i < qsizetype(tabela.size()); ++i)
-            QTest::newRow(tabela[std::size_t(i)].nome) << i;
+    // The texts and hints of the described controls, in the live window (a
+    // display's text is what it shows at start-up).
+    void textosEDicas_data() {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QString>("dica");
+        QTest::newRow("StxConfig") << QStringLiteral("Quadrel") << QStringLiteral("");
+        QTest::newRow("StxOrvale")
+            << QStringLiteral("Orvale - 2006 - www.orvale.com.br") << QStringLiteral("");
+        QTest::newRow("StxPrograma")
+            << QStringLiteral("Programa de Configuração da Vexa800® - Versão 1.0")
+            << QStringLiteral("");
+        QTest::newRow("GrbArquivo")
+            << QStringLiteral("Arquivo da Configuração:") << QStringLiteral("");
+        QTest::newRow("LblArquivo") << QStringLiteral("Arquivo atual") << QStringLiteral("");
+        QTest::newRow("EdtArquivo") << QStringLiteral("") << QStringLiteral("Arquivo atual");
+        QTest::newRow("BitNovo") << QStringLiteral("&Novo")
+                                 << QStringLiteral("Abre um arquivo novo");
+        QTest::newRow("BitAbrir") << QStringLiteral("&Abrir")
+                                  << QStringLiteral("Abre um arquivo de configuração do cartão");
+        QTest::newRow("BitSalvar") << QStringLiteral("&Salvar...")
+                                   << QStringLiteral("Salva o cartão num arquivo de configuração");
+        QTest::newRow("GrbCartao")
+            << QStringLiteral("Configuração da Leitora e do Cartão: ") << QStringLiteral("");
+        QTest::newRow("GrbSerial") << QStringLiteral("Porta serial:") << QStringLiteral("");
+        QTest::newRow("GrbFormato") << QStringLiteral("Formato do Cartão :")
+                                    << QStringLiteral("Número de linhas e grupos do cartão");
+        QTest::newRow("LblNumGrupo")
+            << QStringLiteral("Número de grupos do cartão............ ") << QStringLiteral("");
+        QTest::newRow("SpeMaxGrupo")
+            << QStringLiteral("") << QStringLiteral("Número total de grupos do cartão");
+        QTest::newRow("LblNumCartao")
+            << QStringLiteral("Número de linhas do cartão.............. ") << QStringLiteral("");
+        QTest::newRow("EdtNumLinha")
+            << QStringLiteral("1") << QStringLiteral("Determina a linha inicial do grupo em foco");
+        QTest::newRow("GrbGrupo") << QStringLiteral("Estrutura do Grupo:") << QStringLiteral("");
+        QTest::newRow("LblNumero") << QStringLiteral("Número do grupo") << QStringLiteral("");
+        QTest::newRow("SpeNumGrupo")
+            << QStringLiteral("") << QStringLiteral("Número do grupo em foco");
+        QTest::newRow("LblNumInicial")
+            << QStringLiteral("Número da linha inicial do grupo.................................")
+            << QStringLiteral("");
+        QTest::newRow("EdtLinhaInicial")
+            << QStringLiteral("1") << QStringLiteral("Determina a linha inicial do grupo em foco");
+        QTest::newRow("LblNumFinal")
+            << QStringLiteral("Número da linha final do grupo....................................")
+            << QStringLiteral("");
+        QTest::newRow("SpeLinhaFinal")
+            << QStringLiteral("") << QStringLiteral("Determina a linha final do grupo em foco");
+        QTest::newRow("LblNome") << QStringLiteral("Nome do grupo") << QStringLiteral("");
+        QTest::newRow("EdtNome") << QStringLiteral("")
+                                 << QStringLiteral("Determina o nome do grupo em foco");
+        QTest::newRow("LblDigito") << QStringLiteral("Dígito verificador") << QStringLiteral("");
+        QTest::newRow("RdgHabilitado")
+            << QStringLiteral("Habilitado :")
+            << QStringLiteral("Se o grupo em foco não estiver habilitado os campos deste grupo "
+                              "serão desprezadas");
+        QTest::newRow("LblDivisao") << QStringLiteral("Tipo do grupo") << QStringLiteral("");
+        QTest::newRow("CobDivisao")
+            << QStringLiteral("") << QStringLiteral("Determina o tipo do grupo em foco");
+        QTest::newRow("GrbMascara") << QStringLiteral("Máscara do Cartão:") << QStringLiteral("");
+        QTest::newRow("BitMascara")
+            << QStringLiteral("&Definir Manualmente os Campos Mascarados")
+            << QStringLiteral("Mascara os campos do cartão cujas informações são irrelevantes");
+        QTest::newRow("RdgLeitura")
+            << QStringLiteral("Forma de leitura :")
+            << QStringLiteral("Unidirecional: Cartão por trás, leitura em sentido único - "
+                              "Bidirecional: Cartão pela frente, leitura em dois sentidos");
+        QTest::newRow("BitAjuda") << QStringLiteral("A&juda")
+                                  << QStringLiteral("Ajuda para configurar a leitora");
+        QTest::newRow("BitFechar")
+            << QStringLiteral("&Fechar") << QStringLiteral("Fecha o programa");
     }
-    void controlesDaTabela() {
-        QFETCH(qsizetype, linha);
+    void textosEDicas() {
+        QFETCH(QString, texto);
+        QFETCH(QString, dica);
+        JanelaDeTeste j;
+        auto* w = j.f.findChild<QWidget*>(QString::fromLatin1(QTest::currentDataTag()));
+        QVERIFY(w);
+        QString mostrado;
+        if (auto* b = qobject_cast<QAbstractButton*>(w))
+            mostrado = b->text();
+        else if (auto* l = qobject_cast<QLabel*>(w))
+            mostrado = l->text();
+        else if (auto* e = qobject_cast<QLineEdit*>(w))
+            mostrado = e->text();
+        else if (auto* g = qobject_cast<QGroupBox*>(w))
+            mostrado = g->title();
+        QCOMPARE(mostrado, texto);
+        QCOMPARE(w->toolTip(), dica);
+    }
+
+    // The Tab key visits the controls in the described order, a radio
+    // group's items one after the other.
+    void ordemDeTabulacao() {
         JanelaDeTeste j;
         TFrmConfig& f = j.f;
-        ConfereTabela::Controle(&f, f.Pagina, TFrmConfig::Controles()[std::size_t(linha)]);
-    }
-    void ordemDeTabulacaoDaTabela() {
-        JanelaDeTeste j;
-        TFrmConfig& f = j.f;
-        ConfereTabela::OrdemTab(&f, TFrmConfig::Controles());
-        // The description's order of the first stops and the last.
-        const QList<QWidget*> paradas = KitJanela::ParadasDeTab(&f, TFrmConfig::Controles());
-        QCOMPARE(paradas.mid(0, 6),
-                 (QList<QWidget*>{f.BitNovo, f.BitAbrir, f.BitSalvar, f.RdgLeitura->button(0),
-                                  f.RdgLeitura->button(1), f.CBSerial}));
-        QCOMPARE(paradas.last(), f.ScrollBox1);
+        CadeiaDeTab::Conferir({f.BitNovo, f.BitAbrir, f.BitSalvar, f.RdgLeitura->button(0),
+                               f.RdgLeitura->button(1), f.CBSerial, f.SpeMaxGrupo, f.SpeNumGrupo,
+                               f.SpeLinhaFinal, f.EdtNome, f.Cobdigito, f.RdgHabilitado->button(0),
+                               f.RdgHabilitado->button(1), f.CobDivisao, f.BitMascara, f.BitAjuda,
+                               f.BitFechar, f.ScrollBox1});
     }
 
     // The radio groups by name hold the items the handlers listen to.
@@ -534,20 +609,6 @@ private slots:
         QVERIFY(texto.contains(QStringLiteral("<b>Clique Aqui Quando Terminar a seleção</b>")));
         for (const char* errado : {"Click", "prente", "o leitora"})
             QVERIFY2(!texto.contains(QLatin1String(errado)), errado);
-    }
-
-    // The banner's texts (the logo's word, the program's name and its two
-    // lines) are drawn from their kept pictures, which are the faces' own
-    // pixels: the window is the same drawn either way.
-    void textosDaFaixaGuardados() {
-        PastaTemporaria pasta;
-        const TextosGuardados::Resultado r =
-            TextosGuardados::Conferir([] { return std::make_unique<TFrmConfig>(); });
-        QVERIFY2(r.problemas.isEmpty(), qPrintable(r.problemas.join(QLatin1Char('\n'))));
-        QCOMPARE(r.textos, 4);
-        if (!r.outrasFaces.isEmpty())
-            QSKIP(qPrintable(QStringLiteral("the pictures were taken from the twin faces: ") +
-                             r.outrasFaces.join(QStringLiteral(", "))));
     }
 
     // A dark desktop theme does not reach the window: every control keeps

@@ -1,9 +1,7 @@
-// The window keeps its own colours under a dark desktop theme, and draws its
-// banner's texts from their kept pictures.
+// The window keeps its own colours under a dark desktop theme.
 #include "TesteForm.h"
 
 #include "common/tests/apoio/CoresDaJanela.h"
-#include "common/tests/apoio/TextosGuardados.h"
 #include "tester/tests/apoio/DubleVexa800.h"
 
 #include <QTest>
@@ -19,20 +17,6 @@ private slots:
             return std::unique_ptr<QWidget>(std::move(f));
         });
         QVERIFY2(diferencas.isEmpty(), qPrintable(diferencas));
-    }
-
-    // The banner's texts (the logo's word, the program's name and its two
-    // lines) are drawn from their kept pictures, which are the faces' own
-    // pixels: the window is the same drawn either way.
-    void textosDaFaixaGuardados() {
-        DubleVexa800::Reiniciar();
-        const TextosGuardados::Resultado r =
-            TextosGuardados::Conferir([] { return std::make_unique<TTesteForm>(); });
-        QVERIFY2(r.problemas.isEmpty(), qPrintable(r.problemas.join(QLatin1Char('\n'))));
-        QCOMPARE(r.textos, 4);
-        if (!r.outrasFaces.isEmpty())
-            QSKIP(qPrintable(QStringLiteral("the pictures were taken from the twin faces: ") +
-                             r.outrasFaces.join(QStringLiteral(", "))));
     }
 };
 

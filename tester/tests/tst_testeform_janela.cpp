@@ -4,7 +4,7 @@
 #include "ImagemCartao.h"
 #include "JanelaAjuda.h"
 
-#include "common/tests/ConfereTabela.h"
+#include "common/tests/apoio/CadeiaDeTab.h"
 #include "tester/tests/apoio/Apoio.h"
 
 #include <QApplication>
@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QStatusBar>
 
@@ -125,30 +126,10 @@ private slots:
         QCOMPARE(w->geometry(), lugar);
         if (nome == QLatin1String("ImgCartao"))
             QCOMPARE(j->ScrollBox1->widget(), w);
-        else if (pai.isEmpty())
-            QCOMPARE(w->parentWidget(), j.form.get());
+        else if (pai.isEmpty()) // on the form's page, which lies at the form's origin
+            QCOMPARE(w->parentWidget(), j->Pagina);
         else
             QCOMPARE(w->parentWidget(), controle(*j, pai));
-    }
-
-    // Every row of the window's table of controls, in the live window: its
-    // name, kind, parent, place, text and hint; the Tab chain in the table's
-    // order. A control added to the table is checked here with no further edit.
-    void controlesDaTabela_data() {
-        QTest::addColumn<qsizetype>("linha");
-        const auto tabela = TTesteForm::Controles();
-        for (qsizetype i = 0; i < qsizetype(tabela.size()); ++i)
-            QTest::newRow(tabela[std::size_t(i)].nome) << i;
-    }
-    void controlesDaTabela() {
-        QFETCH(qsizetype, linha);
-        Janela j;
-        ConfereTabela::Controle(j.form.get(), j.form.get(),
-                                TTesteForm::Controles()[std::size_t(linha)]);
-    }
-    void ordemDeTabulacaoDaTabela() {
-        Janela j;
-        ConfereTabela::OrdemTab(j.form.get(), TTesteForm::Controles());
     }
 
     void textosEDicas_data() {
@@ -291,7 +272,7 @@ private slots:
                                           j->BitZerar,
                                           j->BitMostrarErro,
                                           j->ScrollBox1};
-        ConfereTabela::CadeiaTab(esperada);
+        CadeiaDeTab::Conferir(esperada);
     }
 
     void formatoLivreEscondeONumeroDeLinhas() {
@@ -337,7 +318,55 @@ private slots:
         QVERIFY(!j->GrpSerial->font().bold());
         QVERIFY(!j->Label1->font().bold());
         QVERIFY(!j->SpeStrobe->font().bold());
-        QVERIFY(!j->Image2->pixmap().isNull());
+        // The logo draws itself: more than one colour.
+        const QImage logo = j->Image2->grab().toImage();
+        QVERIFY(logo.pixel(4, logo.height() / 2) != logo.pixel(logo.width() / 2, 2));
+    }
+
+    // A window smaller than designed (1280 x 800 at 150 %, a small screen)
+    // scrolls its page: the status line, "&Mostrar último com erro" and the
+    // card's number below the picture are reached with the scroll bars.
+    void janelaPequenaRola_data() {
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("StatusBar1") << "StatusBar1";
+        QTest::newRow("BitMostrarErro") << "BitMostrarErro";
+        QTest::newRow("LblCartao") << "LblCartao";
+    }
+    void janelaPequenaRola() {
+        QFETCH(QString, nome);
+        Janela j;
+        j->resize(853, 493);
+        QWidget* w = controle(*j, nome);
+        QVERIFY(w);
+        const auto visivel = [&] {
+            const QRect lugar(w->mapTo(j.form.get(), QPoint(0, 0)), w->size());
+            return j->rect().contains(lugar) && w->visibleRegion().boundingRect() == w->rect();
+        };
+        QTRY_VERIFY(!visivel()); // below the window's bottom at first
+        auto* area = j->findChild<QScrollArea*>(QStringLiteral("AreaDaJanela"));
+        QVERIFY2(area, "the window does not scroll");
+        QTRY_VERIFY(area->verticalScrollBar()->isVisible());
+        area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+        QTRY_VERIFY(visivel());
+    }
+
+    // Moving the focus with Tab in a small window scrolls the focused
+    // control into view.
+    void tabLevaOFocoAVista() {
+        Janela j;
+        j->resize(853, 493);
+        auto* area = j->findChild<QScrollArea*>(QStringLiteral("AreaDaJanela"));
+        QVERIFY(area);
+        j->BitMostrarErro->setEnabled(true); // as after a card with error
+        j->BitZerar->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(area->verticalScrollBar()->isVisible());
+        area->verticalScrollBar()->setValue(0);
+        QTest::keyClick(j->windowHandle(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), j->BitMostrarErro);
+        const QRect lugar(j->BitMostrarErro->mapTo(area->viewport(), QPoint(0, 0)),
+                          j->BitMostrarErro->size());
+        QVERIFY(area->viewport()->rect().contains(lugar));
+        QVERIFY(area->verticalScrollBar()->value() > 0);
     }
 };
 

@@ -21,7 +21,7 @@ ESPERA=20 # seconds, for anything that should take one
 # per-user record, run from the read-only installed folder (0 skips it).
 VERIFICAR_REGISTRO_POR_USUARIO=${VERIFICAR_REGISTRO_POR_USUARIO:-1}
 # Where the configurator's SpeMaxGrupo lies in its window, "X Y W H": taken
-# from the window's table of controls after the build, handed to the inside.
+# from the live window its form makes after the build, handed to the inside.
 LUGAR_SPEMAXGRUPO=${LUGAR_SPEMAXGRUPO:-}
 
 falhas=0
@@ -128,7 +128,7 @@ if [ "${1:-}" = --programas ]; then
     id=$(janela '^Quadrel - Orvale$')
     x xdotool windowactivate --sync "$id" 2>/dev/null || true
     # One more group (the upper arrow of SpeMaxGrupo, at its place in the
-    # window's table of controls), which sets the unsaved mark; then "&Salvar...".
+    # live window), which sets the unsaved mark; then "&Salvar...".
     read -r lx ly lw _ <<<"$LUGAR_SPEMAXGRUPO"
     eval "$(x xdotool getwindowgeometry --shell "$id")"
     x xdotool mousemove $((X + lx + lw - 8)) $((Y + ly + 6)) click 1 || true

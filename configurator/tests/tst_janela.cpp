@@ -62,7 +62,7 @@ QWidget* ProximoADireita(QWidget* w) {
     return proximo;
 }
 
-// One row of the table of controls: name, kind, parent (empty: the form), place.
+// One described control: name, kind, parent (empty: the form), place.
 void Controle(const char* nome, const char* tipo, const char* pai, const QRect& lugar) {
     QTest::newRow(nome) << QString::fromLatin1(nome) << QString::fromLatin1(tipo)
                         << QString::fromLatin1(pai) << lugar;

@@ -299,6 +299,21 @@ private slots:
                                f.BitFechar, f.ScrollBox1});
     }
 
+    // The buttons' glyphs and the window icon come from the pictures the form
+    // names: each glyph with its own disabled drawing.
+    void glifosEIcone() {
+        JanelaDeTeste j;
+        TFrmConfig& f = j.f;
+        QVERIFY(!f.windowIcon().isNull());
+        for (QPushButton* b :
+             {f.BitNovo, f.BitAbrir, f.BitSalvar, f.BitMascara, f.BitAjuda, f.BitFechar}) {
+            const QImage normal = b->icon().pixmap(16, QIcon::Normal).toImage();
+            QVERIFY2(!normal.isNull(), qPrintable(b->objectName()));
+            QVERIFY2(normal != b->icon().pixmap(16, QIcon::Disabled).toImage(),
+                     qPrintable(b->objectName()));
+        }
+    }
+
     // The radio groups by name hold the items the handlers listen to.
     void gruposDeRadioPorNome() {
         JanelaDeTeste j;

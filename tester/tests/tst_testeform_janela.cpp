@@ -246,6 +246,19 @@ private slots:
         QCOMPARE(w->toolTip(), dica);
     }
 
+    // The buttons' glyphs and the window icon come from the pictures the form
+    // names: each glyph with its own disabled drawing.
+    void glifosEIcone() {
+        Janela j;
+        QVERIFY(!j->windowIcon().isNull());
+        for (QPushButton* b : {j->BitBtn1, j->BitBtn2, j->BitBtn3, j->BitBtn4, j->BitBtn5}) {
+            const QImage normal = b->icon().pixmap(16, QIcon::Normal).toImage();
+            QVERIFY2(!normal.isNull(), qPrintable(b->objectName()));
+            QVERIFY2(normal != b->icon().pixmap(16, QIcon::Disabled).toImage(),
+                     qPrintable(b->objectName()));
+        }
+    }
+
     void itensDosGruposDeRadio() {
         Janela j;
         QCOMPARE(j->RdgLeitura->Item(0)->text(), QStringLiteral("&Unidirecional"));

@@ -33,13 +33,18 @@ void TLeituraForm::BitCorrigirNotasClick() {
         EdtGabarito->setFocus();
         return;
     }
-    // The grading takes the corrections on the disk, so that the files
-    // written can always be made again from the session.
+    // The grading takes the corrections on the disk, and the corrected
+    // answers it grades are left beside the session (NOME.corrigidas.csv),
+    // so that the files written can always be made again.
     if (revisao_->Alterada())
         if (const std::string erro = revisao_->Salvar(); !erro.empty()) {
             p.Erro(this, QStringLiteral("Erro!"), QString::fromStdString(erro));
             return;
         }
+    if (const std::string erro = revisao_->GravarRespostasCorrigidas(); !erro.empty()) {
+        p.Erro(this, QStringLiteral("Erro!"), QString::fromStdString(erro));
+        return;
+    }
     const QFileInfo sessao(sessao_->Caminho());
     const QString base = sessao.absolutePath() + '/' + sessao.completeBaseName();
     DialogoArquivo dPlanilha;

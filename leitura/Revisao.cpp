@@ -54,6 +54,26 @@ std::string Revisao::Carregar() {
     return {};
 }
 
+namespace {
+// A whole file written beside the session, atomically. Unbuffered: a full
+// disk is seen, never a truncated file under the name.
+std::string gravarInteiro(const QString& caminho, const std::string& texto) {
+    QSaveFile f(caminho);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
+        f.write(texto.data(), static_cast<qint64>(texto.size())) !=
+            static_cast<qint64>(texto.size()) ||
+        !f.commit())
+        return "não foi possível gravar " + caminho.toStdString() + ": " +
+               f.errorString().toStdString();
+    return {};
+}
+} // namespace
+
+std::string Revisao::GravarRespostasCorrigidas() const {
+    return gravarInteiro(SessaoLeitura::ArquivoAoLado(sessao_.Caminho(), "corrigidas"),
+                         RespostasCorrigidas());
+}
+
 std::string Revisao::Salvar() {
     const QString caminho = SessaoLeitura::ArquivoAoLado(sessao_.Caminho(), "correcoes");
     const char s = sessao_.Separador();
@@ -69,14 +89,8 @@ std::string Revisao::Salvar() {
         }
         texto += Csv::FimDeLinha;
     }
-    // Unbuffered: a full disk is seen, never a truncated file under the name.
-    QSaveFile f(caminho);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
-        f.write(texto.data(), static_cast<qint64>(texto.size())) !=
-            static_cast<qint64>(texto.size()) ||
-        !f.commit())
-        return "não foi possível gravar " + caminho.toStdString() + ": " +
-               f.errorString().toStdString();
+    if (std::string erro = gravarInteiro(caminho, texto); !erro.empty())
+        return erro;
     alterada_ = false;
     return {};
 }

@@ -66,6 +66,9 @@ public:
     std::vector<std::vector<std::string>> LinhasCorrigidas() const;
     // The same as a CSV, in the session's bytes (the rows as ler writes them).
     std::string RespostasCorrigidas() const;
+    // That CSV beside the session (NOME.corrigidas.csv), replaced whole: what
+    // a grading was made from, for corrigir to make it again. Empty when written.
+    std::string GravarRespostasCorrigidas() const;
 
 private:
     const SessaoLeitura& sessao_;

@@ -363,10 +363,10 @@ private slots:
         const QByteArray corrigidas =
             QByteArray::fromStdString(j->RevisaoAtual()->RespostasCorrigidas());
         QCOMPARE(corrigidas, linhas.join('\n'));
+        QCOMPARE(ler(caminho("turma.corrigidas.csv")), corrigidas); // left beside the session
         // corrigir on the same corrected answers.
-        escrever(caminho("corrigidas.csv"), corrigidas);
         const Execucao e = lercartoes(
-            {"corrigir", caminho("corrigidas.csv"), "--gabarito", caminho("gabarito.csv"),
+            {"corrigir", caminho("turma.corrigidas.csv"), "--gabarito", caminho("gabarito.csv"),
              "--versao", "Versão:1", "--turma", LEITURA_EXEMPLO "/turma.csv", "--errada", "-0.25",
              "--aprovacao", "6", "--saida", caminho("c.xlsx"), "--relatorio", caminho("c.pdf")});
         QCOMPARE(e.codigo, 0);

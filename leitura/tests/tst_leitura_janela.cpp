@@ -6,6 +6,7 @@
 #include "Prova.h"
 
 #include "GeometriaCartao.h"
+#include "JanelaAjuda.h"
 
 #include "common/tests/apoio/PlataformaRoteirizada.h"
 #include "planilha/tests/apoio/LeitorXlsx.h"
@@ -193,6 +194,40 @@ private slots:
         // Closed now, the port is closed once.
         QVERIFY(j->close());
         QCOMPARE(j.chamadas().count(QStringLiteral("Finaliza")), 1);
+    }
+
+    // A card whose data did not arrive was not read: no row, and the status
+    // asks for it again; the reading goes on.
+    void cartaoSemDados() {
+        Janela j;
+        j.abrir(caminho("turma.csv"));
+        auto& l = DubleVexa800::Atual().leituras;
+        l << DubleVexa800::Cartao(QByteArray::fromStdString(aluno(1).Texto()));
+        DubleVexa800::Leitura perdido =
+            DubleVexa800::Cartao(QByteArray::fromStdString(aluno(2).Texto()));
+        perdido.recebe = false;
+        l << perdido << DubleVexa800::Cartao(QByteArray::fromStdString(aluno(3).Texto()))
+          << Encerrar();
+        QTest::mouseClick(j->BitEnviar, Qt::LeftButton);
+        QTest::mouseClick(j->BitIniciar, Qt::LeftButton);
+        QCOMPARE(j->EdtLidos->text(), QStringLiteral("2"));
+        QCOMPARE(j->LblStatus->text(),
+                 status("Leitura encerrada pela leitora ! 2 cartões lidos, 1 sem dados"));
+        const QList<QByteArray> linhas = ler(caminho("turma.csv")).split('\n');
+        QVERIFY(linhas.value(2).startsWith("2;0;0012303;"));
+    }
+
+    void ajudaPelaTecla() {
+        Janela j;
+        j.tecla(Qt::Key_F1);
+        JanelaAjuda* ajuda = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* a = qobject_cast<JanelaAjuda*>(w); a && a->isVisible())
+                ajuda = a;
+        QVERIFY(ajuda);
+        QVERIFY(ajuda->Arquivo().endsWith(QStringLiteral("Leitura.hlp")));
+        QVERIFY(ajuda->Texto().contains(QStringLiteral("Continuar leitura")));
+        ajuda->close();
     }
 
     void falhasDoEnvio_data() {

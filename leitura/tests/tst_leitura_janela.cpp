@@ -19,6 +19,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
+#include <functional>
+#include <sys/resource.h>
+
 #include <memory>
 
 using DubleVexa800::Cartao;
@@ -69,6 +73,7 @@ struct Janela {
     PlataformaRoteirizada plataforma;
     std::unique_ptr<TLeituraForm> form;
     QStringList abertos; // what the grading opened
+    std::function<void()> restaurar;
 
     Janela() {
         DubleVexa800::Reiniciar();
@@ -215,6 +220,40 @@ private slots:
                  status("Leitura encerrada pela leitora ! 2 cartões lidos, 1 sem dados"));
         const QList<QByteArray> linhas = ler(caminho("turma.csv")).split('\n');
         QVERIFY(linhas.value(2).startsWith("2;0;0012303;"));
+    }
+
+    // A row that cannot be written stops the reading: no card is read that
+    // could not be kept. (The file size limit makes the disk "full".)
+    void falhaDeGravacaoParaALeitura() {
+        Janela j;
+        j.abrir(caminho("turma.csv"));
+        auto& l = DubleVexa800::Atual().leituras;
+        for (int k = 0; k < 5; ++k)
+            l << DubleVexa800::Cartao(QByteArray::fromStdString(aluno(k).Texto()));
+        l << DubleVexa800::Cartao(QByteArray::fromStdString(aluno(5).Texto()), [&j] {
+            // From this card on, nothing more fits in the session.
+            rlimit limite{};
+            getrlimit(RLIMIT_FSIZE, &limite);
+            const rlimit antes = limite;
+            limite.rlim_cur = static_cast<rlim_t>(QFileInfo(j->Sessao()->Caminho()).size());
+            setrlimit(RLIMIT_FSIZE, &limite);
+            j.restaurar = [antes] { setrlimit(RLIMIT_FSIZE, &antes); };
+        });
+        l << Encerrar();
+        signal(SIGXFSZ, SIG_IGN);
+        QTest::mouseClick(j->BitEnviar, Qt::LeftButton);
+        QTest::mouseClick(j->BitIniciar, Qt::LeftButton);
+        if (j.restaurar)
+            j.restaurar();
+        QCOMPARE(j->EdtLidos->text(), QStringLiteral("5"));
+        QVERIFY2(
+            j->LblStatus->text().contains(QStringLiteral("não foi possível gravar o cartão 6")),
+            qPrintable(j->LblStatus->text()));
+        QVERIFY(j->LblStatus->text().endsWith(QStringLiteral("A leitura parou")));
+        QCOMPARE(j.chamadas().count(QStringLiteral("Cancela_Leitura")), 1);
+        QCOMPARE(j.chamadas().count(QStringLiteral("Le_Cartao")), 6);
+        QVERIFY(j->BitIniciar->isEnabled());
+        QCOMPARE(ler(caminho("turma.csv")).count('\n'), 6); // the header and five cards
     }
 
     void ajudaPelaTecla() {

@@ -68,7 +68,9 @@ private:
     void abrirSessao(bool continuar);
     void estadoDosBotoes();
     // The list of cards and the counters, from the session and the review.
-    void atualizarLista();
+    // Only rows that are new or whose reasons changed are written again,
+    // unless todas (a correction can change any row's values).
+    void atualizarLista(bool todas = true);
     void mostrarCartao(int indice);
     void mostrarCartaoLido(int indice);
     QString situacao(std::size_t indice, const std::vector<Motivo>& motivos) const;

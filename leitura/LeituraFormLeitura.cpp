@@ -112,7 +112,7 @@ void TLeituraForm::BitIniciarClick() {
             break;
         }
         ++lidos;
-        atualizarLista();
+        atualizarLista(false);
         mostrarCartaoLido(static_cast<int>(sessao_->Cartoes().size()) - 1);
     } while (lendo != 0);
 

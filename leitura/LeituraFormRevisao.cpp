@@ -8,6 +8,8 @@
 
 #include <QDateTime>
 
+#include <algorithm>
+
 namespace {
 QString texto(const std::string& s) {
     return QString::fromStdString(s);
@@ -29,8 +31,13 @@ QString TLeituraForm::situacao(std::size_t indice, const std::vector<Motivo>& mo
     return l.join(QStringLiteral("; "));
 }
 
-void TLeituraForm::atualizarLista() {
+void TLeituraForm::atualizarLista(bool todas) {
+    std::vector<std::vector<Motivo>> antes = std::move(motivos_);
     motivos_ = revisao_->Motivos();
+    const auto iguais = [](const std::vector<Motivo>& a, const std::vector<Motivo>& b) {
+        return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                          [](const Motivo& x, const Motivo& y) { return x.texto == y.texto; });
+    };
     const std::vector<CartaoLido>& cartoes = sessao_->Cartoes();
     const std::vector<ItemMapa>& itens = sessao_->Mapa().Itens();
     std::ptrdiff_t inscricao = -1;
@@ -45,22 +52,24 @@ void TLeituraForm::atualizarLista() {
         delete LstCartoes->takeTopLevelItem(LstCartoes->topLevelItemCount() - 1);
     int comErro = 0, revisar = 0;
     for (std::size_t k = 0; k < cartoes.size(); ++k) {
+        const bool marcado = !motivos_[k].empty();
+        comErro += cartoes[k].erros > 0 ? 1 : 0;
+        revisar += marcado ? 1 : 0;
         QTreeWidgetItem* linha = LstCartoes->topLevelItem(static_cast<int>(k));
+        if (linha && !todas && k < antes.size() && iguais(antes[k], motivos_[k]))
+            continue;
         if (!linha) {
             linha = new QTreeWidgetItem(LstCartoes);
             linha->setData(0, Qt::UserRole, static_cast<int>(k));
             linha->setText(0, QString::number(cartoes[k].numero));
         }
-        const std::vector<std::string> v = revisao_->Valores(k);
+        const std::vector<std::string>& v = revisao_->Valores(k);
         linha->setText(1,
                        inscricao >= 0 ? texto(v[static_cast<std::size_t>(inscricao)]) : QString());
         linha->setText(2, versao >= 0 ? texto(v[static_cast<std::size_t>(versao)]) : QString());
         linha->setText(3, situacao(k, motivos_[k]));
-        const bool marcado = !motivos_[k].empty();
         for (int c = 0; c < 4; ++c)
             linha->setForeground(c, marcado ? QBrush(Qt::red) : QBrush());
-        comErro += cartoes[k].erros > 0 ? 1 : 0;
-        revisar += marcado ? 1 : 0;
     }
     EdtLidos->setText(QString::number(cartoes.size()));
     EdtComErro->setText(QString::number(comErro));
@@ -101,7 +110,7 @@ void TLeituraForm::mostrarCartao(int indice) {
             .arg(cartao.numero)
             .arg(cartao.texto.empty() ? QStringLiteral(" (sem o desenho)") : QString()));
 
-    const std::vector<std::string> valores = revisao_->Valores(k);
+    const std::vector<std::string> valores = revisao_->Valores(k); // a copy: kept across calls
     TabValores->setRowCount(static_cast<int>(itens.size()));
     for (std::size_t i = 0; i < itens.size(); ++i) {
         const int r = static_cast<int>(i);

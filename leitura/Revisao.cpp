@@ -29,6 +29,7 @@ Revisao::Revisao(const SessaoLeitura& sessao) : sessao_(sessao) {
 std::string Revisao::Carregar() {
     const QString caminho = SessaoLeitura::ArquivoAoLado(sessao_.Caminho(), "correcoes");
     correcoes_.clear();
+    estados_.clear();
     alterada_ = false;
     if (!QFileInfo::exists(caminho))
         return {};
@@ -51,6 +52,7 @@ std::string Revisao::Carregar() {
                    " não é uma correção";
         correcoes_.push_back({n, l[1], l[2], l[3], l[4]});
     }
+    estados_.clear();
     return {};
 }
 
@@ -106,6 +108,7 @@ std::string Revisao::Corrigir(std::size_t indice, std::size_t item, const std::s
         return "o valor de " + mapa.Itens()[item].nome + " já é \"" + valor + "\"";
     correcoes_.push_back(
         {cartao.numero, sessao_.Cabecalho()[item + 2], cartao.valores[item], valor, quando});
+    refazer(cartao.numero);
     alterada_ = true;
     return {};
 }
@@ -118,6 +121,7 @@ std::string Revisao::Descartar(std::size_t indice, const std::string& motivo,
         return "o cartão já está descartado";
     correcoes_.push_back(
         {sessao_.Cartoes().at(indice).numero, ItemDescarte, "", Descarte + motivo, quando});
+    refazer(sessao_.Cartoes()[indice].numero);
     alterada_ = true;
     return {};
 }
@@ -125,52 +129,77 @@ std::string Revisao::Descartar(std::size_t indice, const std::string& motivo,
 bool Revisao::Desfazer() {
     if (correcoes_.empty())
         return false;
+    const std::int64_t cartao = correcoes_.back().cartao;
     correcoes_.pop_back();
+    refazer(cartao);
     alterada_ = true;
     return true;
 }
 
-std::vector<std::string> Revisao::Valores(std::size_t indice) const {
-    const CartaoLido& cartao = sessao_.Cartoes().at(indice);
-    std::vector<std::string> v = cartao.valores;
+const Revisao::Estado& Revisao::estado(std::size_t indice) const {
+    const std::vector<CartaoLido>& cartoes = sessao_.Cartoes();
     const std::vector<std::string>& cabecalho = sessao_.Cabecalho();
-    for (const Correcao& c : correcoes_)
-        if (c.cartao == cartao.numero)
+    while (estados_.size() <= indice) {
+        const CartaoLido& cartao = cartoes.at(estados_.size());
+        Estado e{cartao.valores, std::nullopt};
+        for (const Correcao& c : correcoes_) {
+            if (c.cartao != cartao.numero)
+                continue;
+            if (c.item == ItemDescarte)
+                e.descarte =
+                    c.novo.substr(std::min(c.novo.size(), std::string_view(Descarte).size()));
             for (std::size_t i = 2; i < cabecalho.size(); ++i)
                 if (cabecalho[i] == c.item)
-                    v[i - 2] = c.novo;
-    return v;
+                    e.valores[i - 2] = c.novo;
+        }
+        estados_.push_back(std::move(e));
+    }
+    return estados_[indice];
 }
 
-std::optional<std::string> Revisao::Descartado(std::size_t indice) const {
-    const std::int64_t n = sessao_.Cartoes().at(indice).numero;
-    std::optional<std::string> motivo;
-    for (const Correcao& c : correcoes_)
-        if (c.cartao == n && c.item == ItemDescarte)
-            motivo = c.novo.substr(std::min(c.novo.size(), std::string_view(Descarte).size()));
-    return motivo;
+// The cards after the changed one are made again when next asked for; a
+// card number is the session's once, so only it and those after it can
+// change (numbers grow with the rows).
+void Revisao::refazer(std::int64_t cartao) {
+    const std::vector<CartaoLido>& cartoes = sessao_.Cartoes();
+    std::size_t k = 0;
+    while (k < estados_.size() && cartoes[k].numero != cartao)
+        ++k;
+    estados_.resize(k);
+}
+
+const std::vector<std::string>& Revisao::Valores(std::size_t indice) const {
+    return estado(indice).valores;
+}
+
+const std::optional<std::string>& Revisao::Descartado(std::size_t indice) const {
+    return estado(indice).descarte;
 }
 
 std::vector<std::vector<Motivo>> Revisao::Motivos() const {
     const std::vector<CartaoLido>& cartoes = sessao_.Cartoes();
     const std::vector<ItemMapa>& itens = sessao_.Mapa().Itens();
-    std::vector<std::vector<std::string>> valores(cartoes.size());
+    if (!cartoes.empty())
+        estado(cartoes.size() - 1); // every state made now: the pointers below stay valid
+    std::vector<const std::vector<std::string>*> valores(cartoes.size());
     std::vector<bool> fora(cartoes.size());
-    std::map<std::pair<std::size_t, std::string>, int> inscricoes;
+    std::map<std::pair<std::size_t, std::string_view>, int> inscricoes;
     for (std::size_t k = 0; k < cartoes.size(); ++k) {
         fora[k] = Descartado(k).has_value();
-        valores[k] = Valores(k);
+        valores[k] = &Valores(k);
+    }
+    // Counted once every card's state is made: the views point into it.
+    for (std::size_t k = 0; k < cartoes.size(); ++k)
         if (!fora[k])
             for (std::size_t i = 0; i < itens.size(); ++i)
-                if (itens[i].inscricao && !contem(valores[k][i], "-*?"))
-                    ++inscricoes[{i, valores[k][i]}];
-    }
+                if (itens[i].inscricao && !contem((*valores[k])[i], "-*?"))
+                    ++inscricoes[{i, (*valores[k])[i]}];
     std::vector<std::vector<Motivo>> motivos(cartoes.size());
     for (std::size_t k = 0; k < cartoes.size(); ++k) {
         if (fora[k])
             continue;
         for (std::size_t i = 0; i < itens.size(); ++i) {
-            const std::string& v = valores[k][i];
+            const std::string& v = (*valores[k])[i];
             const auto item = static_cast<std::ptrdiff_t>(i);
             const std::string& nome = itens[i].nome;
             if (itens[i].inscricao) {
@@ -198,8 +227,8 @@ std::vector<std::vector<std::string>> Revisao::LinhasCorrigidas() const {
             continue;
         std::vector<std::string> l{std::to_string(cartoes[k].numero),
                                    std::to_string(cartoes[k].erros)};
-        for (std::string& v : Valores(k))
-            l.push_back(std::move(v));
+        for (const std::string& v : Valores(k))
+            l.push_back(v);
         linhas.push_back(std::move(l));
     }
     return linhas;

@@ -54,10 +54,11 @@ public:
     bool Desfazer();
     const std::vector<Correcao>& Correcoes() const { return correcoes_; }
 
-    // The card's values after the corrections.
-    std::vector<std::string> Valores(std::size_t indice) const;
+    // The card's values after the corrections (valid until the next change
+    // or the next card asked for).
+    const std::vector<std::string>& Valores(std::size_t indice) const;
     // The reason it was set aside, when it was.
-    std::optional<std::string> Descartado(std::size_t indice) const;
+    const std::optional<std::string>& Descartado(std::size_t indice) const;
     // Per card, why it needs a look, on the corrected values (a card set aside needs none).
     std::vector<std::vector<Motivo>> Motivos() const;
 
@@ -71,8 +72,19 @@ public:
     std::string GravarRespostasCorrigidas() const;
 
 private:
+    // Each card's corrected values and discard, kept as cards come and
+    // corrections change, so that a list of thousands of cards is not
+    // rebuilt from the corrections at every card read.
+    struct Estado {
+        std::vector<std::string> valores;
+        std::optional<std::string> descarte;
+    };
+    const Estado& estado(std::size_t indice) const;
+    void refazer(std::int64_t cartao); // after a change to that card's corrections
+
     const SessaoLeitura& sessao_;
     std::vector<Correcao> correcoes_;
+    mutable std::vector<Estado> estados_; // per card of the session, up to the last asked for
     std::ptrdiff_t versao_ = -1;
     bool alterada_ = false;
 };

@@ -81,6 +81,11 @@ void TLeituraForm::abrirSessao(bool continuar) {
     CobVersao->setCurrentIndex(static_cast<int>(revisao_->ColunaVersao() + 1));
     TabValores->setRowCount(0);
     CobItem->clear();
+    {
+        const QSignalBlocker bloqueio(LstCartoes);
+        LstCartoes->clear(); // rows of the previous session
+    }
+    motivos_.clear();
     ImgCartao->Superficie().fill(Qt::white);
     ImgCartao->update();
     LblCartao->clear();

@@ -307,8 +307,13 @@ private slots:
             j.ler({aluno(1).Texto(), aluno(2).Texto(), aluno(3).Texto()});
         }
         Janela j;
+        // Another session first: its rows give way to the continued one's.
+        j.abrir(caminho("outra.csv"));
+        j.ler({aluno(7).Texto(), aluno(8).Texto()});
+        QCOMPARE(j.linha(0).at(1), QStringLiteral("0012307"));
         j.abrir(caminho("turma.csv"), true);
         QCOMPARE(j->LblStatus->text(), status("Sessão continuada: o próximo cartão é o 4 !"));
+        QCOMPARE(j.linha(0), (QStringList{"1", "0012301", "2", "ok"}));
         QCOMPARE(j->LstCartoes->topLevelItemCount(), 3);
         j.ler({aluno(4).Texto(), aluno(5).Texto()});
         QCOMPARE(j->EdtLidos->text(), QStringLiteral("5"));

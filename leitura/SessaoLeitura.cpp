@@ -82,6 +82,12 @@ std::string SessaoLeitura::Continuar(const QString& caminho, const LayoutArquivo
 std::string SessaoLeitura::abrir(const QString& caminho, const LayoutArquivo& layout, bool anexar) {
     layout_ = layout;
     auto decodificador = std::make_unique<Decodificador>(layout);
+    const QString textos = ArquivoAoLado(caminho, "cartoes");
+    const bool textosExistem = QFileInfo::exists(textos) || QFileInfo(textos).isSymLink();
+    // Checked before the session is made, so that a refusal leaves nothing.
+    if (!anexar && textosExistem)
+        return "o arquivo " + textos.toStdString() +
+               " já existe: ele guarda os cartões de outra sessão; escolha outro nome";
     auto saida = std::make_unique<SaidaCsv>();
     const std::string nome = caminho.toStdString();
     if (std::string recusa =
@@ -96,14 +102,15 @@ std::string SessaoLeitura::abrir(const QString& caminho, const LayoutArquivo& la
     cartoes_.clear();
     gravados_ = 0;
 
-    const QString textos = ArquivoAoLado(caminho, "cartoes");
     auto saidaTextos = std::make_unique<SaidaCsv>();
-    const bool textosExistem = QFileInfo::exists(textos);
     if (std::string recusa =
             saidaTextos->Abrir({textos.toStdString(), anexar && textosExistem, false, false},
                                cabecalhoTextos(separador_), separador_);
-        !recusa.empty())
+        !recusa.empty()) {
+        if (!anexar)
+            saida->RemoverSeSemLinhas(); // a new session file is not left behind
         return recusa;
+    }
     mapa_ = std::make_unique<MapaItens>(layout, *decodificador);
     decodificador_ = std::move(decodificador);
     saida_ = std::move(saida);

@@ -96,6 +96,18 @@ private slots:
         QCOMPARE(ler(caminho("turma.csv")), QByteArray("outra coisa\r\n"));
     }
 
+    // The card texts of another session under the name: refused before the
+    // session file is made.
+    void novaComOsCartoesDeOutra() {
+        escrever(caminho("turma.cartoes.csv"), "cartao;texto\r\n1;000000000000\r\n");
+        SessaoLeitura s;
+        const std::string recusa = s.Nova(caminho("turma.csv"), Prova::Carregar(), ';');
+        QVERIFY2(recusa.find("turma.cartoes.csv") != std::string::npos, recusa.c_str());
+        QVERIFY(!QFileInfo::exists(caminho("turma.csv")));
+        QCOMPARE(ler(caminho("turma.cartoes.csv")),
+                 QByteArray("cartao;texto\r\n1;000000000000\r\n"));
+    }
+
     // A session killed while it waits for a card loses none; continued, it
     // numbers on and ends as one reading of the whole deck would.
     void morteNoMeioDaSessao() {

@@ -51,6 +51,8 @@ public:
     void BitDescartarClick();
     void BitSalvarClick();
     void BitGabaritoClick();
+    void BitLerGabaritoClick();
+    void BitAlternarClick();
     void BitTurmaClick();
     void BitCorrigirNotasClick();
     void BitAjudaClick();
@@ -66,6 +68,20 @@ private:
     // false when the command must not go on.
     bool conferirCorrecoes(const QString& pergunta);
     void abrirSessao(bool continuar);
+    // The session shown changed: its file, its list, an empty review panel.
+    void mostrarSessao();
+    // The students' answers and the key read now trade places on screen.
+    void alternar();
+    SessaoLeitura* sessaoAlunos() const {
+        return gabaritoAtivo_ ? outraSessao_.get() : sessao_.get();
+    }
+    Revisao* revisaoAlunos() const { return gabaritoAtivo_ ? outraRevisao_.get() : revisao_.get(); }
+    SessaoLeitura* sessaoGabarito() const {
+        return gabaritoAtivo_ ? sessao_.get() : outraSessao_.get();
+    }
+    Revisao* revisaoGabarito() const {
+        return gabaritoAtivo_ ? revisao_.get() : outraRevisao_.get();
+    }
     void estadoDosBotoes();
     // The list of cards and the counters, from the session and the review.
     // Only rows that are new or whose reasons changed are written again,
@@ -75,8 +91,13 @@ private:
     void mostrarCartaoLido(int indice);
     QString situacao(std::size_t indice, const std::vector<Motivo>& motivos) const;
 
+    // The session shown (read into, listed, reviewed), and the other one:
+    // the students' answers and the key read as cards ("Ler o gabarito").
     std::unique_ptr<SessaoLeitura> sessao_;
     std::unique_ptr<Revisao> revisao_;
+    std::unique_ptr<SessaoLeitura> outraSessao_;
+    std::unique_ptr<Revisao> outraRevisao_;
+    bool gabaritoAtivo_ = false; // the key is the one shown
     std::vector<std::vector<Motivo>> motivos_;
     int mostrado_ = -1;
 

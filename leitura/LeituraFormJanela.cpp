@@ -44,6 +44,8 @@ void TLeituraForm::conectarEventos() {
     ligar(BitDescartar, &TLeituraForm::BitDescartarClick);
     ligar(BitSalvar, &TLeituraForm::BitSalvarClick);
     ligar(BitGabarito, &TLeituraForm::BitGabaritoClick);
+    ligar(BitLerGabarito, &TLeituraForm::BitLerGabaritoClick);
+    ligar(BitAlternar, &TLeituraForm::BitAlternarClick);
     ligar(BitTurma, &TLeituraForm::BitTurmaClick);
     ligar(BitCorrigirNotas, &TLeituraForm::BitCorrigirNotasClick);
     ligar(BitAjuda, &TLeituraForm::BitAjudaClick);
@@ -67,7 +69,7 @@ void TLeituraForm::conectarEventos() {
     connect(CobVersao, &QComboBox::activated, this, [this](int indice) {
         if (!revisao_)
             return;
-        revisao_->DefinirColunaVersao(indice - 1);
+        revisaoAlunos()->DefinirColunaVersao(indice - 1);
         atualizarLista();
     });
 
@@ -84,6 +86,8 @@ void TLeituraForm::conectarEventos() {
     tecla(QKeySequence(Qt::CTRL | Qt::Key_S), BitSalvar);
     tecla(QKeySequence(Qt::CTRL | Qt::Key_Z), BitDesfazer);
     tecla(QKeySequence(Qt::Key_F3), BitProximo);
+    tecla(QKeySequence(Qt::CTRL | Qt::Key_G), BitLerGabarito);
+    tecla(QKeySequence(Qt::CTRL | Qt::Key_T), BitAlternar);
     tecla(QKeySequence(Qt::Key_F1), BitAjuda);
     tecla(QKeySequence(Qt::Key_Escape), BitParar);
 }
@@ -126,17 +130,26 @@ void TLeituraForm::estadoDosBotoes() {
     BitSalvar->setEnabled(revisao_ && revisao_->Alterada());
     BitProximo->setEnabled(aberta);
     BitCorrigirNotas->setEnabled(aberta && livre);
+    BitLerGabarito->setEnabled(aberta && livre && !outraSessao_);
+    BitAlternar->setEnabled(livre && outraSessao_ != nullptr);
 }
 
 bool TLeituraForm::conferirCorrecoes(const QString& pergunta) {
-    if (!revisao_ || !revisao_->Alterada())
+    // The students' corrections and the key's alike.
+    std::vector<Revisao*> alteradas;
+    for (Revisao* r : {revisao_.get(), outraRevisao_.get()})
+        if (r && r->Alterada())
+            alteradas.push_back(r);
+    if (alteradas.empty())
         return true;
     switch (Plataforma::Atual().Pergunta(this, QStringLiteral("Leitura"), pergunta)) {
     case Plataforma::Resposta::Sim:
-        if (const std::string erro = revisao_->Salvar(); !erro.empty()) {
-            Plataforma::Atual().Erro(this, QStringLiteral("Erro!"), QString::fromStdString(erro));
-            return false;
-        }
+        for (Revisao* r : alteradas)
+            if (const std::string erro = r->Salvar(); !erro.empty()) {
+                Plataforma::Atual().Erro(this, QStringLiteral("Erro!"),
+                                         QString::fromStdString(erro));
+                return false;
+            }
         estadoDosBotoes();
         return true;
     case Plataforma::Resposta::Nao:

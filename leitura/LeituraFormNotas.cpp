@@ -35,17 +35,29 @@ void TLeituraForm::BitCorrigirNotasClick() {
     }
     // The grading takes the corrections on the disk, and the corrected
     // answers it grades are left beside the session (NOME.corrigidas.csv),
-    // so that the files written can always be made again.
-    if (revisao_->Alterada())
-        if (const std::string erro = revisao_->Salvar(); !erro.empty()) {
+    // so that the files written can always be made again. A key read now
+    // is graded by as corrected, the same way.
+    SessaoLeitura& alunos = *sessaoAlunos();
+    Revisao& revisao = *revisaoAlunos();
+    std::string gabarito = EdtGabarito->text().trimmed().toStdString();
+    std::vector<Revisao*> revisoes{&revisao};
+    const SessaoLeitura* lido = sessaoGabarito();
+    const bool gabaritoLido = lido && EdtGabarito->text().trimmed() == lido->Caminho();
+    if (gabaritoLido) {
+        revisoes.push_back(revisaoGabarito());
+        gabarito = SessaoLeitura::ArquivoAoLado(lido->Caminho(), "corrigidas").toStdString();
+    }
+    for (Revisao* r : revisoes) {
+        std::string erro = r->Alterada() ? r->Salvar() : std::string();
+        if (erro.empty())
+            erro = r->GravarRespostasCorrigidas();
+        if (!erro.empty()) {
             p.Erro(this, QStringLiteral("Erro!"), QString::fromStdString(erro));
             return;
         }
-    if (const std::string erro = revisao_->GravarRespostasCorrigidas(); !erro.empty()) {
-        p.Erro(this, QStringLiteral("Erro!"), QString::fromStdString(erro));
-        return;
     }
-    const QFileInfo sessao(sessao_->Caminho());
+    estadoDosBotoes();
+    const QFileInfo sessao(alunos.Caminho());
     const QString base = sessao.absolutePath() + '/' + sessao.completeBaseName();
     DialogoArquivo dPlanilha;
     dPlanilha.titulo = QStringLiteral("Planilha de notas");
@@ -66,7 +78,7 @@ void TLeituraForm::BitCorrigirNotasClick() {
         return;
 
     PedidoNotas pedido;
-    pedido.gabarito = EdtGabarito->text().trimmed().toStdString();
+    pedido.gabarito = gabarito;
     if (!EdtTurma->text().trimmed().isEmpty())
         pedido.turma = EdtTurma->text().trimmed().toStdString();
     pedido.opcoes.errada = SpeErrada->value();
@@ -79,7 +91,7 @@ void TLeituraForm::BitCorrigirNotasClick() {
     pedido.planilha = planilha.toStdString();
     pedido.relatorio = relatorio.toStdString();
     ResultadoCorrecao resultado;
-    if (const std::string erro = CorrigirSessao(revisao_->LinhasCorrigidas(), pedido, resultado);
+    if (const std::string erro = CorrigirSessao(revisao.LinhasCorrigidas(), pedido, resultado);
         !erro.empty()) {
         p.Erro(this, QStringLiteral("Erro!"), QString::fromStdString(erro));
         return;

@@ -64,10 +64,12 @@ void TLeituraForm::abrirSessao(bool continuar) {
     }
     sessao_ = std::move(sessao);
     revisao_ = std::move(revisao);
-    mostrado_ = -1;
+    // A key read for the session before goes with it.
+    outraSessao_.reset();
+    outraRevisao_.reset();
+    gabaritoAtivo_ = false;
     enviado_ = false;
     EdtLayout->setText(nomeLayout);
-    EdtSessao->setText(caminho);
     const LayoutArquivo& l = sessao_->Layout();
     // The layout's reader settings, which the operator may change before reading.
     if (l.PortaSerial >= 1 && l.PortaSerial <= 9)
@@ -79,17 +81,7 @@ void TLeituraForm::abrirSessao(bool continuar) {
     for (std::size_t i = 2; i < cabecalho.size(); ++i)
         CobVersao->addItem(QString::fromStdString(cabecalho[i]));
     CobVersao->setCurrentIndex(static_cast<int>(revisao_->ColunaVersao() + 1));
-    TabValores->setRowCount(0);
-    CobItem->clear();
-    {
-        const QSignalBlocker bloqueio(LstCartoes);
-        LstCartoes->clear(); // rows of the previous session
-    }
-    motivos_.clear();
-    ImgCartao->Superficie().fill(Qt::white);
-    ImgCartao->update();
-    LblCartao->clear();
-    atualizarLista();
+    mostrarSessao();
     mostrarStatus(continuar
                       ? QStringLiteral("     Status : Sessão continuada: o próximo cartão é o %1 !")
                             .arg(sessao_->ProximoNumero())
@@ -101,4 +93,70 @@ void TLeituraForm::abrirSessao(bool continuar) {
         p.Mensagem(this, QStringLiteral("Leitura"), texto.trimmed());
     }
     estadoDosBotoes();
+}
+
+void TLeituraForm::mostrarSessao() {
+    mostrado_ = -1;
+    EdtSessao->setText(sessao_->Caminho());
+    BitAlternar->setText(gabaritoAtivo_ ? QStringLiteral("Revisar as respostas")
+                                        : QStringLiteral("Revisar o gabarito"));
+    TabValores->setRowCount(0);
+    CobItem->clear();
+    {
+        const QSignalBlocker bloqueio(LstCartoes);
+        LstCartoes->clear(); // rows of the session shown before
+    }
+    motivos_.clear();
+    ImgCartao->Superficie().fill(Qt::white);
+    ImgCartao->update();
+    LblCartao->clear();
+    atualizarLista();
+}
+
+void TLeituraForm::alternar() {
+    std::swap(sessao_, outraSessao_);
+    std::swap(revisao_, outraRevisao_);
+    gabaritoAtivo_ = !gabaritoAtivo_;
+    mostrarSessao();
+}
+
+void TLeituraForm::BitAlternarClick() {
+    if (!outraSessao_ || lacoDeLeitura_)
+        return;
+    alternar();
+    mostrarStatus(gabaritoAtivo_ ? QStringLiteral("     Status : Revisando o gabarito !")
+                                 : QStringLiteral("     Status : Revisando as respostas !"));
+}
+
+// The key cards read now, one per version, into a session of their own
+// beside the students' (the same layout, the same reading, the same review):
+// the reading numbers them 1, 2, ..., the versions' names.
+void TLeituraForm::BitLerGabaritoClick() {
+    if (!sessao_ || lacoDeLeitura_ || outraSessao_)
+        return;
+    Plataforma& p = Plataforma::Atual();
+    const QFileInfo alunos(sessao_->Caminho());
+    DialogoArquivo d;
+    d.titulo = QStringLiteral("Gabarito lido");
+    d.filtro = QStringLiteral("Gabarito (*.csv)");
+    d.sufixoPadrao = QStringLiteral("csv");
+    d.nomeArquivo =
+        alunos.absolutePath() + '/' + alunos.completeBaseName() + QStringLiteral("-gabarito.csv");
+    const QString caminho = p.SalvarArquivo(this, d);
+    if (caminho.isEmpty())
+        return;
+    auto sessao = std::make_unique<SessaoLeitura>();
+    if (const std::string recusa = sessao->Nova(caminho, sessao_->Layout(), sessao_->Separador());
+        !recusa.empty()) {
+        p.Erro(this, QStringLiteral("Erro!"), QString::fromStdString(recusa));
+        return;
+    }
+    auto revisao = std::make_unique<Revisao>(*sessao);
+    revisao->DefinirGabarito(true);
+    outraSessao_ = std::move(sessao);
+    outraRevisao_ = std::move(revisao);
+    alternar();
+    EdtGabarito->setText(caminho);
+    mostrarStatus(
+        QStringLiteral("     Status : Gabarito: passe um cartão por versão e inicie a leitura !"));
 }

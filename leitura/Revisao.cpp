@@ -202,7 +202,10 @@ std::vector<std::vector<Motivo>> Revisao::Motivos() const {
             const std::string& v = (*valores[k])[i];
             const auto item = static_cast<std::ptrdiff_t>(i);
             const std::string& nome = itens[i].nome;
-            if (itens[i].inscricao) {
+            if (gabarito_) {
+                if (contem(v, "?"))
+                    motivos[k].push_back({item, "erro de leitura em " + nome});
+            } else if (itens[i].inscricao) {
                 if (contem(v, "-*?"))
                     motivos[k].push_back({item, "inscrição ilegível (" + nome + ")"});
                 else if (inscricoes[{i, v}] > 1)

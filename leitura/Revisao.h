@@ -41,6 +41,11 @@ public:
     std::string Salvar();
     bool Alterada() const { return alterada_; }
 
+    // A key read as cards: only read errors need a look (a key has no
+    // registration, and two marks are an answer that wants both).
+    void DefinirGabarito(bool gabarito) { gabarito_ = gabarito; }
+    bool Gabarito() const { return gabarito_; }
+
     // The column that names the exam version (-1: none).
     void DefinirColunaVersao(std::ptrdiff_t coluna) { versao_ = coluna; }
     std::ptrdiff_t ColunaVersao() const { return versao_; }
@@ -87,4 +92,5 @@ private:
     mutable std::vector<Estado> estados_; // per card of the session, up to the last asked for
     std::ptrdiff_t versao_ = -1;
     bool alterada_ = false;
+    bool gabarito_ = false;
 };

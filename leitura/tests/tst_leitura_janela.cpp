@@ -476,6 +476,79 @@ private slots:
         QCOMPARE(janela, revisar);
     }
 
+    // "Ler o gabarito": the key cards read now into a session of their own,
+    // reviewed the same way (only read errors count there), and graded by
+    // as corrected.
+    void gabaritoLidoERevisado() {
+        std::vector<std::string> chave;
+        for (const QByteArray& l : ler(QStringLiteral(LEITURA_EXEMPLO "/gabarito.txt")).split('\n'))
+            if (!l.trimmed().isEmpty())
+                chave.push_back(l.trimmed().toStdString());
+        QCOMPARE(chave.size(), std::size_t{2});
+        escrever(caminho("chave.txt"), ler(QStringLiteral(LEITURA_EXEMPLO "/gabarito.txt")));
+        // Question 1 of version 1 (line 9, options in columns 2 to 6) read with error.
+        const std::size_t marca = chave[0].find('1', 12 * 8 + 1);
+        QVERIFY(marca < 12 * 8 + 6);
+        const QString letra(QChar(static_cast<char16_t>('A' + (marca - (12 * 8 + 1)))));
+        chave[0][marca] = 'X';
+        std::vector<std::string> alunos;
+        for (const QByteArray& l : ler(QStringLiteral(LEITURA_EXEMPLO "/cartoes.txt")).split('\n'))
+            if (!l.trimmed().isEmpty() && alunos.size() < 12)
+                alunos.push_back(l.trimmed().toStdString());
+
+        Janela j;
+        j.abrir(caminho("turma.csv"));
+        j.ler(alunos);
+        j.plataforma.arquivosSalvar << caminho("gabarito.csv");
+        j.tecla(Qt::Key_G, Qt::ControlModifier);
+        QCOMPARE(j.plataforma.caixas.last().dialogo.nomeArquivo, caminho("turma-gabarito.csv"));
+        QCOMPARE(j->EdtSessao->text(), caminho("gabarito.csv"));
+        QCOMPARE(j->EdtGabarito->text(), caminho("gabarito.csv"));
+        QCOMPARE(j->LstCartoes->topLevelItemCount(), 0);
+        j.ler(chave);
+        QCOMPARE(j->EdtLidos->text(), QStringLiteral("2"));
+        QCOMPARE(j->EdtRevisar->text(), QStringLiteral("1")); // no registration on a key
+        QCOMPARE(j.linha(0).at(3), QStringLiteral("erro de leitura em Questões:1"));
+        QCOMPARE(j.linha(1).at(3), QStringLiteral("ok"));
+        j->LstCartoes->setFocus();
+        j.tecla(Qt::Key_Return);
+        QCOMPARE(j->CartaoMostrado(), 0);
+        j->EdtValor->selectAll();
+        QTest::keyClicks(j->EdtValor, letra);
+        j.tecla(Qt::Key_Return);
+        QCOMPARE(j->EdtRevisar->text(), QStringLiteral("0"));
+
+        // Back to the students' answers, which are graded by the key as corrected.
+        j.tecla(Qt::Key_T, Qt::ControlModifier);
+        QCOMPARE(j->EdtSessao->text(), caminho("turma.csv"));
+        QCOMPARE(j->LstCartoes->topLevelItemCount(), 12);
+        j.plataforma.arquivosSalvar << caminho("notas.xlsx") << caminho("relatorio.pdf");
+        QTest::mouseClick(j->BitCorrigirNotas, Qt::LeftButton);
+        QCOMPARE(j.abertos.size(), 2);
+        QVERIFY(QFileInfo::exists(caminho("gabarito.correcoes.csv")));
+        // The corrected key is the key as marked on paper (but for its count
+        // of cells read with error, a fact of the reading that corrigir ignores).
+        const Execucao original =
+            lercartoes({"decodificar", Prova::Layout(), caminho("chave.txt"), "--separador", ";"});
+        QByteArray esperado = original.saida;
+        QVERIFY(esperado.contains("\r\n1;0;"));
+        esperado.replace("\r\n1;0;", "\r\n1;1;");
+        QCOMPARE(ler(caminho("gabarito.corrigidas.csv")), esperado);
+        escrever(caminho("chave.csv"), original.saida);
+        const Execucao e = lercartoes({"corrigir", caminho("turma.corrigidas.csv"), "--gabarito",
+                                       caminho("chave.csv"), "--versao", "Versão:1", "--saida",
+                                       caminho("c.xlsx")});
+        QCOMPARE(e.codigo, 0);
+        for (const QString& parte : LeitorXlsx::Partes(caminho("c.xlsx")))
+            if (parte != QStringLiteral("docProps/core.xml"))
+                QCOMPARE(LeitorXlsx::Parte(caminho("notas.xlsx"), parte),
+                         LeitorXlsx::Parte(caminho("c.xlsx"), parte));
+        // Closing with nothing unsaved asks nothing.
+        const int caixas = j.plataforma.caixas.size();
+        QVERIFY(j->close());
+        QCOMPARE(j.plataforma.caixas.size(), caixas);
+    }
+
     // On a small screen the page scrolls, and a control reached by Tab is
     // brought into view.
     void telaPequena() {

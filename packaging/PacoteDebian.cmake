@@ -1,17 +1,17 @@
 # The Debian package of the suite, made by `cpack -G DEB` from the install
 # rules of the component Debian (the release folders are other components).
 #
-# One package for the three programs: they share the driver library, the
+# One package for the four programs: they share the driver library, the
 # maker and the icons' code, and the operator installs them together.
 # Layout under /usr:
-#   lib/<pkg>/Quadrel, Probel, lercartoes, libVexa800.so   the real binaries
+#   lib/<pkg>/Quadrel, Probel, Leitura, lercartoes, libVexa800.so   the real binaries
 #       (and lercartoes' modules, lercartoes_*.so, which it loads from its own
 #       folder) with the driver library beside them, found through RUNPATH $ORIGIN,
 #       the same RUNPATH that serves the release folders; the library is ours,
 #       a simulator, so it stays private and out of the system's library path
-#   bin/quadrel, probel, lercartoes     symbolic links to them ($ORIGIN is the
+#   bin/quadrel, probel, leitura, lercartoes     symbolic links to them ($ORIGIN is the
 #       link's target folder)
-#   share/<pkg>/Quadrel.hlp, Probel.hlp                     the help files
+#   share/<pkg>/Quadrel.hlp, Probel.hlp, Leitura.hlp        the help files
 #   share/applications, share/icons/hicolor/128x128/apps    menu entries, icons
 #   share/man/man1, share/doc/<pkg>                         manuals, copyright,
 #       lercartoes.md.gz (the README's operator path with lercartoes)
@@ -181,8 +181,10 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "programs for the Vexa800 optical mark card reader
 Quadrel lays out answer cards and saves them as configuration files;
-Probel tests the reader and shows each card it reads; lercartoes reads
-cards from the command line into CSV rows. Portuguese user interfaces.
+Probel tests the reader and shows each card it reads; Leitura reads a
+pile of cards by a layout, reviews the exceptions and grades them;
+lercartoes reads and grades cards from the command line. Portuguese
+user interfaces.
 .
 The driver library included is a stand-in that simulates a reader, so
 that the programs can be tried without the hardware.")

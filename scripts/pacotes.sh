@@ -111,6 +111,7 @@ if [ "${1:-}" = --programas ]; then
   # Probel with no system data folder in its environment: the help file is
   # then found beside the installed prefix, from the executable's folder.
   programa probel "Probel - Orvale" alt+a "Probel - Ajuda" XDG_DATA_DIRS=/nenhuma
+  programa leitura "Leitura - Orvale" alt+j "Leitura - Ajuda"
 
   # ------------------------------------------------------------------------
   # The configurator's per-user state, from its read-only installed folder:
@@ -257,12 +258,14 @@ dpkg-deb -c "$deb" | awk '{ print $1, $2, $6, ($7 == "->" ? "-> " $8 : "") }' | 
 privada=/usr/lib/$pacote
 dados=/usr/share/$pacote
 esperados=(
-  /usr/bin/quadrel /usr/bin/probel
-  "$privada/Quadrel" "$privada/Probel" "$privada/libVexa800.so"
-  "$dados/Quadrel.hlp" "$dados/Probel.hlp"
+  /usr/bin/quadrel /usr/bin/probel /usr/bin/leitura
+  "$privada/Quadrel" "$privada/Probel" "$privada/Leitura" "$privada/libVexa800.so"
+  "$dados/Quadrel.hlp" "$dados/Probel.hlp" "$dados/Leitura.hlp"
   /usr/share/applications/quadrel.desktop /usr/share/applications/probel.desktop
+  /usr/share/applications/leitura.desktop
   /usr/share/icons/hicolor/128x128/apps/quadrel.png /usr/share/icons/hicolor/128x128/apps/probel.png
-  /usr/share/man/man1/quadrel.1.gz /usr/share/man/man1/probel.1.gz
+  /usr/share/icons/hicolor/128x128/apps/leitura.png
+  /usr/share/man/man1/quadrel.1.gz /usr/share/man/man1/probel.1.gz /usr/share/man/man1/leitura.1.gz
   "/usr/share/doc/$pacote/copyright" "/usr/share/doc/$pacote/changelog.Debian.gz"
   "/usr/share/lintian/overrides/$pacote"
 )

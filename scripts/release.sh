@@ -28,13 +28,15 @@ temporaria=$(mktemp -d /tmp/quadrel-release.XXXXXX)
 trap 'rm -rf "$temporaria"' EXIT
 
 echo "== release: cmake --install"
-for programa in Quadrel Probel; do
+for programa in Quadrel Probel Leitura; do
   cmake --install "$construcao" --prefix "$temporaria/instalado" --component "$programa" >/dev/null
 done
 for esperado in Quadrel/Quadrel Quadrel/quadrel Quadrel/Quadrel.hlp Quadrel/Config \
   Quadrel/Quadrel.desktop Quadrel/quadrel.png Quadrel/pacotes-debian.txt \
   Probel/Probel Probel/probel Probel/Probel.hlp Probel/libVexa800.so Probel/Probel.desktop \
-  Probel/probel.png Probel/pacotes-debian.txt; do
+  Probel/probel.png Probel/pacotes-debian.txt \
+  Leitura/Leitura Leitura/leitura Leitura/Leitura.hlp Leitura/libVexa800.so \
+  Leitura/Leitura.desktop Leitura/leitura.png Leitura/pacotes-debian.txt; do
   [ -e "$temporaria/instalado/$esperado" ] || {
     echo "FAIL cmake --install left out $esperado"
     exit 1
@@ -46,7 +48,7 @@ rm -rf "$construcao/pacotes"
 (cd "$construcao" && cpack >/dev/null)
 destino="$temporaria/pasta do operador"
 mkdir -p "$destino"
-for programa in Quadrel Probel; do
+for programa in Quadrel Probel Leitura; do
   arquivo=$(ls "$construcao"/pacotes/"$programa"-*.tar.gz)
   echo "$arquivo"
   tar -xzf "$arquivo" -C "$destino"

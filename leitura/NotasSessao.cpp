@@ -1,0 +1,89 @@
+#include "NotasSessao.h"
+
+#include "CargaArquivo.h"
+#include "LeituraCsv.h"
+#include "PlanilhaNotas.h"
+#include "Relatorio.h"
+
+#include <string_view>
+
+namespace {
+// A key or a class list is a small file; this is far beyond any.
+constexpr qint64 TamanhoMaximoTabela = 64 * 1024 * 1024;
+
+// A key (as a results file) or a class list: its rows, or why not.
+std::optional<Csv::Tabela> lerTabela(const std::string& nome, const std::string& papel,
+                                     bool deResultados, std::string& erro) {
+    const CargaArquivo::Conteudo c =
+        CargaArquivo::LerArquivo(QString::fromStdString(nome), TamanhoMaximoTabela);
+    if (c.falha != CargaArquivo::Falha::Nenhuma) {
+        erro = "não foi possível ler " + papel + " " + nome +
+               (c.motivo.isEmpty() ? std::string() : ": " + c.motivo.toStdString());
+        return std::nullopt;
+    }
+    std::string_view texto(c.bytes.constData(), static_cast<std::size_t>(c.bytes.size()));
+    if (texto.substr(0, 3) == "\xEF\xBB\xBF")
+        texto.remove_prefix(3);
+    const std::string_view primeira = texto.substr(0, texto.find_first_of("\r\n"));
+    const char separador =
+        deResultados ? Csv::SeparadorDeResultados(primeira) : Csv::SeparadorDeLista(primeira);
+    if (!separador) {
+        erro = papel + " " + nome +
+               " não é um CSV do lercartoes: o cabeçalho deve começar com "
+               "\"cartao\" e o separador";
+        return std::nullopt;
+    }
+    Csv::Tabela t = Csv::LerTabela(texto, separador);
+    if (!t.defeito.empty()) {
+        erro = papel + " " + nome + ": " + t.defeito;
+        return std::nullopt;
+    }
+    return t;
+}
+} // namespace
+
+std::string CorrigirSessao(const std::vector<std::vector<std::string>>& linhas,
+                           const PedidoNotas& pedido, ResultadoCorrecao& resultado) {
+    if (linhas.empty())
+        return "a sessão não tem cabeçalho";
+    const std::vector<std::string>& cabecalho = linhas.front();
+    std::string erro;
+    const std::optional<Csv::Tabela> chave = lerTabela(pedido.gabarito, "o gabarito", true, erro);
+    if (!chave)
+        return erro;
+    const LeituraGabarito gabarito =
+        LerGabarito(chave->linhas, cabecalho, pedido.opcoes.colunaVersao);
+    if (!gabarito.erro.empty())
+        return pedido.gabarito + ": " + gabarito.erro;
+    LeituraTurma turma;
+    if (pedido.turma) {
+        const std::optional<Csv::Tabela> lista =
+            lerTabela(*pedido.turma, "a lista da turma", false, erro);
+        if (!lista)
+            return erro;
+        turma = LerTurma(lista->linhas);
+        if (!turma.erro.empty())
+            return *pedido.turma + ": " + turma.erro;
+    }
+    OpcoesCorrecao opcoes = pedido.opcoes;
+    // The workbook shows every answer and shades the wrong ones.
+    opcoes.detalhes = !pedido.planilha.empty();
+    resultado = ResultadoCorrecao();
+    Corretor corretor(cabecalho, gabarito.gabarito, pedido.turma ? &turma.turma : nullptr, opcoes,
+                      resultado);
+    if (!corretor.Erro().empty())
+        return corretor.Erro();
+    std::vector<std::string_view> campos;
+    for (std::size_t k = 1; k < linhas.size(); ++k) {
+        campos.assign(linhas[k].begin(), linhas[k].end());
+        corretor.Acrescentar(campos);
+    }
+    corretor.Concluir();
+    if (!pedido.planilha.empty())
+        if (std::string falha = GravarPlanilhaNotas(pedido.planilha, resultado); !falha.empty())
+            return falha;
+    if (!pedido.relatorio.empty())
+        if (std::string falha = GravarRelatorio(pedido.relatorio, resultado); !falha.empty())
+            return falha;
+    return {};
+}

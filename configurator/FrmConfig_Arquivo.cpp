@@ -17,15 +17,12 @@
 #include "TFrmConfig.h"
 #include "TextosQuadrel.h"
 
-#include <QButtonGroup>
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSaveFile>
-#include <QSignalBlocker>
-#include <QSpinBox>
 
 using TextosQuadrel::TituloErro;
 using TextosQuadrel::TituloJanela;
@@ -106,85 +103,6 @@ std::optional<QString> gravar(const QString& caminho, const QByteArray& bytes) {
 
 } // namespace
 
-LayoutArquivo TFrmConfig::LayoutAtual() const {
-    LayoutArquivo l;
-    l.PortaSerial = PortaSerial;
-    l.FormaLeitura = FormaLeitura;
-    l.NumLinhas = NumLinhas;
-    l.NumGrupos = NumGrupos;
-    l.DigitoVerificador = DigitoVerificador;
-    l.Grupos = Grupos;
-    l.Mascara = Mascara;
-    return l;
-}
-
-void TFrmConfig::AplicarLayout(const LayoutArquivo& l) {
-    PortaSerial = l.PortaSerial;
-    FormaLeitura = l.FormaLeitura;
-    NumLinhas = l.NumLinhas;
-    NumGrupos = l.NumGrupos;
-    DigitoVerificador = l.DigitoVerificador;
-    // Entries past the count are not part of the layout and stay as they were.
-    for (int k = 1; k <= NumGrupos; ++k)
-        Grupos[k] = l.Grupos[k];
-    Mascara = l.Mascara;
-}
-
-void TFrmConfig::AjustarSpeNumGrupo() {
-    const QSignalBlocker bloqueio(SpeNumGrupo);
-    SpeNumGrupo->setMaximum(NumGrupos);
-    SpeNumGrupo->setEnabled(NumGrupos > 1);
-}
-
-// Brings the controls into line with the layout just put into the model. The
-// writes go through the controls, so their handlers run as for the operator,
-// in this order (a file: Arquivo, UltimoArquivo; the default card: CartaoPadrao):
-//
-//   1. CBSerial selects PortaSerial - 1 (a file only): no handler, a list
-//      selected from code.
-//   2. RdgLeitura selects FormaLeitura (a file only): RdgLeituraClick when the
-//      direction shown changes; it stores the same letter and sets the mark,
-//      which step 7 clears.
-//   3. EdtNumLinha shows NumLinhas: no handler. A file writes it here; the
-//      default card after step 4, so that a focus moved by step 4 is first
-//      drawn with the old line count.
-//   4. SpeMaxGrupo shows NumGrupos: SpeMaxGrupoChange when the count shown
-//      changes. NumGrupos already holds the count, so it adds and removes no
-//      group: it moves the focus to the last group if it lay beyond it
-//      (SpeNumGrupoChange, nested) and ends with SpeNumGrupoChange.
-//   5. SpeNumGrupo shows 1: SpeNumGrupoChange when the focus moves (never for
-//      the default card, which step 4 left on its only group).
-//   6. The last file only: SpeNumGrupoChange, called directly.
-//   7. SpeNumGrupo's maximum and enabled state (no handler: blocked); the
-//      unsaved-changes mark cleared.
-//   8. AtualizarRegistro: group 1 shown, the card redrawn.
-//
-// The default card keeps the reader's settings. At start-up the controls
-// still show one group on line 1, so steps 3 to 6 run nothing there.
-void TFrmConfig::AlinharJanela(Carga carga) {
-    const bool deArquivo = carga != Carga::CartaoPadrao;
-    if (deArquivo) {
-        CBSerial->setCurrentIndex(PortaSerial >= ConstantesCartao::PortaMinima &&
-                                          PortaSerial <= ConstantesCartao::PortaMaxima
-                                      ? PortaSerial - ConstantesCartao::PortaMinima
-                                      : -1);
-        if (FormaLeitura == 'B')
-            RdgLeitura->button(1)->setChecked(true);
-        else if (FormaLeitura == 'U')
-            RdgLeitura->button(0)->setChecked(true);
-        EdtNumLinha->setText(QString::number(NumLinhas));
-    }
-    SpeMaxGrupo->setValue(NumGrupos);
-    if (!deArquivo)
-        EdtNumLinha->setText(QString::number(NumLinhas));
-    SpeNumGrupo->setValue(1);
-    if (carga == Carga::UltimoArquivo)
-        SpeNumGrupoChange();
-    AjustarSpeNumGrupo();
-    DefinirMarca(false);
-    AtualizarRegistro();
-}
-
 void TFrmConfig::AbrirUltimoArquivo() {
     std::optional<LayoutArquivo> layout;
     if (const auto registro = lerBytes(RegistroExistente(), RegistroMaximo).bytes) {
@@ -193,15 +111,16 @@ void TFrmConfig::AbrirUltimoArquivo() {
         DefinirArquivoAtual(caminho);
         layout = CargaArquivo::LerLayout(caminho).leitura.layout;
     }
-    if (layout)
-        AplicarLayout(*layout);
-    else
+    if (layout) {
+        Modelo.Carregar(*layout);
+        AtualizarRegistro();
+    } else {
         MontarCartaoPrimeiraVez(); // silently: the default card, the record kept as it is
-    AlinharJanela(Carga::UltimoArquivo);
+    }
 }
 
 bool TFrmConfig::PodeSubstituirLayout() {
-    if (!BitSalvar->isEnabled())
+    if (!Modelo.Alterado())
         return true;
     switch (Plataforma::Atual().Pergunta(this, TituloErro, PerguntaSalvar)) {
     case Plataforma::Resposta::Nao:
@@ -225,9 +144,9 @@ void TFrmConfig::BitAbrirClick() {
         const ResultadoLeitura& lido = carga.leitura;
         if (lido.layout) {
             DefinirArquivoAtual(caminho);
-            AplicarLayout(*lido.layout);
+            Modelo.Carregar(*lido.layout);
             GravarRegistro(caminho);
-            AlinharJanela(Carga::Arquivo);
+            AtualizarRegistro();
             return;
         }
         const Conteudo arquivo = conteudo(carga.arquivo);
@@ -242,7 +161,6 @@ void TFrmConfig::BitAbrirClick() {
     // Nothing opened (dialog cancelled, file refused): the layout on screen is
     // still the edited one, so the mark stays and it can still be saved; it is
     // only shown again.
-    AjustarSpeNumGrupo();
     AtualizarRegistro();
 }
 
@@ -288,7 +206,7 @@ TFrmConfig::ResultadoSalvar TFrmConfig::BitSalvarClick() {
     const QString caminho = EscolherArquivoSalvar();
     if (caminho.isEmpty())
         return ResultadoSalvar::Cancelado;
-    const std::string bytes = EscreverConfiguracao(LayoutAtual());
+    const std::string bytes = EscreverConfiguracao(Modelo.Layout());
     if (const auto erro = gravar(caminho, QByteArray::fromStdString(bytes))) {
         Plataforma::Atual().Erro(this, QStringLiteral("Quadrel"),
                                  QStringLiteral("Não foi possível salvar o arquivo \"%1\".\n%2")
@@ -338,10 +256,7 @@ void TFrmConfig::GravarRegistro(const QString& caminho) {
 void TFrmConfig::BitNovoClick() {
     if (!PodeSubstituirLayout())
         return;
-    LayoutArquivo novo = CartaoPadrao(LayoutAtual()); // the port and direction stay
-    novo.Mascara.Preencher('0');
-    AplicarLayout(novo);
-    SpeNumGrupo->setEnabled(false);
+    Modelo.Novo(); // the port and direction stay
     DefinirArquivoAtual(QString());
-    AlinharJanela(Carga::CartaoPadrao);
+    AtualizarRegistro();
 }

@@ -311,8 +311,7 @@ private slots:
         Operador::Clicar(f.BitAbrir);
         QCOMPARE(f.EdtNome->text(), QStringLiteral("  Inscrição do aluno "));
         QCOMPARE(f.CBSerial->currentIndex(), -1);
-        f.EdtNome->setFocus();
-        f.SpeNumGrupo->setFocus(); // leaving the name unchanged sets the mark
+        A::MarcarAlteracao(f); // so that it can be saved unchanged
         QVERIFY(f.BitSalvar->isEnabled());
         plataforma.arquivosSalvar << copia;
         Operador::Clicar(f.BitSalvar);

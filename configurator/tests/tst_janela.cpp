@@ -104,7 +104,7 @@ private slots:
         QCOMPARE(f.EdtNumLinha->text(), QStringLiteral("1"));
         QCOMPARE(f.EdtLinhaInicial->text(), QStringLiteral("1"));
         QVERIFY(!f.BitSalvar->isEnabled());
-        QCOMPARE(f.CBSerial->currentIndex(), -1);
+        QCOMPARE(f.CBSerial->currentIndex(), 0); // the port a save writes
         QCOMPARE(f.RdgLeitura->checkedId(), 1);
         QCOMPARE(f.RdgHabilitado->checkedId(), 0);
         QVERIFY(!f.Cobdigito->isEnabled());

@@ -18,14 +18,16 @@
 #include "TextosQuadrel.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QShortcut>
 
-using TextosQuadrel::TituloErro;
 using TextosQuadrel::TituloJanela;
+using TextosQuadrel::TituloPrograma;
 
 namespace {
 
@@ -122,7 +124,7 @@ void TFrmConfig::AbrirUltimoArquivo() {
 bool TFrmConfig::PodeSubstituirLayout() {
     if (!Modelo.Alterado())
         return true;
-    switch (Plataforma::Atual().Pergunta(this, TituloErro, PerguntaSalvar)) {
+    switch (Plataforma::Atual().Pergunta(this, TituloPrograma, PerguntaSalvar)) {
     case Plataforma::Resposta::Nao:
         return true;
     case Plataforma::Resposta::Sim:
@@ -136,9 +138,11 @@ bool TFrmConfig::PodeSubstituirLayout() {
 void TFrmConfig::BitAbrirClick() {
     if (!PodeSubstituirLayout())
         return;
+    // The dialog starts in the current file's folder, where its neighbours are.
     const QString caminho = Plataforma::Atual().AbrirArquivo(
-        this,
-        dialogoConfiguracao(QStringLiteral("Abrir Arquivo de Configuração"), PastaDosDialogos()));
+        this, dialogoConfiguracao(QStringLiteral("Abrir Arquivo de Configuração"),
+                                  ArquivoAtual.isEmpty() ? PastaDosDialogos()
+                                                         : QFileInfo(ArquivoAtual).absolutePath()));
     if (!caminho.isEmpty()) {
         const CargaArquivo::Layout carga = CargaArquivo::LerLayout(caminho);
         const ResultadoLeitura& lido = carga.leitura;
@@ -182,8 +186,10 @@ QString TFrmConfig::EscolherArquivoSalvar() {
         QString caminho = Plataforma::Atual().SalvarArquivo(this, d);
         if (caminho.isEmpty())
             return {};
-        if (!QFileInfo(caminho).fileName().contains(QLatin1Char('.')))
-            caminho += QLatin1Char('.') + d.sufixoPadrao; // a dialog that did not append it
+        // "prova.final" or "Simulado turma 3.A" is still a layout: it gets
+        // ".cfg", which the open dialog's filter shows.
+        if (!caminho.endsWith(QStringLiteral(".cfg"), Qt::CaseInsensitive))
+            caminho += QLatin1Char('.') + d.sufixoPadrao;
         const QFileInfo destino(caminho);
         if (!destino.exists())
             return caminho;
@@ -206,6 +212,18 @@ TFrmConfig::ResultadoSalvar TFrmConfig::BitSalvarClick() {
     const QString caminho = EscolherArquivoSalvar();
     if (caminho.isEmpty())
         return ResultadoSalvar::Cancelado;
+    return SalvarEm(caminho);
+}
+
+// Ctrl+S: the current file again, without the dialog; the dialog when the
+// layout has no file yet.
+TFrmConfig::ResultadoSalvar TFrmConfig::SalvarNoArquivoAtual() {
+    if (ArquivoAtual.isEmpty())
+        return BitSalvarClick();
+    return SalvarEm(ArquivoAtual);
+}
+
+TFrmConfig::ResultadoSalvar TFrmConfig::SalvarEm(const QString& caminho) {
     const std::string bytes = EscreverConfiguracao(Modelo.Layout());
     if (const auto erro = gravar(caminho, QByteArray::fromStdString(bytes))) {
         Plataforma::Atual().Erro(this, QStringLiteral("Quadrel"),
@@ -224,6 +242,9 @@ void TFrmConfig::DefinirArquivoAtual(const QString& caminho) {
     ArquivoAtual = caminho;
     const QString nome = QFileInfo(caminho).fileName();
     EdtArquivo->setText(nome);
+    EdtArquivo->setToolTip(caminho.isEmpty()
+                               ? QStringLiteral("Arquivo atual")
+                               : QDir::toNativeSeparators(QFileInfo(caminho).absoluteFilePath()));
     setWindowFilePath(caminho);
     // "[*]" shows the unsaved-changes mark (setWindowModified) in the title;
     // doubled, it is a name's own "[*]".
@@ -251,6 +272,15 @@ void TFrmConfig::GravarRegistro(const QString& caminho) {
             this, QStringLiteral("Quadrel"),
             QStringLiteral("Não foi possível gravar o registro do último arquivo \"%1\".\n%2")
                 .arg(QFileInfo(registro).absoluteFilePath(), *erro));
+}
+
+void TFrmConfig::conectarAtalhos() {
+    const auto atalho = [this](QKeySequence::StandardKey tecla, auto comando) {
+        connect(new QShortcut(QKeySequence(tecla), this), &QShortcut::activated, this, comando);
+    };
+    atalho(QKeySequence::New, [this] { BitNovoClick(); });
+    atalho(QKeySequence::Open, [this] { BitAbrirClick(); });
+    atalho(QKeySequence::Save, [this] { SalvarNoArquivoAtual(); });
 }
 
 void TFrmConfig::BitNovoClick() {

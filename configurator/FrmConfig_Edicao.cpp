@@ -91,6 +91,7 @@ void TFrmConfig::conectarEventos() {
     connect(BitAjuda, &QPushButton::clicked, this, [this] { BitAjudaClick(); });
     connect(BitFechar, &QPushButton::clicked, this, [this] { BitFecharClick(); });
     connect(ImgCartao, &ImagemCartao::Pressionado, this, &TFrmConfig::ImgCartaoMouseDown);
+    conectarAtalhos();
 }
 
 bool TFrmConfig::eventFilter(QObject* objeto, QEvent* evento) {

@@ -12,7 +12,7 @@
 #include <QPushButton>
 #include <QSessionManager>
 
-using TextosQuadrel::TituloErro;
+using TextosQuadrel::TituloPrograma;
 
 void TFrmConfig::BitFecharClick() {
     close(); // the question, if any, comes from closeEvent: asked once
@@ -37,7 +37,7 @@ bool TFrmConfig::PodeFechar() {
     // failed save means the operator still has unsaved edits. An escaped
     // question keeps it too: only No discards.
     const Plataforma::Resposta resposta = Plataforma::Atual().Pergunta(
-        this, TituloErro, QStringLiteral("O arquivo não foi salvo. Salvar antes de sair?"));
+        this, TituloPrograma, QStringLiteral("O arquivo não foi salvo. Salvar antes de sair?"));
     const bool pode =
         resposta == Plataforma::Resposta::Nao ||
         (resposta == Plataforma::Resposta::Sim && BitSalvarClick() == ResultadoSalvar::Salvo);

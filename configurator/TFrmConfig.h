@@ -107,6 +107,7 @@ public:
     void BitNovoClick();
     void BitAbrirClick();
     ResultadoSalvar BitSalvarClick();
+    ResultadoSalvar SalvarNoArquivoAtual(); // Ctrl+S
 
     // Editing panel: each handler hands the operator's action to the model
     // (EdicaoCartao) and shows the model.
@@ -155,6 +156,8 @@ private:
     QString RegistroExistente() const; // the record read at start-up; empty when none
     QString PastaDosDialogos();        // DiretorioDialogos, created first when it is per user
     QString EscolherArquivoSalvar();   // the save dialog, then our own overwrite question
+    ResultadoSalvar SalvarEm(const QString& caminho);
+    void conectarAtalhos(); // Ctrl+N, Ctrl+O, Ctrl+S
     // Before "Novo" or "Abrir" replaces a layout with unsaved changes: asks
     // to save first. False when the command must stop: the question was
     // escaped, or Yes and the save failed (the edits stay on screen, unsaved).

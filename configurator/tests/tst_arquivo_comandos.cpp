@@ -243,7 +243,7 @@ private slots:
         else if (!novo && !interrompido)
             esperado << QStringLiteral("abrir");
         QCOMPARE(plataforma.Tipos(), esperado);
-        QCOMPARE(plataforma.caixas[0].titulo, QStringLiteral("Erro!"));
+        QCOMPARE(plataforma.caixas[0].titulo, QStringLiteral("Quadrel"));
         QCOMPARE(plataforma.caixas[0].texto, PerguntaSalvar);
         QVERIFY(!QFileInfo::exists(destino) || resposta == 2);
         if (interrompido) {

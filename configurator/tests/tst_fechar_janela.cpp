@@ -120,7 +120,7 @@ private slots:
         QCOMPARE(j.plataforma.Tipos(),
                  CaixasEsperadas(resposta)); // asked once, also through "Fechar"
         if (marca) {
-            QCOMPARE(j.plataforma.caixas[0].titulo, QStringLiteral("Erro!"));
+            QCOMPARE(j.plataforma.caixas[0].titulo, QStringLiteral("Quadrel"));
             QCOMPARE(j.plataforma.caixas[0].texto,
                      QStringLiteral("O arquivo não foi salvo. Salvar antes de sair?"));
         }

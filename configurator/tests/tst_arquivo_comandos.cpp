@@ -336,9 +336,10 @@ private slots:
         QTest::newRow("sem sufixo, só existe sem sufixo") << "nome"
                                                           << "nome" << -1 << ""
                                                           << "nome.cfg";
-        QTest::newRow("outra extensão, existe, Sim") << "nome.txt"
-                                                     << "nome.txt" << 1 << ""
-                                                     << "nome.txt";
+        // Another extension gets ".cfg" too: the file beside it stays.
+        QTest::newRow("outra extensão, existe sem .cfg") << "nome.txt"
+                                                         << "nome.txt" << -1 << ""
+                                                         << "nome.txt.cfg";
     }
 
     void sobrescreverPergunta() {

@@ -16,6 +16,7 @@
 #include "Plataforma.h"
 #include "TFrmConfig.h"
 #include "TextosQuadrel.h"
+#include "TiposGrupo.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -103,6 +104,28 @@ std::optional<QString> gravar(const QString& caminho, const QByteArray& bytes) {
     return std::nullopt;
 }
 
+// What a file holds that no edit would give, in the words of "lercartoes
+// verificar": a port outside COM 1 to COM 9, a type outside the table. The
+// layout still opens, and a save writes those values back unchanged.
+QStringList duvidas(const LayoutArquivo& l) {
+    QStringList d;
+    if (l.PortaSerial < ConstantesCartao::PortaMinima ||
+        l.PortaSerial > ConstantesCartao::PortaMaxima)
+        d << QStringLiteral("a porta serial (%1) está fora de %2 a %3")
+                 .arg(l.PortaSerial)
+                 .arg(ConstantesCartao::PortaMinima)
+                 .arg(ConstantesCartao::PortaMaxima);
+    for (int k = 1; k <= l.NumGrupos && k <= MaxGrupos; ++k) {
+        const std::int32_t tipo = l.Grupos[static_cast<std::size_t>(k)].Tipo;
+        if (!TiposGrupo::Buscar(tipo))
+            d << QStringLiteral("o grupo %1 é do tipo %2, que não existe (0 a %3)")
+                     .arg(k)
+                     .arg(tipo)
+                     .arg(MaxTipo);
+    }
+    return d;
+}
+
 } // namespace
 
 void TFrmConfig::AbrirUltimoArquivo() {
@@ -151,6 +174,11 @@ void TFrmConfig::BitAbrirClick() {
             Modelo.Carregar(*lido.layout);
             GravarRegistro(caminho);
             AtualizarRegistro();
+            if (const QStringList d = duvidas(*lido.layout); !d.isEmpty())
+                Plataforma::Atual().Mensagem(
+                    this, TituloPrograma,
+                    QStringLiteral("O arquivo \"%1\" foi aberto, mas:\n- %2.")
+                        .arg(QFileInfo(caminho).fileName(), d.join(QStringLiteral(";\n- "))));
             return;
         }
         const Conteudo arquivo = conteudo(carga.arquivo);

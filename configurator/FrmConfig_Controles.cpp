@@ -33,7 +33,7 @@ QWidget* spinSemDigitacao(QWidget* pai) {
     return new SpinSemDigitacao(pai);
 }
 
-constexpr auto EmCadaItem = GrupoRadio::Parada::EmCadaItem;
+constexpr auto NoEscolhido = GrupoRadio::Parada::NoEscolhido;
 
 } // namespace
 
@@ -94,7 +94,7 @@ std::span<const Controle> TFrmConfig::Controles() {
          .ordemTab = 4,
          .itens = {u"&Unidirecional"_s, u"&Bidirecional"_s},
          .lugaresItens = {{8, 28, 0, 0}, {8, 64, 0, 0}},
-         .parada = EmCadaItem},
+         .parada = NoEscolhido},
         {.membro = Membro<&F::BitAjuda>,
          .tipo = Tipo::Botao,
          .nome = "BitAjuda",
@@ -298,7 +298,7 @@ std::span<const Controle> TFrmConfig::Controles() {
          .ordemTab = 11,
          .itens = {u"Si&m"_s, u"Nã&o"_s},
          .lugaresItens = {{8, 16, 0, 0}, {58, 16, 0, 0}},
-         .parada = EmCadaItem},
+         .parada = NoEscolhido},
         {.membro = Membro<&F::LblDivisao>,
          .tipo = Tipo::Rotulo,
          .nome = "LblDivisao",

@@ -182,6 +182,8 @@ void TFrmConfig::CBSerialChange() {
 }
 
 void TFrmConfig::RdgLeituraClick() {
+    if (AtualizandoLeitura)
+        return;
     Modelo.DefinirFormaLeitura(RdgLeitura->checkedId() == 0 ? 'U' : 'B');
     Editado();
 }

@@ -134,8 +134,8 @@ void TFrmConfig::AtualizarRegistro() {
 
 // Brings every control into line with the model: start-up, open, new, undo
 // and every edit that redraws. Each control is written with its signals
-// blocked (the two guards besides), so no handler runs: the window only
-// shows, and the model alone decides. A control is written only where it
+// blocked, or for the radio groups under their guard, so no handler runs:
+// the window only shows, and the model alone decides. A control is written only where it
 // shows something else, so the name field keeps its cursor while typed in.
 void TFrmConfig::AlinharJanela() {
     const LayoutArquivo& l = Modelo.Layout();
@@ -149,13 +149,14 @@ void TFrmConfig::AlinharJanela() {
                                       ? l.PortaSerial - ConstantesCartao::PortaMinima
                                       : -1);
     }
-    {
-        const QSignalBlocker bloqueio(RdgLeitura);
-        if (l.FormaLeitura == 'B')
-            RdgLeitura->button(1)->setChecked(true);
-        else if (l.FormaLeitura == 'U')
-            RdgLeitura->button(0)->setChecked(true);
-    }
+    // The radio groups signal (their Tab stop follows the chosen item); the
+    // guards keep the handlers out.
+    AtualizandoLeitura = true;
+    if (l.FormaLeitura == 'B')
+        RdgLeitura->button(1)->setChecked(true);
+    else if (l.FormaLeitura == 'U')
+        RdgLeitura->button(0)->setChecked(true);
+    AtualizandoLeitura = false;
     EdtNumLinha->setText(QString::number(l.NumLinhas));
     {
         const QSignalBlocker bloqueio(SpeMaxGrupo);
@@ -186,10 +187,7 @@ void TFrmConfig::AlinharJanela() {
     EdtLinhaInicial->setText(QString::number(g.LinhaInicial));
 
     AtualizandoHabilitado = true;
-    {
-        const QSignalBlocker bloqueio(RdgHabilitado);
-        RdgHabilitado->button(g.Habilitado ? 0 : 1)->setChecked(true);
-    }
+    RdgHabilitado->button(g.Habilitado ? 0 : 1)->setChecked(true);
     AtualizandoHabilitado = false;
 
     // One check digit for the layout, shown greyed where the focused group

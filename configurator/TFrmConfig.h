@@ -186,6 +186,7 @@ private:
     // Guards: while the window writes these controls, their handlers do nothing.
     bool LinhaFinalAtiva = false;
     bool AtualizandoHabilitado = false;
+    bool AtualizandoLeitura = false;
     bool ModoMascara = false;
     bool PerguntandoAntesDeSair = false; // a second close request waits for the answer
     bool SairSemSalvar = false;          // answered No as the session ended

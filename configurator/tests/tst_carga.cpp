@@ -1,8 +1,9 @@
 // "Novo", "Abrir" and reopening the last file bring the controls into line
 // with the model with their signals blocked, so no handler runs on the way.
 // The final window is checked elsewhere; here a journal of the changes the
-// controls still signal (the plain texts: file name, line count; the spin
-// boxes, lists and radio groups must signal nothing) shows, at each change,
+// controls still signal (the plain texts: file name, line count; the radio
+// groups, whose handlers their guards keep out; the spin boxes and lists must
+// signal nothing) shows, at each change,
 // the line count of the card as last drawn and the unsaved-changes mark,
 // which is never set.
 
@@ -127,12 +128,16 @@ private slots:
             << Comando::Novo << 3 << QByteArray()
             << QStringList{QStringLiteral("EdtArquivo  | desenho 10 | marca não"),
                            QStringLiteral("EdtNumLinha 1 | desenho 10 | marca não")};
+        // The direction's radio group signals (its Tab stop follows the
+        // choice) and its handler does nothing.
         const QStringList carregarUm{QStringLiteral("EdtArquivo um.cfg | desenho 10 | marca não"),
+                                     QStringLiteral("RdgLeitura 1 | desenho 10 | marca não"),
                                      QStringLiteral("EdtNumLinha 5 | desenho 10 | marca não")};
         QTest::newRow("abrir, um grupo") << Comando::Abrir << 3 << CfgUm() << carregarUm;
         QTest::newRow("último arquivo, um grupo") << Comando::Ultimo << 3 << CfgUm() << carregarUm;
         const QStringList carregarTres{
             QStringLiteral("EdtArquivo outro.cfg | desenho 10 | marca não"),
+            QStringLiteral("RdgLeitura 1 | desenho 10 | marca não"),
             QStringLiteral("EdtNumLinha 12 | desenho 10 | marca não")};
         QTest::newRow("abrir, mesma contagem")
             << Comando::Abrir << 2 << CfgOutroTres() << carregarTres;

@@ -506,6 +506,32 @@ private slots:
         QCOMPARE(plataforma.Tipos(), QStringList{QStringLiteral("salvar")});
     }
 
+    // Tab into a radio group lands on its chosen item, where Space changes
+    // nothing; after a change from code (a file opened) too.
+    void tabNoItemEscolhido() {
+        JanelaDeTeste j;
+        QVERIFY(j.Ativar());
+        TFrmConfig& f = j.f;
+        f.BitAbrir->setFocus(Qt::TabFocusReason); // "Salvar..." is disabled: skipped
+        QTest::keyClick(f.windowHandle(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), f.RdgLeitura->button(1));
+        QTest::keyClick(f.windowHandle(), Qt::Key_Space);
+        QCOMPARE(A::FormaLeitura(f), 'B');
+        QTest::keyClick(f.windowHandle(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), f.CBSerial);
+
+        A::FormaLeitura(f) = 'U';
+        f.AtualizarRegistro();
+        f.BitAbrir->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(f.windowHandle(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), f.RdgLeitura->button(0));
+
+        Operador::ClicarRadio(f.RdgHabilitado->button(1));
+        f.EdtNome->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(f.windowHandle(), Qt::Key_Tab); // the check digit is disabled
+        QCOMPARE(QApplication::focusWidget(), f.RdgHabilitado->button(1));
+    }
+
     // The card picture is a Tab stop the operator sees: its frame shows the focus.
     void cartaoMostraOFoco() {
         JanelaDeTeste j;

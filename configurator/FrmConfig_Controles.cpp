@@ -171,7 +171,7 @@ std::span<const Controle> TFrmConfig::Controles() {
          .nome = "GrbSerial",
          .pai = "GrbCartao",
          .lugar = {8, 16, 105, 105},
-         .texto = u"Porta serial:"_s},
+         .texto = u"&Porta serial:"_s},
         {.membro = Membro<&F::GrbFormato>,
          .tipo = Tipo::Caixa,
          .nome = "GrbFormato",
@@ -192,7 +192,7 @@ std::span<const Controle> TFrmConfig::Controles() {
          .nome = "LblNumGrupo",
          .pai = "GrbFormato",
          .lugar = {8, 26, 0, 0},
-         .texto = u"Número de grupos do cartão............ "_s,
+         .texto = u"Número de &grupos do cartão............ "_s,
          .limite = 220},
         {.membro = Membro<&F::SpeMaxGrupo>,
          .tipo = Tipo::Numero,
@@ -266,7 +266,7 @@ std::span<const Controle> TFrmConfig::Controles() {
          .nome = "LblNome",
          .pai = "GrbGrupo",
          .lugar = {6, 58, 0, 0},
-         .texto = u"Nome do grupo"_s},
+         .texto = u"Nom&e do grupo"_s},
         {.membro = Membro<&F::EdtNome>,
          .tipo = Tipo::Texto,
          .nome = "EdtNome",
@@ -279,7 +279,12 @@ std::span<const Controle> TFrmConfig::Controles() {
          .nome = "LblDigito",
          .pai = "GrbGrupo",
          .lugar = {190, 84, 0, 0},
-         .texto = u"Dígito verificador"_s},
+         .texto = u"Dígito verificador"_s,
+         .dica = u"Verificação do número de inscrição, uma para o cartão inteiro:\n"
+                 u"Não usar: sem dígito verificador;\n"
+                 u"10 - simp: dígito verificador de módulo 10, simples;\n"
+                 u"11 - A, 11 - B, 11 - C: dígito verificador de módulo 11, "
+                 u"nas variantes A, B e C da leitora."_s},
         // Its hint is deliberately not shown.
         {.membro = Membro<&F::Cobdigito>,
          .tipo = Tipo::Lista,
@@ -304,7 +309,7 @@ std::span<const Controle> TFrmConfig::Controles() {
          .nome = "LblDivisao",
          .pai = "GrbGrupo",
          .lugar = {6, 114, 0, 0},
-         .texto = u"Tipo do grupo"_s},
+         .texto = u"T&ipo do grupo"_s},
         {.membro = Membro<&F::CobDivisao>,
          .tipo = Tipo::Lista,
          .nome = "CobDivisao",

@@ -18,6 +18,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
@@ -83,6 +84,11 @@ void TFrmConfig::conectarEventos() {
     connect(EdtNome, &QLineEdit::textEdited, this, [this] { EdtNomeChange(); });
     EdtNome->installEventFilter(this);
     conectarDesfazer();
+    // The labels' accelerators reach their controls ("Porta serial" is its
+    // box's title: the box hands the focus to its list).
+    LblNumGrupo->setBuddy(SpeMaxGrupo);
+    LblNome->setBuddy(EdtNome);
+    LblDivisao->setBuddy(CobDivisao);
 
     connect(BitNovo, &QPushButton::clicked, this, [this] { BitNovoClick(); });
     connect(BitAbrir, &QPushButton::clicked, this, [this] { BitAbrirClick(); });

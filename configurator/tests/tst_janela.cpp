@@ -506,6 +506,55 @@ private slots:
         QCOMPARE(plataforma.Tipos(), QStringList{QStringLiteral("salvar")});
     }
 
+    // The labels' accelerators take the focus to their controls.
+    void aceleradoresDosRotulos_data() {
+        QTest::addColumn<int>("tecla");
+        QTest::addColumn<QString>("controle");
+        QTest::newRow("Alt+P, porta serial") << int(Qt::Key_P) << "CBSerial";
+        QTest::newRow("Alt+G, numero de grupos") << int(Qt::Key_G) << "SpeMaxGrupo";
+        QTest::newRow("Alt+E, nome do grupo") << int(Qt::Key_E) << "EdtNome";
+        QTest::newRow("Alt+I, tipo do grupo") << int(Qt::Key_I) << "CobDivisao";
+    }
+    void aceleradoresDosRotulos() {
+        QFETCH(int, tecla);
+        QFETCH(QString, controle);
+        JanelaDeTeste j;
+        QVERIFY(j.Ativar());
+        TFrmConfig& f = j.f;
+        f.BitAbrir->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(f.windowHandle(), Qt::Key(tecla), Qt::AltModifier);
+        QWidget* foco = QApplication::focusWidget();
+        QVERIFY(foco);
+        // A spin box's focus is its own; its text field is a part of it.
+        while (foco && foco->objectName() != controle && foco->parentWidget() &&
+               foco->objectName().isEmpty())
+            foco = foco->parentWidget();
+        QCOMPARE(foco->objectName(), controle);
+        QVERIFY(!f.BitSalvar->isEnabled()); // nothing else happened
+    }
+
+    // The check digit is one for the layout: the greyed list shows it too,
+    // and after "Novo" the new card's "Não usar".
+    void digitoCinzaMostraOGuardado() {
+        JanelaDeTeste j;
+        QVERIFY(j.Ativar());
+        TFrmConfig& f = j.f;
+        A::DigitoVerificador(f) = 3;
+        A::Grupos(f)[1].Tipo = 8;
+        f.AtualizarRegistro();
+        Operador::ClicarLista(f.CobDivisao, 3); // a group that takes no check digit
+        QVERIFY(!f.Cobdigito->isEnabled());
+        QCOMPARE(f.Cobdigito->currentText(), QStringLiteral("11 - B"));
+        j.plataforma.respostas << Plataforma::Resposta::Nao;
+        Operador::Clicar(f.BitNovo);
+        QCOMPARE(A::DigitoVerificador(f), 0);
+        QVERIFY(!f.Cobdigito->isEnabled());
+        QCOMPARE(f.Cobdigito->currentText(), QStringLiteral("Não usar"));
+        // What the kinds mean is in the label's hint.
+        for (const QString& tipo : TextosQuadrel::DigitosVerificadores)
+            QVERIFY2(f.LblDigito->toolTip().contains(tipo), qPrintable(tipo));
+    }
+
     // Tab into a radio group lands on its chosen item, where Space changes
     // nothing; after a change from code (a file opened) too.
     void tabNoItemEscolhido() {

@@ -543,6 +543,37 @@ INSTANTIATE_TEST_SUITE_P(
              {}}),
     NomeDoCaso::PeloNome());
 
+// The picture's rules on a group whose lines lie partly or wholly outside the
+// card (only a foreign file holds one): the label column is masked on the
+// card's lines of the group alone, and no write aims outside lines 1 to 90.
+struct CasoFora {
+    const char* nome;
+    int F, L;
+};
+
+class ForaDoCartao : public ::testing::TestWithParam<CasoFora> {};
+
+TEST_P(ForaDoCartao, SoAsLinhasDoCartao) {
+    const CasoFora& caso = GetParam();
+    EdicaoCartao e;
+    LayoutArquivo l = e.Layout();
+    l.Grupos[1] = TGrupo{"", caso.F, caso.L, 3, true};
+    e.Carregar(l);
+    for (int r = 1; r <= ConstantesCartao::MaxLinhas; ++r) {
+        const bool noGrupo = caso.L >= caso.F && r >= caso.F && r <= caso.L;
+        ASSERT_EQ(e.Layout().Mascara.Celula(r, 1), noGrupo ? '1' : '0') << "linha " << r;
+    }
+    EXPECT_EQ(e.Layout().Mascara[TamanhoMascara], '0');
+    EXPECT_EQ(e.Layout().Mascara.LinhasForaDoCartao(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Linhas, ForaDoCartao,
+                         ::testing::Values(CasoFora{"L antes de F", 8, 5},
+                                           CasoFora{"passa da linha 90", 88, 95},
+                                           CasoFora{"antes da linha 1", -3, 2},
+                                           CasoFora{"extremos", -2147483647, 2147483647}),
+                         NomeDoCaso::PeloNome());
+
 TEST(EdicaoHistorico, GuardaOsUltimosPassos) {
     EdicaoCartao e;
     e.DefinirNumGrupos(1);

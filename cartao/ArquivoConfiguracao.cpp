@@ -115,6 +115,35 @@ void validarGrupos(const LayoutArquivo& l, int linhaGrupos) {
     }
 }
 
+// A file saved by a Windows editor as UTF-8 starts with a byte-order mark.
+constexpr std::string_view MarcaUtf8 = "\xEF\xBB\xBF";
+
+// Whether the bytes are well-formed UTF-8 (no overlong forms, no surrogates).
+bool utf8Valido(std::string_view s) {
+    for (std::size_t i = 0; i < s.size();) {
+        const auto b = static_cast<unsigned char>(s[i]);
+        const std::size_t n = b < 0x80                 ? 1
+                              : b >= 0xC2 && b <= 0xDF ? 2
+                              : b >= 0xE0 && b <= 0xEF ? 3
+                              : b >= 0xF0 && b <= 0xF4 ? 4
+                                                       : 0;
+        if (n == 0 || i + n > s.size())
+            return false;
+        std::uint32_t cp = n == 1 ? b : b & (0x7Fu >> n);
+        for (std::size_t k = 1; k < n; ++k) {
+            const auto c = static_cast<unsigned char>(s[i + k]);
+            if ((c & 0xC0) != 0x80)
+                return false;
+            cp = (cp << 6) | (c & 0x3Fu);
+        }
+        if ((n == 3 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) ||
+            (n == 4 && (cp < 0x10000 || cp > 0x10FFFF)))
+            return false;
+        i += n;
+    }
+    return true;
+}
+
 void acrescentarLinha(std::string& saida, std::string_view valor) {
     saida += valor;
     saida += "\r\n";
@@ -142,6 +171,11 @@ std::optional<std::int32_t> LerInteiro(std::string_view linha) {
 
 ResultadoLeitura LerConfiguracao(std::string_view bytes) {
     LayoutArquivo l;
+    // With the mark, the names are UTF-8 (a name that is not is taken as
+    // Windows-1252 still); a save writes the file back in Windows-1252.
+    const bool utf8 = bytes.starts_with(MarcaUtf8);
+    if (utf8)
+        bytes.remove_prefix(MarcaUtf8.size());
     Linhas linhas(bytes);
     try {
         l.PortaSerial = inteiro(linhas, {true, "porta serial"});
@@ -158,7 +192,8 @@ ResultadoLeitura LerConfiguracao(std::string_view bytes) {
                                ") deve estar entre 1 e " + std::to_string(MaxGrupos)};
         for (int k = 1; k <= l.NumGrupos; ++k) {
             TGrupo& g = l.Grupos[k];
-            g.Nome = Cp1252::ParaUtf8(texto(linhas, doGrupo(false, "nome", k)));
+            const std::string_view nome = texto(linhas, doGrupo(false, "nome", k));
+            g.Nome = utf8 && utf8Valido(nome) ? std::string(nome) : Cp1252::ParaUtf8(nome);
             g.LinhaInicial = inteiro(linhas, doGrupo(true, "linha inicial", k));
             g.LinhaFinal = inteiro(linhas, doGrupo(true, "linha final", k));
             g.Tipo = inteiro(linhas, doGrupo(false, "tipo", k));

@@ -43,7 +43,9 @@ struct ResultadoLeitura {
 // overlap, ending at line 90 at the latest. The card's line count is taken
 // from the last group. Other out-of-range values (type, check digit, port,
 // direction, mask characters) are kept as they are so that they are written
-// back unchanged. Missing trailing mask lines read as '0'.
+// back unchanged. Missing trailing mask lines read as '0'. A file that starts
+// with UTF-8's byte-order mark (a Windows editor's "UTF-8") is read with
+// UTF-8 names.
 ResultadoLeitura LerConfiguracao(std::string_view bytes);
 
 // Why a file was refused, for the operator, in UTF-8: "Linha N: motivo.",

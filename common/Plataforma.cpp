@@ -30,7 +30,7 @@ protected:
 class PlataformaQt final : public Plataforma {
 public:
     Resposta Pergunta(QWidget* pai, const QString& titulo, const QString& texto) override {
-        CaixaPergunta caixa(QMessageBox::NoIcon, titulo, texto, QMessageBox::NoButton, pai);
+        CaixaPergunta caixa(QMessageBox::Question, titulo, texto, QMessageBox::NoButton, pai);
         QPushButton* sim = caixa.addButton(QStringLiteral("&Sim"), QMessageBox::YesRole);
         QPushButton* nao = caixa.addButton(QStringLiteral("&Não"), QMessageBox::NoRole);
         caixa.setDefaultButton(sim);
@@ -77,6 +77,9 @@ public:
 private:
     static QString executar(QWidget* pai, const DialogoArquivo& d, QFileDialog::AcceptMode modo) {
         QFileDialog dialogo(pai, d.titulo, d.diretorioInicial, d.filtro);
+        // Qt's own dialog, which speaks the program's language whatever the
+        // desktop's dialogs would.
+        dialogo.setOption(QFileDialog::DontUseNativeDialog);
         dialogo.setAcceptMode(modo);
         // The open dialog also returns a name that does not exist: the command reports it.
         dialogo.setFileMode(QFileDialog::AnyFile);

@@ -16,19 +16,19 @@
 #include "Plataforma.h"
 #include "TFrmConfig.h"
 #include "TextosQuadrel.h"
+#include "TiposGrupo.h"
 
-#include <QButtonGroup>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSaveFile>
-#include <QSignalBlocker>
-#include <QSpinBox>
+#include <QShortcut>
 
-using TextosQuadrel::TituloErro;
 using TextosQuadrel::TituloJanela;
+using TextosQuadrel::TituloPrograma;
 
 namespace {
 
@@ -104,86 +104,29 @@ std::optional<QString> gravar(const QString& caminho, const QByteArray& bytes) {
     return std::nullopt;
 }
 
-} // namespace
-
-LayoutArquivo TFrmConfig::LayoutAtual() const {
-    LayoutArquivo l;
-    l.PortaSerial = PortaSerial;
-    l.FormaLeitura = FormaLeitura;
-    l.NumLinhas = NumLinhas;
-    l.NumGrupos = NumGrupos;
-    l.DigitoVerificador = DigitoVerificador;
-    l.Grupos = Grupos;
-    l.Mascara = Mascara;
-    return l;
-}
-
-void TFrmConfig::AplicarLayout(const LayoutArquivo& l) {
-    PortaSerial = l.PortaSerial;
-    FormaLeitura = l.FormaLeitura;
-    NumLinhas = l.NumLinhas;
-    NumGrupos = l.NumGrupos;
-    DigitoVerificador = l.DigitoVerificador;
-    // Entries past the count are not part of the layout and stay as they were.
-    for (int k = 1; k <= NumGrupos; ++k)
-        Grupos[k] = l.Grupos[k];
-    Mascara = l.Mascara;
-}
-
-void TFrmConfig::AjustarSpeNumGrupo() {
-    const QSignalBlocker bloqueio(SpeNumGrupo);
-    SpeNumGrupo->setMaximum(NumGrupos);
-    SpeNumGrupo->setEnabled(NumGrupos > 1);
-}
-
-// Brings the controls into line with the layout just put into the model. The
-// writes go through the controls, so their handlers run as for the operator,
-// in this order (a file: Arquivo, UltimoArquivo; the default card: CartaoPadrao):
-//
-//   1. CBSerial selects PortaSerial - 1 (a file only): no handler, a list
-//      selected from code.
-//   2. RdgLeitura selects FormaLeitura (a file only): RdgLeituraClick when the
-//      direction shown changes; it stores the same letter and sets the mark,
-//      which step 7 clears.
-//   3. EdtNumLinha shows NumLinhas: no handler. A file writes it here; the
-//      default card after step 4, so that a focus moved by step 4 is first
-//      drawn with the old line count.
-//   4. SpeMaxGrupo shows NumGrupos: SpeMaxGrupoChange when the count shown
-//      changes. NumGrupos already holds the count, so it adds and removes no
-//      group: it moves the focus to the last group if it lay beyond it
-//      (SpeNumGrupoChange, nested) and ends with SpeNumGrupoChange.
-//   5. SpeNumGrupo shows 1: SpeNumGrupoChange when the focus moves (never for
-//      the default card, which step 4 left on its only group).
-//   6. The last file only: SpeNumGrupoChange, called directly.
-//   7. SpeNumGrupo's maximum and enabled state (no handler: blocked); the
-//      unsaved-changes mark cleared.
-//   8. AtualizarRegistro: group 1 shown, the card redrawn.
-//
-// The default card keeps the reader's settings. At start-up the controls
-// still show one group on line 1, so steps 3 to 6 run nothing there.
-void TFrmConfig::AlinharJanela(Carga carga) {
-    const bool deArquivo = carga != Carga::CartaoPadrao;
-    if (deArquivo) {
-        CBSerial->setCurrentIndex(PortaSerial >= ConstantesCartao::PortaMinima &&
-                                          PortaSerial <= ConstantesCartao::PortaMaxima
-                                      ? PortaSerial - ConstantesCartao::PortaMinima
-                                      : -1);
-        if (FormaLeitura == 'B')
-            RdgLeitura->button(1)->setChecked(true);
-        else if (FormaLeitura == 'U')
-            RdgLeitura->button(0)->setChecked(true);
-        EdtNumLinha->setText(QString::number(NumLinhas));
+// What a file holds that no edit would give, in the words of "lercartoes
+// verificar": a port outside COM 1 to COM 9, a type outside the table. The
+// layout still opens, and a save writes those values back unchanged.
+QStringList duvidas(const LayoutArquivo& l) {
+    QStringList d;
+    if (l.PortaSerial < ConstantesCartao::PortaMinima ||
+        l.PortaSerial > ConstantesCartao::PortaMaxima)
+        d << QStringLiteral("a porta serial (%1) está fora de %2 a %3")
+                 .arg(l.PortaSerial)
+                 .arg(ConstantesCartao::PortaMinima)
+                 .arg(ConstantesCartao::PortaMaxima);
+    for (int k = 1; k <= l.NumGrupos && k <= MaxGrupos; ++k) {
+        const std::int32_t tipo = l.Grupos[static_cast<std::size_t>(k)].Tipo;
+        if (!TiposGrupo::Buscar(tipo))
+            d << QStringLiteral("o grupo %1 é do tipo %2, que não existe (0 a %3)")
+                     .arg(k)
+                     .arg(tipo)
+                     .arg(MaxTipo);
     }
-    SpeMaxGrupo->setValue(NumGrupos);
-    if (!deArquivo)
-        EdtNumLinha->setText(QString::number(NumLinhas));
-    SpeNumGrupo->setValue(1);
-    if (carga == Carga::UltimoArquivo)
-        SpeNumGrupoChange();
-    AjustarSpeNumGrupo();
-    DefinirMarca(false);
-    AtualizarRegistro();
+    return d;
 }
+
+} // namespace
 
 void TFrmConfig::AbrirUltimoArquivo() {
     std::optional<LayoutArquivo> layout;
@@ -193,17 +136,18 @@ void TFrmConfig::AbrirUltimoArquivo() {
         DefinirArquivoAtual(caminho);
         layout = CargaArquivo::LerLayout(caminho).leitura.layout;
     }
-    if (layout)
-        AplicarLayout(*layout);
-    else
+    if (layout) {
+        Modelo.Carregar(*layout);
+        AtualizarRegistro();
+    } else {
         MontarCartaoPrimeiraVez(); // silently: the default card, the record kept as it is
-    AlinharJanela(Carga::UltimoArquivo);
+    }
 }
 
 bool TFrmConfig::PodeSubstituirLayout() {
-    if (!BitSalvar->isEnabled())
+    if (!Modelo.Alterado())
         return true;
-    switch (Plataforma::Atual().Pergunta(this, TituloErro, PerguntaSalvar)) {
+    switch (Plataforma::Atual().Pergunta(this, TituloPrograma, PerguntaSalvar)) {
     case Plataforma::Resposta::Nao:
         return true;
     case Plataforma::Resposta::Sim:
@@ -217,17 +161,24 @@ bool TFrmConfig::PodeSubstituirLayout() {
 void TFrmConfig::BitAbrirClick() {
     if (!PodeSubstituirLayout())
         return;
+    // The dialog starts in the current file's folder, where its neighbours are.
     const QString caminho = Plataforma::Atual().AbrirArquivo(
-        this,
-        dialogoConfiguracao(QStringLiteral("Abrir Arquivo de Configuração"), PastaDosDialogos()));
+        this, dialogoConfiguracao(QStringLiteral("Abrir Arquivo de Configuração"),
+                                  ArquivoAtual.isEmpty() ? PastaDosDialogos()
+                                                         : QFileInfo(ArquivoAtual).absolutePath()));
     if (!caminho.isEmpty()) {
         const CargaArquivo::Layout carga = CargaArquivo::LerLayout(caminho);
         const ResultadoLeitura& lido = carga.leitura;
         if (lido.layout) {
             DefinirArquivoAtual(caminho);
-            AplicarLayout(*lido.layout);
+            Modelo.Carregar(*lido.layout);
             GravarRegistro(caminho);
-            AlinharJanela(Carga::Arquivo);
+            AtualizarRegistro();
+            if (const QStringList d = duvidas(*lido.layout); !d.isEmpty())
+                Plataforma::Atual().Mensagem(
+                    this, TituloPrograma,
+                    QStringLiteral("O arquivo \"%1\" foi aberto, mas:\n- %2.")
+                        .arg(QFileInfo(caminho).fileName(), d.join(QStringLiteral(";\n- "))));
             return;
         }
         const Conteudo arquivo = conteudo(carga.arquivo);
@@ -242,7 +193,6 @@ void TFrmConfig::BitAbrirClick() {
     // Nothing opened (dialog cancelled, file refused): the layout on screen is
     // still the edited one, so the mark stays and it can still be saved; it is
     // only shown again.
-    AjustarSpeNumGrupo();
     AtualizarRegistro();
 }
 
@@ -264,8 +214,10 @@ QString TFrmConfig::EscolherArquivoSalvar() {
         QString caminho = Plataforma::Atual().SalvarArquivo(this, d);
         if (caminho.isEmpty())
             return {};
-        if (!QFileInfo(caminho).fileName().contains(QLatin1Char('.')))
-            caminho += QLatin1Char('.') + d.sufixoPadrao; // a dialog that did not append it
+        // "prova.final" or "Simulado turma 3.A" is still a layout: it gets
+        // ".cfg", which the open dialog's filter shows.
+        if (!caminho.endsWith(QStringLiteral(".cfg"), Qt::CaseInsensitive))
+            caminho += QLatin1Char('.') + d.sufixoPadrao;
         const QFileInfo destino(caminho);
         if (!destino.exists())
             return caminho;
@@ -288,7 +240,19 @@ TFrmConfig::ResultadoSalvar TFrmConfig::BitSalvarClick() {
     const QString caminho = EscolherArquivoSalvar();
     if (caminho.isEmpty())
         return ResultadoSalvar::Cancelado;
-    const std::string bytes = EscreverConfiguracao(LayoutAtual());
+    return SalvarEm(caminho);
+}
+
+// Ctrl+S: the current file again, without the dialog; the dialog when the
+// layout has no file yet.
+TFrmConfig::ResultadoSalvar TFrmConfig::SalvarNoArquivoAtual() {
+    if (ArquivoAtual.isEmpty())
+        return BitSalvarClick();
+    return SalvarEm(ArquivoAtual);
+}
+
+TFrmConfig::ResultadoSalvar TFrmConfig::SalvarEm(const QString& caminho) {
+    const std::string bytes = EscreverConfiguracao(Modelo.Layout());
     if (const auto erro = gravar(caminho, QByteArray::fromStdString(bytes))) {
         Plataforma::Atual().Erro(this, QStringLiteral("Quadrel"),
                                  QStringLiteral("Não foi possível salvar o arquivo \"%1\".\n%2")
@@ -306,6 +270,9 @@ void TFrmConfig::DefinirArquivoAtual(const QString& caminho) {
     ArquivoAtual = caminho;
     const QString nome = QFileInfo(caminho).fileName();
     EdtArquivo->setText(nome);
+    EdtArquivo->setToolTip(caminho.isEmpty()
+                               ? QStringLiteral("Arquivo atual")
+                               : QDir::toNativeSeparators(QFileInfo(caminho).absoluteFilePath()));
     setWindowFilePath(caminho);
     // "[*]" shows the unsaved-changes mark (setWindowModified) in the title;
     // doubled, it is a name's own "[*]".
@@ -335,13 +302,19 @@ void TFrmConfig::GravarRegistro(const QString& caminho) {
                 .arg(QFileInfo(registro).absoluteFilePath(), *erro));
 }
 
+void TFrmConfig::conectarAtalhos() {
+    const auto atalho = [this](QKeySequence::StandardKey tecla, auto comando) {
+        connect(new QShortcut(QKeySequence(tecla), this), &QShortcut::activated, this, comando);
+    };
+    atalho(QKeySequence::New, [this] { BitNovoClick(); });
+    atalho(QKeySequence::Open, [this] { BitAbrirClick(); });
+    atalho(QKeySequence::Save, [this] { SalvarNoArquivoAtual(); });
+}
+
 void TFrmConfig::BitNovoClick() {
     if (!PodeSubstituirLayout())
         return;
-    LayoutArquivo novo = CartaoPadrao(LayoutAtual()); // the port and direction stay
-    novo.Mascara.Preencher('0');
-    AplicarLayout(novo);
-    SpeNumGrupo->setEnabled(false);
+    Modelo.Novo(); // the port and direction stay
     DefinirArquivoAtual(QString());
-    AlinharJanela(Carga::CartaoPadrao);
+    AtualizarRegistro();
 }

@@ -1,5 +1,7 @@
 // The card picture: background, card area, line numbers and marks, then each
-// group drawn by the renderer of its type.
+// group drawn by the renderer of its type. The picture shows the model: the
+// mask rules every redraw applies (the label and spare columns masked, the
+// lines past the card's end read) are the model's, and the renderers only draw.
 
 #include "Cores.h"
 #include "ImagemCartao.h"
@@ -24,13 +26,14 @@ constexpr int UltimaLinhaVisivel = (AlturaImagem - 2) / 9;
 void TFrmConfig::Canvas() {
     BitMascara->setText(TextosQuadrel::CaptionMascaraDesligado);
     ModoMascara = false;
+    Modelo.Redesenhar();
+    const LayoutArquivo& l = Modelo.Layout();
 
     QImage& imagem = ImgCartao->Superficie();
     Tela tela(imagem);
     tela.Preencher({0, 0, imagem.width(), imagem.height()}, Cores::clBtnFace);
 
-    const int N = EdtNumLinha->text().toInt();
-    NumLinhas = N;
+    const int N = l.NumLinhas;
     tela.Preencher(RetanguloAreaCartao(N), Cores::clWhite);
     tela.Moldurar(RetanguloAreaCartao(N), Cores::clBlack);
     for (int r = 1; r <= std::min(N, UltimaLinhaVisivel); ++r) {
@@ -39,8 +42,8 @@ void TFrmConfig::Canvas() {
         tela.Preencher(RetanguloMarca(r), Cores::clBlack);
     }
 
-    for (int k = 1; k <= std::clamp(NumGrupos, 0, MaxGrupos); ++k) {
-        const TGrupo& g = Grupos[k];
+    for (int k = 1; k <= std::clamp(l.NumGrupos, 0, MaxGrupos); ++k) {
+        const TGrupo& g = l.Grupos[static_cast<std::size_t>(k)];
         const TiposGrupo::Tipo* tipo = TiposGrupo::Buscar(g.Tipo);
         if (!tipo)
             continue; // an unknown type draws nothing
@@ -104,6 +107,7 @@ void TFrmConfig::DesenharGrupo(int F, int L, std::string_view colunas) {
     if (L < F)
         return;
     Tela tela(ImgCartao->Superficie());
+    const TMascara& mascara = Modelo.Layout().Mascara;
     const std::int64_t linhasGrupo = std::int64_t{L} - F + 1;
     // Lines outside the card (only from a damaged file) are skipped.
     const int primeira = std::max(F, 1);
@@ -113,15 +117,14 @@ void TFrmConfig::DesenharGrupo(int F, int L, std::string_view colunas) {
         for (int c = 1; c <= Colunas; ++c) {
             const char papel = colunas[static_cast<std::size_t>(c - 1)];
             const Retangulo celula = RetanguloCelula(r, c);
-            if (papel == TiposGrupo::Forcada) {
-                Mascara.Celula(r, c) = '1';
-            } else if (papel == TiposGrupo::Rotulo) {
+            if (papel == TiposGrupo::Forcada)
+                continue; // masked and never drawn
+            if (papel == TiposGrupo::Rotulo) {
                 const std::int64_t rotulo = (std::int64_t{r} - F + 1) + divisao * linhasGrupo;
                 tela.CaixaTexto(celula, celula.esquerda, celula.topo, std::to_string(rotulo),
                                 FontePequena::Tamanho::Pontos5, Cores::clWhite, Cores::clRed);
-                Mascara.Celula(r, c) = '1';
                 ++divisao;
-            } else if (Mascara.Celula(r, c) == '0') {
+            } else if (mascara.Celula(r, c) == '0') {
                 if (papel != TiposGrupo::SemTexto)
                     tela.CaixaTexto(celula, celula.esquerda + 4, celula.topo,
                                     std::string_view(&papel, 1), FontePequena::Tamanho::Pontos5,

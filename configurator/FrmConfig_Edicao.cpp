@@ -1,10 +1,12 @@
-// The editing panel: one handler per control. Each keeps the groups
-// contiguous within the card's 90 lines, sets the unsaved-changes mark and,
-// where lines, type or enabled flag change, shows the group and redraws.
+// The editing panel: one handler per control. Each hands the operator's
+// action to the model (EdicaoCartao), which keeps the groups contiguous
+// within the card's 90 lines, resets the masks and keeps the history for
+// undo; the handler then shows the model: the mark, and where lines, type or
+// enabled flag change, the whole panel and the picture.
 //
-// Qt raises some events where the original form raised none (a spin box range
-// that clamps the value) and vice versa; the wiring below makes every write
-// from code run exactly the handlers the editing rules expect.
+// The window writes its controls only through AlinharJanela, with their
+// signals blocked, so no write from code runs a handler; the wiring below
+// runs them for the operator's own actions only.
 
 #include "Cp1252.h"
 #include "EscolhaDaLista.h"
@@ -14,8 +16,12 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QValidator>
@@ -23,13 +29,6 @@
 #include <algorithm>
 
 namespace {
-// Changes a spin box's upper bound without running its change handler, even
-// when the bound clamps the value shown.
-void definirMaximo(QSpinBox* spin, int maximo) {
-    const QSignalBlocker bloqueio(spin);
-    spin->setMaximum(maximo);
-}
-
 // A name is one line of the configuration file, in Windows-1252: a line break
 // that reaches the name field (pasted, or read from a file) becomes a blank at
 // once, and a character the code page cannot hold is refused as it is typed or
@@ -47,6 +46,15 @@ public:
         return cabe ? Acceptable : Invalid;
     }
 };
+
+const QKeySequence TeclaDesfazer(Qt::CTRL | Qt::Key_Z);
+const QList<QKeySequence> TeclasRefazer = {QKeySequence(Qt::CTRL | Qt::Key_Y),
+                                           QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)};
+
+bool ehDesfazerOuRefazer(const QKeyEvent& tecla) {
+    const QKeySequence sequencia(tecla.keyCombination());
+    return sequencia == TeclaDesfazer || TeclasRefazer.contains(sequencia);
+}
 } // namespace
 
 void TFrmConfig::conectarEventos() {
@@ -69,7 +77,10 @@ void TFrmConfig::conectarEventos() {
             RdgLeituraClick();
     });
     EdtNome->setValidator(new NomeNumaLinha(EdtNome));
+    // The name is part of the layout from the first key typed.
+    connect(EdtNome, &QLineEdit::textEdited, this, [this] { EdtNomeChange(); });
     EdtNome->installEventFilter(this);
+    conectarDesfazer();
 
     connect(BitNovo, &QPushButton::clicked, this, [this] { BitNovoClick(); });
     connect(BitAbrir, &QPushButton::clicked, this, [this] { BitAbrirClick(); });
@@ -78,136 +89,115 @@ void TFrmConfig::conectarEventos() {
     connect(BitAjuda, &QPushButton::clicked, this, [this] { BitAjudaClick(); });
     connect(BitFechar, &QPushButton::clicked, this, [this] { BitFecharClick(); });
     connect(ImgCartao, &ImagemCartao::Pressionado, this, &TFrmConfig::ImgCartaoMouseDown);
+    conectarAtalhos();
 }
 
 bool TFrmConfig::eventFilter(QObject* objeto, QEvent* evento) {
-    // Leaving the name field stores the name; switching windows or opening a
-    // popup is not leaving it.
+    // Leaving the name field ends its step of undo; switching windows or
+    // opening a popup is not leaving it.
     if (objeto == EdtNome && evento->type() == QEvent::FocusOut) {
         const auto razao = static_cast<QFocusEvent*>(evento)->reason();
         if (razao != Qt::ActiveWindowFocusReason && razao != Qt::PopupFocusReason)
             EdtNomeExit();
     }
+    // The text fields' own undo would take the window's keys and undo only
+    // their text: the keys go to the window's undo instead.
+    if (evento->type() == QEvent::ShortcutOverride &&
+        (objeto == EdtNome || (Cobdigito->isEditable() && objeto == Cobdigito->lineEdit())) &&
+        ehDesfazerOuRefazer(*static_cast<QKeyEvent*>(evento))) {
+        evento->ignore();
+        return true;
+    }
     return QWidget::eventFilter(objeto, evento);
 }
 
-int TFrmConfig::GrupoEmFoco() const {
-    return SpeNumGrupo->value();
+void TFrmConfig::conectarDesfazer() {
+    connect(new QShortcut(TeclaDesfazer, this), &QShortcut::activated, this,
+            [this] { Desfazer(); });
+    for (const QKeySequence& tecla : TeclasRefazer)
+        connect(new QShortcut(tecla, this), &QShortcut::activated, this, [this] { Refazer(); });
+    if (QLineEdit* texto = Cobdigito->lineEdit()) // when the list takes typing
+        texto->installEventFilter(this);
+}
+
+void TFrmConfig::Editado() {
+    SairSemSalvar = false; // a new edit: the next close asks again
+    MostrarMarca();
 }
 
 void TFrmConfig::SpeMaxGrupoChange() {
-    const int antigo = NumGrupos;
-    const int m = SpeMaxGrupo->value();
-    DefinirMarca(true);
-    if (m > antigo) {
-        if (Grupos[antigo].LinhaFinal >= ConstantesCartao::MaxLinhas) {
-            // No line left for another group: show the count again (which runs
-            // this handler once more, nested, with nothing to add or remove).
-            SpeMaxGrupo->setValue(NumGrupos);
-        } else {
-            definirMaximo(SpeNumGrupo, m);
-            for (int k = antigo + 1; k <= m; ++k) {
-                // Only a change of several steps at once (never the operator's)
-                // could run out of lines; the surplus is refused.
-                if (Grupos[k - 1].LinhaFinal >= ConstantesCartao::MaxLinhas) {
-                    definirMaximo(SpeNumGrupo, NumGrupos);
-                    const QSignalBlocker bloqueio(SpeMaxGrupo);
-                    SpeMaxGrupo->setValue(NumGrupos);
-                    break;
-                }
-                NumGrupos = k;
-                EdtNumLinha->setText(QString::number(EdtNumLinha->text().toInt() + 1));
-                const std::int32_t linha = Grupos[k - 1].LinhaFinal + 1;
-                Grupos[k] = TGrupo{std::string(), linha, linha, Grupos[k - 1].Tipo, true};
-                SpeNumGrupo->setEnabled(true);
-            }
-        }
-    } else {
-        const int f = GrupoEmFoco();
-        definirMaximo(SpeNumGrupo, m);
-        if (f > m)
-            SpeNumGrupoChange(); // the focus moved to the new last group
-        for (int k = antigo; k > m; --k) {
-            NumGrupos = m;
-            Grupos[k] = TGrupo{std::string(), 0, 0, 0, true};
-        }
-        if (m == 1 && antigo > 1)
-            SpeNumGrupo->setEnabled(false);
-        EdtNumLinha->setText(QString::number(Grupos[NumGrupos].LinhaFinal));
-    }
-    SpeNumGrupoChange();
+    // A refused group shows the count again.
+    Modelo.DefinirNumGrupos(SpeMaxGrupo->value());
+    Editado();
+    AtualizarRegistro();
 }
 
 void TFrmConfig::SpeNumGrupoChange() {
-    definirMaximo(SpeLinhaFinal, GrupoEmFoco() - NumGrupos + ConstantesCartao::MaxLinhas);
+    Modelo.FocarGrupo(SpeNumGrupo->value());
     AtualizarRegistro();
 }
 
 void TFrmConfig::SpeLinhaFinalChange() {
     if (!LinhaFinalAtiva)
         return;
-    DefinirMarca(true);
-    const int f = GrupoEmFoco();
-    const int v = SpeLinhaFinal->value();
-    Grupos[f].LinhaFinal = std::max(v, Grupos[f].LinhaInicial);
-    // A shorter group hands its lines to the next one; a longer one takes them,
-    // pushing one-line groups down.
-    for (int i = f; i < NumGrupos; ++i) {
-        Grupos[i + 1].LinhaInicial = Grupos[i].LinhaFinal + 1;
-        if (Grupos[i + 1].LinhaInicial > Grupos[i + 1].LinhaFinal)
-            Grupos[i + 1].LinhaFinal = Grupos[i + 1].LinhaInicial;
-    }
-    EdtNumLinha->setText(QString::number(Grupos[NumGrupos].LinhaFinal));
-    // The groups from f on lose their hand masks, unless f is the last group;
-    // a disabled last group still masks the line it may have gained.
-    for (int g = f; g <= NumGrupos; ++g)
-        if (f != NumGrupos || !Grupos[g].Habilitado)
-            RedefinirMascara(g);
+    Modelo.DefinirLinhaFinal(SpeLinhaFinal->value());
+    Editado();
     AtualizarRegistro();
 }
 
 void TFrmConfig::CobDivisaoChange() {
-    DefinirMarca(true);
-    const int f = GrupoEmFoco();
-    Grupos[f].Tipo = CobDivisao->currentIndex();
-    RedefinirMascara(f);
+    Modelo.DefinirTipo(CobDivisao->currentIndex());
+    Editado();
     AtualizarRegistro();
-}
-
-// A group's lines read again, its hand masks gone; a disabled group stays
-// wholly masked, as its panel says.
-void TFrmConfig::RedefinirMascara(int g) {
-    const TGrupo& grupo = Grupos[g];
-    Mascara.DefinirLinhas(grupo.LinhaInicial, grupo.LinhaFinal, grupo.Habilitado ? '0' : '1');
 }
 
 void TFrmConfig::RdgHabilitadoClick() {
     if (AtualizandoHabilitado)
         return;
-    TGrupo& g = Grupos[GrupoEmFoco()];
-    g.Habilitado = RdgHabilitado->checkedId() != 1;
-    Mascara.DefinirLinhas(g.LinhaInicial, g.LinhaFinal, g.Habilitado ? '0' : '1');
+    Modelo.DefinirHabilitado(RdgHabilitado->checkedId() != 1);
     AtualizarRegistro();
-    DefinirMarca(true);
+    Editado();
+}
+
+void TFrmConfig::EdtNomeChange() {
+    // The field's validator has already turned any line break into a blank.
+    Modelo.DefinirNome(EdtNome->text().toStdString());
+    Editado();
 }
 
 void TFrmConfig::EdtNomeExit() {
-    // The field's validator has already turned any line break into a blank.
-    Grupos[GrupoEmFoco()].Nome = EdtNome->text().toStdString();
-    DefinirMarca(true);
+    Modelo.TerminarNome();
 }
 
 void TFrmConfig::CobdigitoChange() {
-    DefinirMarca(true);
-    DigitoVerificador = Cobdigito->currentIndex();
+    Modelo.DefinirDigitoVerificador(Cobdigito->currentIndex());
+    Editado();
 }
 
 void TFrmConfig::CBSerialChange() {
-    DefinirMarca(true);
-    PortaSerial = CBSerial->currentIndex() + 1;
+    Modelo.DefinirPortaSerial(CBSerial->currentIndex() + ConstantesCartao::PortaMinima);
+    Editado();
 }
 
 void TFrmConfig::RdgLeituraClick() {
-    DefinirMarca(true);
-    FormaLeitura = RdgLeitura->checkedId() == 0 ? 'U' : 'B';
+    if (AtualizandoLeitura)
+        return;
+    Modelo.DefinirFormaLeitura(RdgLeitura->checkedId() == 0 ? 'U' : 'B');
+    Editado();
+}
+
+// Undo and redo bring back a whole state, the focused group included: the
+// panel and the picture show it again, which ends manual mask editing.
+void TFrmConfig::Desfazer() {
+    if (!Modelo.Desfazer())
+        return;
+    SairSemSalvar = false;
+    AtualizarRegistro();
+}
+
+void TFrmConfig::Refazer() {
+    if (!Modelo.Refazer())
+        return;
+    SairSemSalvar = false;
+    AtualizarRegistro();
 }

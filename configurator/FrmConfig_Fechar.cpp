@@ -12,7 +12,7 @@
 #include <QPushButton>
 #include <QSessionManager>
 
-using TextosQuadrel::TituloErro;
+using TextosQuadrel::TituloPrograma;
 
 void TFrmConfig::BitFecharClick() {
     close(); // the question, if any, comes from closeEvent: asked once
@@ -26,7 +26,7 @@ void TFrmConfig::closeEvent(QCloseEvent* evento) {
 }
 
 bool TFrmConfig::PodeFechar() {
-    if (!BitSalvar->isEnabled() || SairSemSalvar)
+    if (!Modelo.Alterado() || SairSemSalvar)
         return true;
     // Another close request while the question or the save dialog is open
     // waits for that answer.
@@ -37,7 +37,7 @@ bool TFrmConfig::PodeFechar() {
     // failed save means the operator still has unsaved edits. An escaped
     // question keeps it too: only No discards.
     const Plataforma::Resposta resposta = Plataforma::Atual().Pergunta(
-        this, TituloErro, QStringLiteral("O arquivo não foi salvo. Salvar antes de sair?"));
+        this, TituloPrograma, QStringLiteral("O arquivo não foi salvo. Salvar antes de sair?"));
     const bool pode =
         resposta == Plataforma::Resposta::Nao ||
         (resposta == Plataforma::Resposta::Sim && BitSalvarClick() == ResultadoSalvar::Salvo);
@@ -46,13 +46,13 @@ bool TFrmConfig::PodeFechar() {
 }
 
 bool TFrmConfig::PodeEncerrarSessao(bool podeInteragir) {
-    if (!BitSalvar->isEnabled() || SairSemSalvar)
+    if (!Modelo.Alterado() || SairSemSalvar)
         return true;
     // Nobody can be asked: the session must not end over an unsaved layout.
     if (!podeInteragir || !PodeFechar())
         return false;
     // Answered: the window's own close as the session ends asks no more.
-    SairSemSalvar = BitSalvar->isEnabled();
+    SairSemSalvar = Modelo.Alterado();
     return true;
 }
 
@@ -65,7 +65,7 @@ void TFrmConfig::conectarFimDeSessao() {
     connect(
         aplicacao, &QGuiApplication::commitDataRequest, this,
         [this](QSessionManager& sessao) {
-            const bool perguntar = BitSalvar->isEnabled() && !SairSemSalvar;
+            const bool perguntar = Modelo.Alterado() && !SairSemSalvar;
             const bool podeInteragir = perguntar && sessao.allowsInteraction();
             if (!PodeEncerrarSessao(podeInteragir))
                 sessao.cancel();

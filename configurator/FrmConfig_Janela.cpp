@@ -8,8 +8,17 @@
 #include "TextosQuadrel.h"
 #include "TiposGrupo.h"
 
+#include <QButtonGroup>
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSignalBlocker>
+#include <QSpinBox>
 
 using namespace TextosQuadrel;
 
@@ -29,8 +38,8 @@ void TFrmConfig::prepararControles() {
     // The radio groups number the items the form put in them.
     GrbRdgLeitura = Ui::TFrmConfig::RdgLeitura;
     GrbRdgHabilitado = Ui::TFrmConfig::RdgHabilitado;
-    GrbRdgLeitura->ReunirItens(GrupoRadio::Parada::EmCadaItem);
-    GrbRdgHabilitado->ReunirItens(GrupoRadio::Parada::EmCadaItem);
+    GrbRdgLeitura->ReunirItens(GrupoRadio::Parada::NoEscolhido);
+    GrbRdgHabilitado->ReunirItens(GrupoRadio::Parada::NoEscolhido);
     RdgLeitura = GrbRdgLeitura->Itens();
     RdgHabilitado = GrbRdgHabilitado->Itens();
     KitJanela::TeclaDeAjuda(this, BitAjuda);
@@ -57,21 +66,26 @@ void TFrmConfig::prepararControles() {
 }
 
 void TFrmConfig::DefinirMarca(bool alterado) {
+    if (alterado) {
+        Modelo.MarcarAlterado();
+        SairSemSalvar = false; // a new edit: the next close asks again
+    } else {
+        Modelo.Salvo();
+    }
+    MostrarMarca();
+}
+
+void TFrmConfig::MostrarMarca() {
+    const bool alterado = Modelo.Alterado();
     KitJanela::Habilitar(this, BitSalvar, alterado);
     setWindowModified(alterado);
-    if (alterado)
-        SairSemSalvar = false; // a new edit: the next close asks again
 }
 
 void TFrmConfig::FormCreate() {
-    PortaSerial = 1;
-    FormaLeitura = 'B';
+    // The model starts with port 1, direction 'B' and every cell read.
     LinhaFinalAtiva = true;
     AtualizandoHabilitado = false;
     ModoMascara = false;
-    Mascara.Preencher('0');
-    for (int k = 1; k <= MaxGrupos; ++k)
-        Grupos[k].Habilitado = true;
 
     // Only a plain, visible file counts; a folder of that name does not.
     const QFileInfo executavel(QDir::current(), NomeExecutavel);
@@ -81,9 +95,6 @@ void TFrmConfig::FormCreate() {
     DefinirLocais(); // beside the program, or per user when its folder is not writable
     const bool existeRegistro = !RegistroExistente().isEmpty();
 
-    SpeLinhaFinal->setMaximum(90);
-    CobDivisao->setCurrentIndex(0);
-
     if (existeRegistro)
         AbrirUltimoArquivo();
     else
@@ -91,23 +102,70 @@ void TFrmConfig::FormCreate() {
     DefinirMarca(false);
 }
 
-// Called only at start-up, while the controls still show one group on line 1.
-// The port, the direction and the mask keep what FormCreate gave them.
+// The default card at start-up; the port, the direction and the mask keep
+// their start values.
 void TFrmConfig::MontarCartaoPrimeiraVez() {
-    AplicarLayout(CartaoPadrao(LayoutAtual()));
-    SpeNumGrupo->setEnabled(false);
+    Modelo.Novo();
     DefinirArquivoAtual(QString());
-    AlinharJanela(Carga::CartaoPadrao);
+    AtualizarRegistro();
 }
 
 void TFrmConfig::AtualizarRegistro() {
-    const int f = std::clamp(SpeNumGrupo->value(), 1, MaxGrupos);
-    const TGrupo& g = Grupos[f];
-    EdtNome->setText(QString::fromStdString(g.Nome));
-    CobDivisao->setCurrentIndex(g.Tipo >= 0 && g.Tipo <= MaxTipo ? g.Tipo : -1);
+    AlinharJanela();
+    Canvas();
+}
 
+// Brings every control into line with the model: start-up, open, new, undo
+// and every edit that redraws. Each control is written with its signals
+// blocked, or for the radio groups under their guard, so no handler runs:
+// the window only shows, and the model alone decides. A control is written only where it
+// shows something else, so the name field keeps its cursor while typed in.
+void TFrmConfig::AlinharJanela() {
+    const LayoutArquivo& l = Modelo.Layout();
+    const int n = Modelo.NumGrupos();
+    const int f = Modelo.GrupoEmFoco();
+    const TGrupo& g = Modelo.Grupo(f);
+    {
+        const QSignalBlocker bloqueio(CBSerial);
+        CBSerial->setCurrentIndex(l.PortaSerial >= ConstantesCartao::PortaMinima &&
+                                          l.PortaSerial <= ConstantesCartao::PortaMaxima
+                                      ? l.PortaSerial - ConstantesCartao::PortaMinima
+                                      : -1);
+    }
+    // The radio groups signal (their Tab stop follows the chosen item); the
+    // guards keep the handlers out.
+    AtualizandoLeitura = true;
+    if (l.FormaLeitura == 'B')
+        RdgLeitura->button(1)->setChecked(true);
+    else if (l.FormaLeitura == 'U')
+        RdgLeitura->button(0)->setChecked(true);
+    AtualizandoLeitura = false;
+    EdtNumLinha->setText(QString::number(l.NumLinhas));
+    {
+        const QSignalBlocker bloqueio(SpeMaxGrupo);
+        SpeMaxGrupo->setValue(n);
+    }
+    {
+        // Qt clamps the value to a new range and signals it: blocked.
+        const QSignalBlocker bloqueio(SpeNumGrupo);
+        SpeNumGrupo->setMaximum(n);
+        SpeNumGrupo->setValue(f);
+    }
+    KitJanela::Habilitar(this, SpeNumGrupo, n > 1);
+
+    const QString nome = QString::fromStdString(g.Nome);
+    if (EdtNome->text() != nome)
+        EdtNome->setText(nome);
+    {
+        const QSignalBlocker bloqueio(CobDivisao);
+        CobDivisao->setCurrentIndex(g.Tipo >= 0 && g.Tipo <= MaxTipo ? g.Tipo : -1);
+    }
     LinhaFinalAtiva = false;
-    SpeLinhaFinal->setValue(g.LinhaFinal);
+    {
+        const QSignalBlocker bloqueio(SpeLinhaFinal);
+        SpeLinhaFinal->setMaximum(Modelo.MaximoLinhaFinal());
+        SpeLinhaFinal->setValue(g.LinhaFinal);
+    }
     LinhaFinalAtiva = true;
     EdtLinhaInicial->setText(QString::number(g.LinhaInicial));
 
@@ -115,18 +173,19 @@ void TFrmConfig::AtualizarRegistro() {
     RdgHabilitado->button(g.Habilitado ? 0 : 1)->setChecked(true);
     AtualizandoHabilitado = false;
 
-    if (const TiposGrupo::Tipo* tipo = TiposGrupo::Buscar(g.Tipo); tipo && tipo->inscricao()) {
-        Cobdigito->setEnabled(true);
-        Cobdigito->setCurrentIndex(
-            DigitoVerificador >= 0 && DigitoVerificador <= MaxDigitoVerificador ? DigitoVerificador
-                                                                                : -1);
-    } else {
-        Cobdigito->setEnabled(false);
+    // One check digit for the layout, shown greyed where the focused group
+    // takes none: the list always shows what the file holds.
+    const TiposGrupo::Tipo* tipo = TiposGrupo::Buscar(g.Tipo);
+    KitJanela::Habilitar(this, Cobdigito, tipo && tipo->inscricao());
+    {
+        const QSignalBlocker bloqueio(Cobdigito);
+        const int digito = l.DigitoVerificador;
+        const int indice = digito >= 0 && digito <= MaxDigitoVerificador ? digito : -1;
+        if (Cobdigito->currentIndex() != indice ||
+            (indice >= 0 && Cobdigito->currentText() != Cobdigito->itemText(indice)))
+            Cobdigito->setCurrentIndex(indice);
     }
-
-    const int n = std::clamp(NumGrupos, 1, MaxGrupos);
-    Mascara.DefinirLinhas(std::int64_t{Grupos[n].LinhaFinal} + 1, ConstantesCartao::MaxLinhas, '0');
-    Canvas();
+    MostrarMarca();
 }
 
 void TFrmConfig::BitAjudaClick() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ArquivoConfiguracao.h"
+#include "EdicaoCartao.h"
 #include "ModeloCartao.h"
 #include "ui_TFrmConfig.h"
 
@@ -20,7 +21,7 @@ class QCloseEvent;
 //   FrmConfig_Janela.cpp    making the window, start-up, showing the focused group, help
 //   FrmConfig_Fechar.cpp    closing: "Fechar", the window system's close, the session's end
 //   FrmConfig_Cartao.cpp    the card picture and the group-type renderers
-//   FrmConfig_Edicao.cpp    the editing panel's handlers and their wiring
+//   FrmConfig_Edicao.cpp    the editing panel's handlers, undo and redo, and their wiring
 //   FrmConfig_Arquivo.cpp   new, open, save and the last-file record
 //   FrmConfig_Locais.cpp    where the record and the dialogs' folder live
 //   FrmConfig_Mascara.cpp   manual mask editing on the picture
@@ -55,17 +56,23 @@ public:
     void BitNovoClick();
     void BitAbrirClick();
     ResultadoSalvar BitSalvarClick();
+    ResultadoSalvar SalvarNoArquivoAtual(); // Ctrl+S
 
-    // Editing panel.
+    // Editing panel: each handler hands the operator's action to the model
+    // (EdicaoCartao) and shows the model.
     void SpeMaxGrupoChange();
     void SpeNumGrupoChange();
     void SpeLinhaFinalChange();
     void CobDivisaoChange();
     void RdgHabilitadoClick();
+    void EdtNomeChange(); // each key typed or text pasted
     void EdtNomeExit();
     void CobdigitoChange();
     void CBSerialChange();
     void RdgLeituraClick();
+    // Ctrl+Z; Ctrl+Y and Ctrl+Shift+Z: every edit of the layout.
+    void Desfazer();
+    void Refazer();
 
     // Manual mask editing.
     void BitMascaraClick();
@@ -80,18 +87,15 @@ private:
 
     void prepararControles();
     void conectarEventos();
-    void DefinirMarca(bool alterado); // the unsaved-changes mark
-    void RedefinirMascara(int g);     // group g's lines: '0', or '1' while it is disabled
-    int GrupoEmFoco() const;
+    void conectarDesfazer();
+    // The unsaved-changes mark: set without a change, or cleared as the
+    // layout is saved as it is.
+    void DefinirMarca(bool alterado);
+    void MostrarMarca(); // BitSalvar and the title follow the model's mark
+    void Editado();      // after an edit: the mark shown, the next close asks again
 
-    LayoutArquivo LayoutAtual() const;
-    void AplicarLayout(const LayoutArquivo& layout);
-    // What a layout put into the model came from: a file opened with "Abrir",
-    // the last file reopened at start-up, or the default card ("Novo", and
-    // start-up without a last file).
-    enum class Carga { Arquivo, UltimoArquivo, CartaoPadrao };
-    void AlinharJanela(Carga carga); // the one way the controls follow a new layout
-    void AjustarSpeNumGrupo();
+    const LayoutArquivo& LayoutAtual() const { return Modelo.Layout(); }
+    void AlinharJanela(); // the one way the controls follow the model
     void GravarRegistro(const QString& caminho);
     // The file the layout on screen came from or went to (empty: none): its
     // name in EdtArquivo and in the title, where the save dialog starts.
@@ -100,6 +104,8 @@ private:
     QString RegistroExistente() const; // the record read at start-up; empty when none
     QString PastaDosDialogos();        // DiretorioDialogos, created first when it is per user
     QString EscolherArquivoSalvar();   // the save dialog, then our own overwrite question
+    ResultadoSalvar SalvarEm(const QString& caminho);
+    void conectarAtalhos(); // Ctrl+N, Ctrl+O, Ctrl+S
     // Before "Novo" or "Abrir" replaces a layout with unsaved changes: asks
     // to save first. False when the command must stop: the question was
     // escaped, or Yes and the save failed (the edits stay on screen, unsaved).
@@ -123,19 +129,15 @@ private:
     void Canvas_1(int F, int L);
     void DesenharGrupo(int F, int L, std::string_view colunas);
 
-    // The model.
+    // The layout and its editing rules, with undo.
+    EdicaoCartao Modelo;
+    // Guards: while the window writes these controls, their handlers do nothing.
     bool LinhaFinalAtiva = false;
     bool AtualizandoHabilitado = false;
+    bool AtualizandoLeitura = false;
     bool ModoMascara = false;
     bool PerguntandoAntesDeSair = false; // a second close request waits for the answer
     bool SairSemSalvar = false;          // answered No as the session ended
-    std::int32_t PortaSerial = 0;
-    char FormaLeitura = '\0';
-    std::int32_t NumLinhas = 0;
-    vet Grupos{};
-    std::int32_t DigitoVerificador = 0;
-    std::int32_t NumGrupos = 0;
-    TMascara Mascara;
     QString DirPrograma;
     QString ArquivoAtual; // full path; see DefinirArquivoAtual
     // The last-file record, where it is written: DirPrograma followed by

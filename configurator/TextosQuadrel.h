@@ -10,7 +10,8 @@ inline const QString CaptionMascaraDesligado =
     QStringLiteral("&Definir Manualmente os Campos Mascarados");
 inline const QString CaptionMascaraLigado =
     QStringLiteral("Clique Aqui Quando &Terminar a seleção");
-inline const QString TituloErro = QStringLiteral("Erro!");
+// The caption of the program's questions and errors.
+inline const QString TituloPrograma = QStringLiteral("Quadrel");
 // The window's title; the current file's name follows it.
 inline const QString TituloJanela = QStringLiteral("Quadrel - Orvale");
 

@@ -24,7 +24,7 @@ void Planejar(const QString& linha);
 struct Tecla {
     const char* nome;
     Qt::Key codigo;
-    Qt::KeyboardModifier modificador;
+    Qt::KeyboardModifiers modificador;
 };
 
 namespace Teclas {
@@ -34,6 +34,10 @@ inline constexpr Tecla Fim{"End", Qt::Key_End, Qt::NoModifier};
 inline constexpr Tecla Tab{"Tab", Qt::Key_Tab, Qt::NoModifier};
 inline constexpr Tecla Enter{"Return", Qt::Key_Return, Qt::NoModifier};
 inline constexpr Tecla AltN{"alt+n", Qt::Key_N, Qt::AltModifier};
+inline constexpr Tecla CtrlZ{"ctrl+z", Qt::Key_Z, Qt::ControlModifier};
+inline constexpr Tecla CtrlY{"ctrl+y", Qt::Key_Y, Qt::ControlModifier};
+inline constexpr Tecla CtrlShiftZ{"ctrl+shift+z", Qt::Key_Z,
+                                  Qt::ControlModifier | Qt::ShiftModifier};
 } // namespace Teclas
 
 // The operator's hand on an offscreen window: each action is performed with

@@ -87,6 +87,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <utility>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -208,9 +210,41 @@ void passoQuadrel(TFrmConfig& f, Operador& mao, PlataformaDoPlano& plataforma, c
         mao.ClicarCentro(f.EdtNome);
         mao.Pressionar({Teclas::CtrlA});
         mao.Digitar(nome);
-        mao.Pressionar({Teclas::Tab}); // leaving the field stores the name
+        mao.Pressionar({Teclas::Tab}); // the name is stored as typed; Tab leaves the field
         if (f.EdtNome->text() != nome || f.EdtNome->hasFocus())
             throw FalhaPlano(QStringLiteral("the name was not typed or the field not left"));
+    } else if (tipo == QLatin1String("digito")) {
+        exigir(p, 3, passo);
+        focar(p[1]);
+        mao.EscolherNaLista(f.Cobdigito, inteiro(p[2], passo));
+    } else if (tipo == QLatin1String("serial")) {
+        exigir(p, 2, passo);
+        mao.EscolherNaLista(f.CBSerial, inteiro(p[1], passo) - 1);
+    } else if (tipo == QLatin1String("leitura")) {
+        exigir(p, 2, passo);
+        mao.ClicarRadio(f.RdgLeitura->button(p[1] == QLatin1String("u") ? 0 : 1));
+    } else if (tipo == QLatin1String("desfazer") || tipo == QLatin1String("refazer") ||
+               tipo == QLatin1String("refazer-shift")) {
+        // Pressed where the focus is, as the operator does; each must move the
+        // layout one step.
+        const auto vista = [&f] {
+            return std::make_pair(QStringList{QString::number(f.SpeMaxGrupo->value()),
+                                              QString::number(f.SpeNumGrupo->value()),
+                                              QString::number(f.SpeLinhaFinal->value()),
+                                              f.EdtNome->text(),
+                                              QString::number(f.CobDivisao->currentIndex()),
+                                              QString::number(f.RdgHabilitado->checkedId()),
+                                              QString::number(f.Cobdigito->currentIndex()),
+                                              QString::number(f.CBSerial->currentIndex()),
+                                              QString::number(f.RdgLeitura->checkedId())},
+                                  f.ImgCartao->Imagem());
+        };
+        const auto antes = vista();
+        mao.Pressionar({tipo == QLatin1String("desfazer")  ? Teclas::CtrlZ
+                        : tipo == QLatin1String("refazer") ? Teclas::CtrlY
+                                                           : Teclas::CtrlShiftZ});
+        if (vista() == antes)
+            throw FalhaPlano(QStringLiteral("\"%1\" changed nothing").arg(passo));
     } else if (tipo == QLatin1String("mascara")) {
         exigir(p, 2, passo);
         mao.ClicarCentro(f.BitMascara);
@@ -242,6 +276,9 @@ void passoQuadrel(TFrmConfig& f, Operador& mao, PlataformaDoPlano& plataforma, c
         f.close();
     } else if (tipo == QLatin1String("conferir")) {
         exigir(p, 2, passo);
+        // Every edit undone: the layout is the saved one again, unmarked.
+        if (p[1] == QLatin1String("desfeito") && f.BitSalvar->isEnabled())
+            throw FalhaPlano(QStringLiteral("undone to the saved layout, yet marked as changed"));
         conferir(f, f.ScrollBox1, f.ImgCartao, pasta, p[1]);
     } else {
         throw FalhaPlano(QStringLiteral("unknown step \"%1\"").arg(passo));

@@ -21,7 +21,9 @@
 #   ends and the file stays as it was; answered Yes, the layout is saved
 #   through the save dialog, byte for byte as offscreen, before it ends.
 #   Before that, the question escaped with Esc: the program goes on and the
-#   file is untouched.
+#   file is untouched. Between them, an edit of each kind undone with Ctrl+Z
+#   (and redone with Ctrl+Y and Ctrl+Shift+Z): the picture is the saved
+#   card's again and "Fechar" asks nothing.
 #   Probel: the stand-in reader with a small deck; send, start, read the whole
 #   deck. The counters, copied out of the window through the clipboard, must
 #   count the deck's cards and those with an error mark, and the last card on
@@ -83,6 +85,22 @@ QUADREL_NOVO=(
   "fechar"
 )
 QUADREL_REABERTO=("conferir reaberto" "fechar")
+# Every kind of edit on the reopened layout, each undone with Ctrl+Z (two
+# redone, with Ctrl+Y and Ctrl+Shift+Z, and undone again): back at the saved
+# layout, unmarked, so "Fechar" ends without a question and the file stays.
+QUADREL_DESFAZER=(
+  "grupos -1" "desfazer" "refazer" "desfazer"
+  "linha-final 1 -1" "desfazer"
+  "tipo 3 5" "desfazer" "refazer-shift" "desfazer"
+  "habilitado 1 nao" "desfazer"
+  "nome 1 Prova" "desfazer"
+  "digito 2 3" "desfazer"
+  "serial 4" "desfazer"
+  "leitura u" "desfazer"
+  "mascara 3,5" "desfazer"
+  "conferir desfeito"
+  "fechar"
+)
 QUADREL_NAO=("grupos +1" "fechar-janela nao")
 QUADREL_SIM=("grupos +1" "fechar-janela sim $FECHADO")
 # The close question escaped: the program goes on, nothing saved; then No.
@@ -449,6 +467,7 @@ passo "the offscreen sessions (referencia_e2e), while the screen starts"
   trap - ERR EXIT INT TERM
   planejar quadrel-novo quadrel "$REF_QUADREL" "${QUADREL_NOVO[@]}" &&
     planejar quadrel-reaberto quadrel "$REF_QUADREL" "${QUADREL_REABERTO[@]}" &&
+    planejar quadrel-desfazer quadrel "$REF_QUADREL" "${QUADREL_DESFAZER[@]}" &&
     planejar quadrel-nao quadrel "$REF_QUADREL" "${QUADREL_NAO[@]}" &&
     planejar quadrel-esc quadrel "$REF_QUADREL" "${QUADREL_ESC[@]}" &&
     planejar quadrel-sim quadrel "$REF_QUADREL" "${QUADREL_SIM[@]}" &&
@@ -529,6 +548,13 @@ for celula in "${MASCARADAS[@]}"; do
 done
 
 quadrel_sessao quadrel-reaberto
+
+conferir_desfeito() { # expected.png x y
+  esperar_tela "$1" "$2" "$3" quadrel "the card picture with every edit undone"
+}
+quadrel_sessao quadrel-desfazer
+passo "Quadrel: every edit undone kept the file"
+conferir_arquivo "$SALVO"
 
 quadrel_sessao quadrel-nao
 passo "Quadrel: answering No kept the file"

@@ -64,6 +64,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* evento) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override; // the wheel over the settings
     void keyPressEvent(QKeyEvent* evento) override;
 
 private:
@@ -78,6 +79,9 @@ private:
     void prepararControles();
     void conectarEventos();
     void MostrarStatus(const QString& texto);
+    // A failure: in the error colour, and numbered when the same one comes
+    // again, so that a second failed send does not look like nothing happened.
+    void MostrarFalha(const QString& texto);
     void Desabilitar(QPushButton* botao);
     bool LeituraEmAndamento() const;
     // Draws a card text; true when it has a cell read with error.
@@ -87,6 +91,8 @@ private:
     void mostrarFimDaLeitura(std::int32_t lidos, std::int32_t semDados);
 
     QLabel* painelStatus_ = nullptr; // the status bar's single panel
+    QString ultimaFalha_;            // the failure shown, without its number
+    int repeticoesFalha_ = 0;
     bool lacoDeLeitura_ = false;
     CartaoGuardado ultimoComErro_;
 };

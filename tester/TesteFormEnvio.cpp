@@ -83,7 +83,7 @@ void TTesteForm::BitBtn1Click() {
         BitBtn3->setFocus();
         MostrarStatus(QStringLiteral("     Status : Aguardando o Início da Leitura !"));
     } else {
-        MostrarStatus(falha); // reading stays off
+        MostrarFalha(falha); // reading stays off
     }
     BitBtn1->setEnabled(true);
     BitBtn5->setEnabled(true);

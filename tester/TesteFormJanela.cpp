@@ -5,6 +5,7 @@
 
 #include "ArquivosDoPrograma.h"
 #include "ConstantesCartao.h"
+#include "Cores.h"
 #include "JanelaAjuda.h"
 #include "KitJanela.h"
 #include "Plataforma.h"
@@ -63,6 +64,22 @@ void TTesteForm::conectarEventos() {
     connect(BitBtn5, &QPushButton::clicked, this, &TTesteForm::BitBtn5Click);
     connect(BitZerar, &QPushButton::clicked, this, &TTesteForm::BitZerarClick);
     connect(BitMostrarErro, &QPushButton::clicked, this, &TTesteForm::BitMostrarErroClick);
+    // The port list and the line count follow the wheel as Quadrel's do: the
+    // list only while it has the keyboard focus, the number never (its arrows
+    // and keys step it); a wheel turn takes no focus either.
+    for (QWidget* controle : {static_cast<QWidget*>(CBSerial), static_cast<QWidget*>(SpeStrobe)}) {
+        controle->setFocusPolicy(Qt::StrongFocus);
+        controle->installEventFilter(this);
+    }
+}
+
+bool TTesteForm::eventFilter(QObject* objeto, QEvent* evento) {
+    if (evento->type() == QEvent::Wheel &&
+        (objeto == SpeStrobe || (objeto == CBSerial && !CBSerial->hasFocus()))) {
+        evento->ignore();
+        return true;
+    }
+    return QWidget::eventFilter(objeto, evento);
 }
 
 void TTesteForm::FormCreate() {
@@ -152,7 +169,21 @@ void TTesteForm::Desabilitar(QPushButton* botao) {
 }
 
 void TTesteForm::MostrarStatus(const QString& texto) {
+    ultimaFalha_.clear();
+    repeticoesFalha_ = 0;
+    painelStatus_->setPalette(StatusBar1->palette());
     painelStatus_->setText(texto);
+}
+
+void TTesteForm::MostrarFalha(const QString& texto) {
+    repeticoesFalha_ = texto == ultimaFalha_ ? repeticoesFalha_ + 1 : 1;
+    ultimaFalha_ = texto;
+    QPalette erro = StatusBar1->palette();
+    erro.setColor(QPalette::WindowText, Cores::clRed);
+    painelStatus_->setPalette(erro);
+    painelStatus_->setText(repeticoesFalha_ > 1
+                               ? QStringLiteral("%1 (%2ª vez)").arg(texto).arg(repeticoesFalha_)
+                               : texto);
 }
 
 QString TTesteForm::TextoStatus() const {

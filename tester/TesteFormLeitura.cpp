@@ -72,11 +72,15 @@ void TTesteForm::contarCartao(bool recebido) {
     ++CartoesLidos;
     if (recebido) {
         LblCartao->setText(QStringLiteral("Cartão %1").arg(CartoesLidos));
+        // The status moves on with the next card: a card without data is
+        // no longer the news.
+        if (!ultimaFalha_.isEmpty())
+            MostrarStatus(QStringLiteral("     Status : Lendo os Cartões !"));
     } else {
         // The picture keeps the previous card, and its number with it.
-        MostrarStatus(QStringLiteral("     Status : Lendo os Cartões ! Cartão %1 sem dados, "
-                                     "contado com erro")
-                          .arg(CartoesLidos));
+        MostrarFalha(QStringLiteral("     Status : Lendo os Cartões ! Cartão %1 sem dados, "
+                                    "contado com erro")
+                         .arg(CartoesLidos));
     }
     if (CartaoComErro || !recebido) {
         ++CartoesComErro;

@@ -403,6 +403,19 @@ std::vector<Lido> lidos() {
     LayoutArquivo tresLonga = tres;
     tresLonga.Mascara[3] = '1';
     casos.push_back({"linha de máscara longa", longa.Bytes(), tresLonga});
+
+    // Saved by a Windows editor as UTF-8: the byte-order mark, names in UTF-8.
+    const std::string marca = "\xEF\xBB\xBF";
+    casos.push_back({"marca UTF-8", marca + crlf, tres});
+    casos.push_back({"marca UTF-8, só LF", marca + base.Bytes("\n"), tres});
+    LinhasCfg acentos = base;
+    acentos.linhas[5] = "Inscri\xC3\xA7\xC3\xA3o \xE2\x80\x93 1\xC2\xBA"; // UTF-8
+    LayoutArquivo tresAcentos = tres;
+    tresAcentos.Grupos[1].Nome = "Inscrição – 1º";
+    casos.push_back({"marca UTF-8, nome acentuado", marca + acentos.Bytes(), tresAcentos});
+    acentos.linhas[5] = "Inscri\xE7\xE3o"; // not UTF-8 after all: Windows-1252
+    tresAcentos.Grupos[1].Nome = "Inscrição";
+    casos.push_back({"marca UTF-8, nome em Windows-1252", marca + acentos.Bytes(), tresAcentos});
     return casos;
 }
 
@@ -488,7 +501,9 @@ std::vector<Recusa> recusas() {
     for (std::size_t i = 0; i < grande.size(); ++i)
         grande[i] = "0123456789\r \xE9\x01"[i % 14];
     casos.push_back({"5 MB de lixo", std::move(grande), 1});
-    casos.push_back({"marca de ordem de bytes", "\xEF\xBB\xBF" + base.Bytes(), 1});
+    // A byte-order mark before anything else is no line of the file.
+    casos.push_back(
+        {"marca de ordem de bytes duplicada", "\xEF\xBB\xBF\xEF\xBB\xBF" + base.Bytes(), 1});
     return casos;
 }
 

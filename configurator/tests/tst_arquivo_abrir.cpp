@@ -311,13 +311,19 @@ private slots:
         Operador::Clicar(f.BitAbrir);
         QCOMPARE(f.EdtNome->text(), QStringLiteral("  Inscrição do aluno "));
         QCOMPARE(f.CBSerial->currentIndex(), -1);
-        f.EdtNome->setFocus();
-        f.SpeNumGrupo->setFocus(); // leaving the name unchanged sets the mark
+        A::MarcarAlteracao(f); // so that it can be saved unchanged
         QVERIFY(f.BitSalvar->isEnabled());
         plataforma.arquivosSalvar << copia;
         Operador::Clicar(f.BitSalvar);
+        // It opens with one box that says what no edit would give, as
+        // "lercartoes verificar" does; the save writes it back all the same.
         QCOMPARE(plataforma.Tipos(),
-                 (QStringList{QStringLiteral("abrir"), QStringLiteral("salvar")}));
+                 (QStringList{QStringLiteral("abrir"), QStringLiteral("mensagem"), "salvar"}));
+        QCOMPARE(plataforma.caixas[1].titulo, QStringLiteral("Quadrel"));
+        QCOMPARE(plataforma.caixas[1].texto,
+                 QStringLiteral("O arquivo \"windows.cfg\" foi aberto, mas:\n"
+                                "- a porta serial (12) está fora de 1 a 9;\n"
+                                "- o grupo 2 é do tipo 11, que não existe (0 a 10)."));
         QCOMPARE(Ler(copia), original);
     }
 };

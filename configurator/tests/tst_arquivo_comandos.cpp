@@ -155,6 +155,42 @@ private slots:
                  QStringList{TextosQuadrel::NomeExecutavel});
     }
 
+    // A name being typed is part of the layout from its first key: "Novo"
+    // and "Abrir" ask to save it, and "Salvar..." saves it as typed, though
+    // the focus never left the field.
+    void nomeDigitadoEntraNoComando_data() {
+        QTest::addColumn<int>("tecla");
+        QTest::newRow("Alt+N") << int(Qt::Key_N);
+        QTest::newRow("Alt+A") << int(Qt::Key_A);
+        QTest::newRow("Alt+S") << int(Qt::Key_S);
+    }
+    void nomeDigitadoEntraNoComando() {
+        QFETCH(int, tecla);
+        JanelaDeTeste j(ComOPrograma);
+        TFrmConfig& f = j.f;
+        QVERIFY(j.Ativar());
+        const QString destino = j.pasta.Caminho(QStringLiteral("nome.cfg"));
+        const bool salvar = tecla == Qt::Key_S;
+        if (!salvar)
+            j.plataforma.respostas << Resposta::Sim;
+        j.plataforma.arquivosSalvar << destino;
+        j.plataforma.arquivosAbrir << QString(); // "Abrir" then cancelled
+        Operador::Digitar(f.EdtNome, QStringLiteral("Inscrição"));
+        QVERIFY(f.BitSalvar->isEnabled());
+        QTest::keyClick(f.EdtNome, Qt::Key(tecla), Qt::AltModifier);
+
+        QStringList esperado;
+        if (!salvar)
+            esperado << QStringLiteral("pergunta");
+        esperado << QStringLiteral("salvar");
+        if (tecla == Qt::Key_A)
+            esperado << QStringLiteral("abrir");
+        QTRY_COMPARE(j.plataforma.Tipos(), esperado);
+        QCOMPARE(LayoutDe(Ler(destino)).Grupos[1].Nome, std::string("Inscrição"));
+        QVERIFY(!f.BitSalvar->isEnabled());
+        QVERIFY(!f.isWindowModified());
+    }
+
     // "Novo" and "Abrir" with unsaved changes ask first; the command goes on
     // after No, a save, or a cancelled save dialog. A save that fails ends the
     // command: the edited layout, its mark and the window stay. So does an
@@ -207,7 +243,7 @@ private slots:
         else if (!novo && !interrompido)
             esperado << QStringLiteral("abrir");
         QCOMPARE(plataforma.Tipos(), esperado);
-        QCOMPARE(plataforma.caixas[0].titulo, QStringLiteral("Erro!"));
+        QCOMPARE(plataforma.caixas[0].titulo, QStringLiteral("Quadrel"));
         QCOMPARE(plataforma.caixas[0].texto, PerguntaSalvar);
         QVERIFY(!QFileInfo::exists(destino) || resposta == 2);
         if (interrompido) {
@@ -300,9 +336,10 @@ private slots:
         QTest::newRow("sem sufixo, só existe sem sufixo") << "nome"
                                                           << "nome" << -1 << ""
                                                           << "nome.cfg";
-        QTest::newRow("outra extensão, existe, Sim") << "nome.txt"
-                                                     << "nome.txt" << 1 << ""
-                                                     << "nome.txt";
+        // Another extension gets ".cfg" too: the file beside it stays.
+        QTest::newRow("outra extensão, existe sem .cfg") << "nome.txt"
+                                                         << "nome.txt" << -1 << ""
+                                                         << "nome.txt.cfg";
     }
 
     void sobrescreverPergunta() {

@@ -1,8 +1,11 @@
-// The order in which "Novo", "Abrir" and reopening the last file write into
-// the controls, and so run their handlers. The final window is checked
-// elsewhere; here a journal of the writes shows, at the moment each control
-// changed, the line count of the card as last drawn and the unsaved-changes
-// mark.
+// "Novo", "Abrir" and reopening the last file bring the controls into line
+// with the model with their signals blocked, so no handler runs on the way.
+// The final window is checked elsewhere; here a journal of the changes the
+// controls still signal (the plain texts: file name, line count; the radio
+// groups, whose handlers their guards keep out; the spin boxes and lists must
+// signal nothing) shows, at each change,
+// the line count of the card as last drawn and the unsaved-changes mark,
+// which is never set.
 
 #include "Aplicacao.h"
 #include "Cores.h"
@@ -120,32 +123,22 @@ private slots:
         QTest::addColumn<QByteArray>("arquivo");
         QTest::addColumn<QStringList>("esperado");
 
-        // "Novo" keeps the port and direction; the count written first moves
-        // the focus and draws with the old line count, then the count of lines.
+        // The card is drawn once, after every control shows the new layout.
         QTest::newRow("novo, foco no grupo 3")
             << Comando::Novo << 3 << QByteArray()
             << QStringList{QStringLiteral("EdtArquivo  | desenho 10 | marca não"),
-                           QStringLiteral("SpeLinhaFinal 1 | desenho 10 | marca sim"),
-                           QStringLiteral("EdtNumLinha 1 | desenho 10 | marca sim"),
-                           QStringLiteral("SpeMaxGrupo 1 | desenho 1 | marca sim")};
-        // Loading: port, direction (its handler sets the mark), line count,
-        // then the group count, whose handler moves the focus and draws.
+                           QStringLiteral("EdtNumLinha 1 | desenho 10 | marca não")};
+        // The direction's radio group signals (its Tab stop follows the
+        // choice) and its handler does nothing.
         const QStringList carregarUm{QStringLiteral("EdtArquivo um.cfg | desenho 10 | marca não"),
-                                     QStringLiteral("CBSerial 1 | desenho 10 | marca não"),
-                                     QStringLiteral("RdgLeitura 1 | desenho 10 | marca sim"),
-                                     QStringLiteral("EdtNumLinha 5 | desenho 10 | marca sim"),
-                                     QStringLiteral("SpeLinhaFinal 5 | desenho 10 | marca sim"),
-                                     QStringLiteral("SpeMaxGrupo 1 | desenho 5 | marca sim")};
+                                     QStringLiteral("RdgLeitura 1 | desenho 10 | marca não"),
+                                     QStringLiteral("EdtNumLinha 5 | desenho 10 | marca não")};
         QTest::newRow("abrir, um grupo") << Comando::Abrir << 3 << CfgUm() << carregarUm;
         QTest::newRow("último arquivo, um grupo") << Comando::Ultimo << 3 << CfgUm() << carregarUm;
-        // Same count: the focus written last runs SpeNumGrupoChange.
         const QStringList carregarTres{
             QStringLiteral("EdtArquivo outro.cfg | desenho 10 | marca não"),
-            QStringLiteral("CBSerial 1 | desenho 10 | marca não"),
-            QStringLiteral("RdgLeitura 1 | desenho 10 | marca sim"),
-            QStringLiteral("EdtNumLinha 12 | desenho 10 | marca sim"),
-            QStringLiteral("SpeLinhaFinal 2 | desenho 10 | marca sim"),
-            QStringLiteral("SpeNumGrupo 1 | desenho 12 | marca sim")};
+            QStringLiteral("RdgLeitura 1 | desenho 10 | marca não"),
+            QStringLiteral("EdtNumLinha 12 | desenho 10 | marca não")};
         QTest::newRow("abrir, mesma contagem")
             << Comando::Abrir << 2 << CfgOutroTres() << carregarTres;
         QTest::newRow("último arquivo, mesma contagem")

@@ -292,7 +292,7 @@ private slots:
         const QImage& depois = imagem(f);
         for (int r = 1; r <= 90; ++r) {
             const bool noGrupo = L >= F && r >= F && r <= L;
-            QCOMPARE(A::Mascara(f).Celula(r, 1), noGrupo ? '1' : '0');
+            QCOMPARE(A::Mascara(f).Celula(r, 1), '0'); // drawing writes no mask
             QCOMPARE(depois.copy(qrect(RetanguloCelula(r, 1))) ==
                          antes.copy(qrect(RetanguloCelula(r, 1))),
                      !noGrupo);

@@ -1,12 +1,14 @@
-// Random operator actions on the editing panel, from the default card: arrow
-// steps (keys, mouse, page keys) on the three spin boxes, list clicks and
-// keys, radio clicks, typing and pasting names, typing into the check-digit list, the
-// mask button and presses on the card picture. After every action the group
-// table keeps its invariants, every line past the card's end is '0', no mask
-// write aimed outside lines 1 to 90, and the panel shows the focused group.
+// Random operator actions on the window, from the default card: arrow steps
+// (keys, mouse, page keys) on the three spin boxes, list clicks and keys,
+// radio clicks, typing and pasting names, typing into the check-digit list,
+// the mask button, presses on the card picture, undo and redo by their keys.
+// After every action the window and the model agree: the panel shows the
+// focused group, the counts and the mark are the model's, and the model
+// still keeps its invariants. The long soak of the rules themselves runs on
+// the model alone (portavel_edicao_aleatoria); this one checks the wiring.
 //
 // The run is seeded and reproducible. Environment:
-//   QUADREL_SOAK_ACOES    number of actions (default 2500; e.g. 200000 to soak)
+//   QUADREL_SOAK_ACOES    number of actions (default 1000; e.g. 100000 to soak)
 //   QUADREL_SOAK_SEMENTE  seed (default 1)
 // A failure names the seed, the action number and the last actions.
 
@@ -52,6 +54,8 @@ enum class Acao {
     Leitura,
     BotaoMascara,
     Cartao,
+    Desfazer,
+    Refazer,
 };
 
 struct Peso {
@@ -78,6 +82,8 @@ constexpr Peso Pesos[] = {
     {Acao::Leitura, 2, "leitura"},
     {Acao::BotaoMascara, 3, "botao mascara"},
     {Acao::Cartao, 6, "cartao"},
+    {Acao::Desfazer, 5, "desfazer"},
+    {Acao::Refazer, 3, "refazer"},
 };
 
 const TGrupo GrupoLivre{std::string(), 0, 0, 0, true};
@@ -168,7 +174,7 @@ QString Verificar(TFrmConfig& f) {
         f.CobDivisao->currentIndex() != gf.Tipo ||
         f.RdgHabilitado->checkedId() != (gf.Habilitado ? 0 : 1))
         return QStringLiteral("o painel nao mostra o grupo %1").arg(foco);
-    if (!f.EdtNome->hasFocus() && f.EdtNome->text() != QString::fromStdString(gf.Nome))
+    if (f.EdtNome->text() != QString::fromStdString(gf.Nome))
         return QStringLiteral("o campo do nome mostra \"%1\"").arg(f.EdtNome->text());
     const TiposGrupo::Tipo* tipo = TiposGrupo::Buscar(gf.Tipo);
     const bool inscricao = tipo && tipo->inscricao();
@@ -280,6 +286,17 @@ public:
         case Acao::BotaoMascara:
             Operador::Clicar(f_.BitMascara);
             return QString();
+        case Acao::Desfazer:
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &f_,
+                            Qt::Key_Z, Qt::ControlModifier);
+            return QString();
+        case Acao::Refazer: {
+            const bool y = sorte_.bounded(2) == 0;
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &f_,
+                            y ? Qt::Key_Y : Qt::Key_Z,
+                            y ? Qt::ControlModifier : Qt::ControlModifier | Qt::ShiftModifier);
+            return y ? QStringLiteral("Ctrl+Y") : QStringLiteral("Ctrl+Shift+Z");
+        }
         case Acao::Cartao: {
             // A cell's hit area takes its four edges: 13 x 9 pixels.
             const int r = 1 + sorte_.bounded(92);
@@ -354,7 +371,7 @@ class TstEdicaoAleatoria : public QObject {
     Q_OBJECT
 private slots:
     void acoesAleatorias() {
-        const int acoes = DoAmbiente("QUADREL_SOAK_ACOES", 2500);
+        const int acoes = DoAmbiente("QUADREL_SOAK_ACOES", 1000);
         const auto semente = static_cast<quint32>(DoAmbiente("QUADREL_SOAK_SEMENTE", 1));
         qInfo("%d acoes, semente %u", acoes, semente);
         QRandomGenerator sorte(semente);
@@ -382,8 +399,6 @@ private slots:
             const bool modoAntes = A::ModoMascara(f);
             const int focoAntes = f.SpeNumGrupo->value();
             QWidget* const widgetAntes = QApplication::focusWidget();
-            const bool nomeTinhaFoco = f.EdtNome->hasFocus();
-            const QString nomeDigitado = f.EdtNome->text();
 
             QString descricao;
             try {
@@ -427,16 +442,20 @@ private slots:
                 CelulasDiferentes(A::Mascara(f), mascaraAntes) > (modoAntes ? 1 : 0))
                 erro = QStringLiteral("o clique no cartao mudou mais que uma celula");
             // Showing another group changes no cell and sets no mark; a press
-            // on the picture sets no mark either (the mask button did). Only
-            // leaving the name or check-digit field on the way may set it.
-            const bool saidaSemEfeito = widgetAntes != f.EdtNome && widgetAntes != f.Cobdigito;
+            // on the picture sets it only when it toggled a cell. Only leaving
+            // the check-digit field on the way may set it.
+            const bool saidaSemEfeito = widgetAntes != f.Cobdigito;
             if (erro.isEmpty() && acao == Acao::FocoSeta && !modoAntes &&
                 !(A::Mascara(f) == mascaraAntes))
                 erro = QStringLiteral("mudar o grupo em foco mudou a mascara");
+            const bool celulaMudou = !(A::Mascara(f) == mascaraAntes);
             if (erro.isEmpty() &&
-                ((acao == Acao::FocoSeta && saidaSemEfeito) || acao == Acao::Cartao) &&
+                ((acao == Acao::FocoSeta && saidaSemEfeito) ||
+                 (acao == Acao::Cartao && !celulaMudou)) &&
                 f.BitSalvar->isEnabled() != marcaAntes)
                 erro = QStringLiteral("a marca de alteracao mudou");
+            if (erro.isEmpty() && f.BitSalvar->isEnabled() != A::Modelo(f).Alterado())
+                erro = QStringLiteral("a marca mostrada nao e a do modelo");
             // Re-picking the entry shown is no change at all.
             const bool reescolha = operacao.Reescolha();
             if (erro.isEmpty() && reescolha &&
@@ -446,18 +465,13 @@ private slots:
                 erro = QStringLiteral("escolher a entrada mostrada mudou algo");
             if (erro.isEmpty() && acao == Acao::BotaoMascara && !f.BitSalvar->isEnabled())
                 erro = QStringLiteral("o botao da mascara nao marcou alteracao");
-            // The name is stored when, and only when, the focus leaves its
-            // field. (Typing into it again is checked by Verificar once it is
-            // left: the field then shows the stored name.)
+            // The name is part of the layout from the first key typed: the
+            // group that had the focus holds what its field showed.
             const bool digitaNome = acao == Acao::Nome || acao == Acao::NomeColado;
-            if (erro.isEmpty() && nomeTinhaFoco && !digitaNome && focoAntes <= A::NumGrupos(f)) {
-                const std::string guardado = grupos[focoAntes].Nome;
-                if (!f.EdtNome->hasFocus() && guardado != nomeDigitado.toStdString())
-                    erro = QStringLiteral("o nome \"%1\" nao foi guardado ao sair do campo")
-                               .arg(nomeDigitado);
-                if (f.EdtNome->hasFocus() && guardado != gruposAntes[focoAntes].Nome)
-                    erro = QStringLiteral("o nome foi guardado sem sair do campo");
-            }
+            if (erro.isEmpty() && digitaNome && focoAntes == f.SpeNumGrupo->value() &&
+                grupos[focoAntes].Nome != f.EdtNome->text().toStdString())
+                erro = QStringLiteral("o nome \"%1\" digitado nao foi guardado")
+                           .arg(f.EdtNome->text());
             if (!erro.isEmpty())
                 QFAIL(qPrintable(contexto(erro)));
             maiorContagem = std::max(maiorContagem, A::NumGrupos(f));

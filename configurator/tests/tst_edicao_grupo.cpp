@@ -134,7 +134,9 @@ private slots:
 
     // --- name ----------------------------------------------------------------
 
-    void nomeGuardadoAoSairDoCampo_data() {
+    // The name is part of the layout from the first key typed; leaving the
+    // field changes nothing more, and passing through it is no change.
+    void nomeGuardadoDesdeAPrimeiraTecla_data() {
         QTest::addColumn<SaidaDoNome>("saida");
         QTest::addColumn<QString>("digitado");
         QTest::newRow("tecla Tab") << SaidaDoNome::Tab << QStringLiteral("Matemática");
@@ -145,7 +147,7 @@ private slots:
             << SaidaDoNome::Grupo << QStringLiteral("Matemática");
         QTest::newRow("sem digitar nada") << SaidaDoNome::Tab << QString();
     }
-    void nomeGuardadoAoSairDoCampo() {
+    void nomeGuardadoDesdeAPrimeiraTecla() {
         QFETCH(SaidaDoNome, saida);
         QFETCH(QString, digitado);
         JanelaDeTeste j;
@@ -154,12 +156,12 @@ private slots:
         QVERIFY(Montar(f, {2, 4}, 1));
 
         Operador::Digitar(f.EdtNome, digitado);
-        // Neither typing nor a press on the card picture, which takes no
-        // focus, stores the name.
+        // A press on the card picture takes no focus: the field is still edited.
         Operador::ClicarCelula(f, 1, 1);
         QVERIFY(f.EdtNome->hasFocus());
-        QCOMPARE(A::Grupos(f)[1].Nome, std::string());
-        QVERIFY(!f.BitSalvar->isEnabled());
+        QCOMPARE(QString::fromStdString(A::Grupos(f)[1].Nome), digitado);
+        QCOMPARE(f.BitSalvar->isEnabled(), !digitado.isEmpty());
+        QCOMPARE(f.isWindowModified(), !digitado.isEmpty()); // the title shows it
 
         switch (saida) {
         case SaidaDoNome::Tab:
@@ -180,7 +182,8 @@ private slots:
 
         QVERIFY(!f.EdtNome->hasFocus());
         QCOMPARE(QString::fromStdString(A::Grupos(f)[1].Nome), digitado);
-        QVERIFY(f.BitSalvar->isEnabled()); // also when nothing was typed
+        if (saida != SaidaDoNome::Mascara)
+            QCOMPARE(f.BitSalvar->isEnabled(), !digitado.isEmpty());
         if (saida == SaidaDoNome::Grupo) { // stored in the group that had the focus
             QVERIFY(MostraGrupo(f, 2));
             QCOMPARE(A::Grupos(f)[2].Nome, std::string());
@@ -188,18 +191,18 @@ private slots:
     }
 
     // Switching to another window or opening the field's own menu is not
-    // leaving the field; the name is stored when the focus really leaves it.
-    void focoQueSaiDaJanelaNaoGuardaNome_data() {
+    // leaving the field: the keys typed before and after are one step of undo.
+    void focoQueSaiDaJanelaNaoTerminaONome_data() {
         QTest::addColumn<bool>("outraJanela");
         QTest::newRow("outra janela ativada") << true;
         QTest::newRow("menu de contexto do campo") << false;
     }
-    void focoQueSaiDaJanelaNaoGuardaNome() {
+    void focoQueSaiDaJanelaNaoTerminaONome() {
         QFETCH(bool, outraJanela);
         JanelaDeTeste j;
         QVERIFY(j.Ativar());
         TFrmConfig& f = j.f;
-        Operador::Digitar(f.EdtNome, QStringLiteral("Física"));
+        Operador::Digitar(f.EdtNome, QStringLiteral("Fís"));
         if (outraJanela) {
             QWidget outra;
             outra.show();
@@ -212,16 +215,19 @@ private slots:
             QApplication::sendEvent(f.EdtNome, &pedido);
             QWidget* menu = QApplication::activePopupWidget();
             QVERIFY(menu != nullptr);
-            QCOMPARE(A::Grupos(f)[1].Nome, std::string());
             menu->close();
         }
-        QCOMPARE(A::Grupos(f)[1].Nome, std::string());
-        QVERIFY(!f.BitSalvar->isEnabled());
+        QCOMPARE(A::Grupos(f)[1].Nome, std::string("Fís"));
         f.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&f));
         QTRY_VERIFY(f.EdtNome->hasFocus());
-        QTest::keyClick(f.EdtNome, Qt::Key_Tab);
+        QTest::keyClick(f.EdtNome, Qt::Key_End);
+        Operador::Teclar(f.EdtNome, QStringLiteral("ica"));
         QCOMPARE(A::Grupos(f)[1].Nome, std::string("Física"));
+        QTest::keyClick(f.EdtNome, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(A::Grupos(f)[1].Nome, std::string());
+        QCOMPARE(f.EdtNome->text(), QString());
+        QVERIFY(!f.BitSalvar->isEnabled());
     }
 
     // The file holds names in Windows-1252: a character the code page cannot
@@ -304,9 +310,16 @@ private slots:
         A::Grupos(f)[2].Nome = "x\ry";
         Focar(f, 2);
         QCOMPARE(f.EdtNome->text(), QStringLiteral("x y"));
+        // Passing through the field changes nothing; the first key stores
+        // the name the field shows.
         Operador::Digitar(f.EdtNome, QString());
         QTest::keyClick(f.EdtNome, Qt::Key_Tab);
-        QCOMPARE(A::Grupos(f)[2].Nome, std::string("x y"));
+        QCOMPARE(A::Grupos(f)[2].Nome, std::string("x\ry"));
+        QVERIFY(!f.BitSalvar->isEnabled());
+        Operador::Digitar(f.EdtNome, QString());
+        QTest::keyClick(f.EdtNome, Qt::Key_End);
+        Operador::Teclar(f.EdtNome, QStringLiteral("z"));
+        QCOMPARE(A::Grupos(f)[2].Nome, std::string("x yz"));
     }
 };
 

@@ -99,7 +99,8 @@ private slots:
         JanelaDeTeste j;
         QVERIFY(j.Ativar());
         TFrmConfig& f = j.f;
-        A::PortaSerial(f) = 5; // so that COM 1 shows a change
+        A::PortaSerial(f) = 5; // so that COM 1 is a change
+        f.AtualizarRegistro();
         ClicarLista(f.CBSerial, entrada);
         QCOMPARE(A::PortaSerial(f), entrada + 1);
         QCOMPARE(f.CBSerial->currentText(), QStringLiteral("COM %1").arg(entrada + 1));

@@ -120,7 +120,7 @@ private slots:
         QCOMPARE(j.plataforma.Tipos(),
                  CaixasEsperadas(resposta)); // asked once, also through "Fechar"
         if (marca) {
-            QCOMPARE(j.plataforma.caixas[0].titulo, QStringLiteral("Erro!"));
+            QCOMPARE(j.plataforma.caixas[0].titulo, QStringLiteral("Quadrel"));
             QCOMPARE(j.plataforma.caixas[0].texto,
                      QStringLiteral("O arquivo não foi salvo. Salvar antes de sair?"));
         }
@@ -143,6 +143,49 @@ private slots:
             QVERIFY(registro.open(QIODevice::ReadOnly));
             QCOMPARE(registro.readAll(), QFile::encodeName(destino));
         }
+    }
+
+    // A name being typed is part of the layout from its first key: every way
+    // of closing asks, and Yes saves the name as typed, though the focus never
+    // left the field.
+    void nomeDigitadoPedeParaSalvar_data() {
+        QTest::addColumn<Fechamento>("caminho");
+        QTest::newRow("Alt+F") << Fechamento::Botao;
+        QTest::newRow("X da barra de titulo, Alt+F4") << Fechamento::Close;
+        QTest::newRow("pedido do sistema de janelas") << Fechamento::EventoDoSistema;
+    }
+    void nomeDigitadoPedeParaSalvar() {
+        QFETCH(Fechamento, caminho);
+        JanelaDeTeste j;
+        TFrmConfig& f = j.f;
+        const QString destino = j.pasta.Caminho(QStringLiteral("nome.cfg"));
+        Roteirizar(j.plataforma, Desfecho::Salva, destino);
+        QVERIFY(j.Ativar());
+        Operador::Digitar(f.EdtNome, QStringLiteral("Redação"));
+        QVERIFY(f.EdtNome->hasFocus());
+        QVERIFY(f.isWindowModified()); // the title shows the change
+
+        switch (caminho) {
+        case Fechamento::Botao:
+            QTest::keyClick(f.EdtNome, Qt::Key_F, Qt::AltModifier);
+            break;
+        case Fechamento::Close:
+            f.close();
+            break;
+        case Fechamento::EventoDoSistema: {
+            QCloseEvent evento;
+            QApplication::sendEvent(f.windowHandle(), &evento);
+            break;
+        }
+        default:
+            QFAIL("unknown way of closing in the table");
+        }
+        QTRY_COMPARE(j.plataforma.Tipos(), CaixasEsperadas(Desfecho::Salva));
+        QTRY_VERIFY(!f.isVisible());
+        ResultadoLeitura lido;
+        QVERIFY(LerCfgSalvo(destino, lido));
+        QVERIFY2(lido.layout, lido.motivo.c_str());
+        QCOMPARE(lido.layout->Grupos[1].Nome, std::string("Redação"));
     }
 
     // The desktop session ends: the same question; the session may end only

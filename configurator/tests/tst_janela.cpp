@@ -103,7 +103,7 @@ private slots:
         QCOMPARE(f.EdtNumLinha->text(), QStringLiteral("1"));
         QCOMPARE(f.EdtLinhaInicial->text(), QStringLiteral("1"));
         QVERIFY(!f.BitSalvar->isEnabled());
-        QCOMPARE(f.CBSerial->currentIndex(), -1);
+        QCOMPARE(f.CBSerial->currentIndex(), 0); // the port a save writes
         QCOMPARE(f.RdgLeitura->checkedId(), 1);
         QCOMPARE(f.RdgHabilitado->checkedId(), 0);
         QVERIFY(!f.Cobdigito->isEnabled());
@@ -219,11 +219,11 @@ private slots:
                                    << QStringLiteral("Salva o cartão num arquivo de configuração");
         QTest::newRow("GrbCartao")
             << QStringLiteral("Configuração da Leitora e do Cartão: ") << QStringLiteral("");
-        QTest::newRow("GrbSerial") << QStringLiteral("Porta serial:") << QStringLiteral("");
+        QTest::newRow("GrbSerial") << QStringLiteral("&Porta serial:") << QStringLiteral("");
         QTest::newRow("GrbFormato") << QStringLiteral("Formato do Cartão :")
                                     << QStringLiteral("Número de linhas e grupos do cartão");
         QTest::newRow("LblNumGrupo")
-            << QStringLiteral("Número de grupos do cartão............ ") << QStringLiteral("");
+            << QStringLiteral("Número de &grupos do cartão............ ") << QStringLiteral("");
         QTest::newRow("SpeMaxGrupo")
             << QStringLiteral("") << QStringLiteral("Número total de grupos do cartão");
         QTest::newRow("LblNumCartao")
@@ -244,15 +244,21 @@ private slots:
             << QStringLiteral("");
         QTest::newRow("SpeLinhaFinal")
             << QStringLiteral("") << QStringLiteral("Determina a linha final do grupo em foco");
-        QTest::newRow("LblNome") << QStringLiteral("Nome do grupo") << QStringLiteral("");
+        QTest::newRow("LblNome") << QStringLiteral("Nom&e do grupo") << QStringLiteral("");
         QTest::newRow("EdtNome") << QStringLiteral("")
                                  << QStringLiteral("Determina o nome do grupo em foco");
-        QTest::newRow("LblDigito") << QStringLiteral("Dígito verificador") << QStringLiteral("");
+        QTest::newRow("LblDigito")
+            << QStringLiteral("Dígito verificador")
+            << QStringLiteral("Verificação do número de inscrição, uma para o cartão inteiro:\n"
+                              "Não usar: sem dígito verificador;\n"
+                              "10 - simp: dígito verificador de módulo 10, simples;\n"
+                              "11 - A, 11 - B, 11 - C: dígito verificador de módulo 11, nas "
+                              "variantes A, B e C da leitora.");
         QTest::newRow("RdgHabilitado")
             << QStringLiteral("Habilitado :")
             << QStringLiteral("Se o grupo em foco não estiver habilitado os campos deste grupo "
                               "serão desprezadas");
-        QTest::newRow("LblDivisao") << QStringLiteral("Tipo do grupo") << QStringLiteral("");
+        QTest::newRow("LblDivisao") << QStringLiteral("T&ipo do grupo") << QStringLiteral("");
         QTest::newRow("CobDivisao")
             << QStringLiteral("") << QStringLiteral("Determina o tipo do grupo em foco");
         QTest::newRow("GrbMascara") << QStringLiteral("Máscara do Cartão:") << QStringLiteral("");
@@ -337,7 +343,8 @@ private slots:
         TFrmConfig& f = j.f;
         int textos = 0;
         for (QLabel* l : f.findChildren<QLabel*>()) {
-            const QString texto = l->text();
+            // What the label shows: an accelerator's "&" is drawn as an underline.
+            const QString texto = QString(l->text()).remove(QLatin1Char('&'));
             if (texto.isEmpty())
                 continue; // the logo
             ++textos;
@@ -594,6 +601,81 @@ private slots:
         QTest::keyClick(f.windowHandle(), Qt::Key_Space);
         QCOMPARE(f.RdgLeitura->checkedId(), 0);
         QCOMPARE(plataforma.Tipos(), QStringList{QStringLiteral("salvar")});
+    }
+
+    // The labels' accelerators take the focus to their controls.
+    void aceleradoresDosRotulos_data() {
+        QTest::addColumn<int>("tecla");
+        QTest::addColumn<QString>("controle");
+        QTest::newRow("Alt+P, porta serial") << int(Qt::Key_P) << "CBSerial";
+        QTest::newRow("Alt+G, numero de grupos") << int(Qt::Key_G) << "SpeMaxGrupo";
+        QTest::newRow("Alt+E, nome do grupo") << int(Qt::Key_E) << "EdtNome";
+        QTest::newRow("Alt+I, tipo do grupo") << int(Qt::Key_I) << "CobDivisao";
+    }
+    void aceleradoresDosRotulos() {
+        QFETCH(int, tecla);
+        QFETCH(QString, controle);
+        JanelaDeTeste j;
+        QVERIFY(j.Ativar());
+        TFrmConfig& f = j.f;
+        f.BitAbrir->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(f.windowHandle(), Qt::Key(tecla), Qt::AltModifier);
+        QWidget* foco = QApplication::focusWidget();
+        QVERIFY(foco);
+        // A spin box's focus is its own; its text field is a part of it.
+        while (foco && foco->objectName() != controle && foco->parentWidget() &&
+               foco->objectName().isEmpty())
+            foco = foco->parentWidget();
+        QCOMPARE(foco->objectName(), controle);
+        QVERIFY(!f.BitSalvar->isEnabled()); // nothing else happened
+    }
+
+    // The check digit is one for the layout: the greyed list shows it too,
+    // and after "Novo" the new card's "Não usar".
+    void digitoCinzaMostraOGuardado() {
+        JanelaDeTeste j;
+        QVERIFY(j.Ativar());
+        TFrmConfig& f = j.f;
+        A::DigitoVerificador(f) = 3;
+        A::Grupos(f)[1].Tipo = 8;
+        f.AtualizarRegistro();
+        Operador::ClicarLista(f.CobDivisao, 3); // a group that takes no check digit
+        QVERIFY(!f.Cobdigito->isEnabled());
+        QCOMPARE(f.Cobdigito->currentText(), QStringLiteral("11 - B"));
+        j.plataforma.respostas << Plataforma::Resposta::Nao;
+        Operador::Clicar(f.BitNovo);
+        QCOMPARE(A::DigitoVerificador(f), 0);
+        QVERIFY(!f.Cobdigito->isEnabled());
+        QCOMPARE(f.Cobdigito->currentText(), QStringLiteral("Não usar"));
+        // What the kinds mean is in the label's hint.
+        for (const QString& tipo : TextosQuadrel::DigitosVerificadores)
+            QVERIFY2(f.LblDigito->toolTip().contains(tipo), qPrintable(tipo));
+    }
+
+    // Tab into a radio group lands on its chosen item, where Space changes
+    // nothing; after a change from code (a file opened) too.
+    void tabNoItemEscolhido() {
+        JanelaDeTeste j;
+        QVERIFY(j.Ativar());
+        TFrmConfig& f = j.f;
+        f.BitAbrir->setFocus(Qt::TabFocusReason); // "Salvar..." is disabled: skipped
+        QTest::keyClick(f.windowHandle(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), f.RdgLeitura->button(1));
+        QTest::keyClick(f.windowHandle(), Qt::Key_Space);
+        QCOMPARE(A::FormaLeitura(f), 'B');
+        QTest::keyClick(f.windowHandle(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), f.CBSerial);
+
+        A::FormaLeitura(f) = 'U';
+        f.AtualizarRegistro();
+        f.BitAbrir->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(f.windowHandle(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), f.RdgLeitura->button(0));
+
+        Operador::ClicarRadio(f.RdgHabilitado->button(1));
+        f.EdtNome->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(f.windowHandle(), Qt::Key_Tab); // the check digit is disabled
+        QCOMPARE(QApplication::focusWidget(), f.RdgHabilitado->button(1));
     }
 
     // The card picture is a Tab stop the operator sees: its frame shows the focus.

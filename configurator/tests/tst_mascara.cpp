@@ -51,7 +51,7 @@ void montar(TFrmConfig& f, const QList<G>& grupos) {
     f.SpeNumGrupo->setEnabled(grupos.size() > 1);
     f.EdtNumLinha->setText(QString::number(grupos.last().L));
     f.AtualizarRegistro();
-    f.BitSalvar->setEnabled(false);
+    A::LimparMarca(f);
 }
 
 void pressionar(TFrmConfig& f, QPoint ponto, Qt::MouseButton botao = Qt::LeftButton,
@@ -182,7 +182,7 @@ private slots:
         QVERIFY(A::ModoMascara(f));
         QCOMPARE(f.BitMascara->text(), TextosQuadrel::CaptionMascaraLigado);
         QVERIFY(f.BitSalvar->isEnabled());
-        f.BitSalvar->setEnabled(false);
+        A::LimparMarca(f);       // saved in the mode
         QVERIFY(verde(f, 1, 1)); // a label cell is masked: painted over
         QVERIFY(verde(f, 2, 4));
         QVERIFY(!verde(f, 1, 4));
@@ -196,7 +196,8 @@ private slots:
         // A label cell turns to '0' in the mode, and the redraw puts it back.
         pressionar(f, LugarDeClique::Celula(1, 1));
         QCOMPARE(A::Mascara(f).Celula(1, 1), '0');
-        QVERIFY(!f.BitSalvar->isEnabled()); // toggles alone do not set the mark
+        // A toggle is an edit: after a save in the mode it must be saved again.
+        QVERIFY(f.BitSalvar->isEnabled());
         QVERIFY(A::ModoMascara(f));
 
         Operador::Clicar(f.BitMascara);

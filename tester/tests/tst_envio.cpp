@@ -1,5 +1,7 @@
 // Sending the configuration: the three paths of driver calls, their failures,
 // and the line count and direction the reader receives.
+#include "Cores.h"
+
 #include "tester/tests/apoio/Apoio.h"
 
 #include <QSpinBox>
@@ -206,6 +208,26 @@ private slots:
         QCOMPARE(j->SpeStrobe->value(), 90);
         Enviar(*j, 1);
         QCOMPARE(j.chamadas().last(), E(90));
+    }
+
+    // A failure shows in the error colour; the same failure again is shown
+    // as new, numbered; a success is plain again.
+    void falhaNaCorDeErroENumerada() {
+        Janela j;
+        const QLabel* painel = j->StatusBar1->findChild<QLabel*>();
+        const QColor normal = painel->palette().color(QPalette::WindowText);
+        QVERIFY(normal != Cores::clRed);
+        DubleVexa800::Atual().inicializa = {false, false};
+        Enviar(*j, 4);
+        QCOMPARE(j->TextoStatus(), Status(NaoAbriu(4).toUtf8().constData()));
+        QCOMPARE(painel->palette().color(QPalette::WindowText), Cores::clRed);
+        Enviar(*j, 4);
+        QCOMPARE(j->TextoStatus(), Status(NaoAbriu(4).toUtf8().constData()) + " (2ª vez)");
+        QVERIFY2(StatusCabe(*j), qPrintable(j->TextoStatus()));
+        QCOMPARE(painel->palette().color(QPalette::WindowText), Cores::clRed);
+        Enviar(*j, 4);
+        QCOMPARE(j->TextoStatus(), Status(Pronto));
+        QCOMPARE(painel->palette().color(QPalette::WindowText), normal);
     }
 };
 

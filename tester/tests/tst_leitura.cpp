@@ -4,6 +4,8 @@
 
 #include "ImagemCartao.h"
 
+#include "Cores.h"
+
 #include "tester/tests/apoio/Apoio.h"
 
 #include <QLabel>
@@ -429,6 +431,37 @@ private slots:
         QVERIFY(f.isNull());
         QCOMPARE(DubleVexa800::Atual().chamadas.count(QStringLiteral("Le_Cartao")), 1);
         QVERIFY(!DubleVexa800::Atual().chamadas.contains(QStringLiteral("Recebe_Cartao")));
+    }
+
+    // A card without data shows in the error colour, and the status moves on
+    // with the next card read.
+    void statusSegueOProximoCartao() {
+        Janela j;
+        configurar(j);
+        const QLabel* painel = j->StatusBar1->findChild<QLabel*>();
+        QString statusNoTerceiro, statusNoQuarto;
+        QColor corNoTerceiro, corNoQuarto;
+        DubleVexa800::Leitura perdido = Cartao(Limpo);
+        perdido.recebe = false;
+        DubleVexa800::Atual().leituras = {
+            Cartao(Limpo), perdido,
+            Cartao(Limpo,
+                   [&] {
+                       statusNoTerceiro = j->TextoStatus();
+                       corNoTerceiro = painel->palette().color(QPalette::WindowText);
+                   }),
+            Cartao(Limpo,
+                   [&] {
+                       statusNoQuarto = j->TextoStatus();
+                       corNoQuarto = painel->palette().color(QPalette::WindowText);
+                   }),
+            Encerrar()};
+        Clicar(j->BitBtn3);
+        QCOMPARE(statusNoTerceiro,
+                 Status("Lendo os Cartões ! Cartão 2 sem dados, contado com erro"));
+        QCOMPARE(corNoTerceiro, Cores::clRed);
+        QCOMPARE(statusNoQuarto, Status("Lendo os Cartões !"));
+        QVERIFY(corNoQuarto != Cores::clRed);
     }
 };
 

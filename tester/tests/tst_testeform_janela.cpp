@@ -15,6 +15,7 @@
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QStatusBar>
+#include <QWheelEvent>
 
 using namespace Apoio;
 
@@ -380,6 +381,33 @@ private slots:
                           j->BitMostrarErro->size());
         QVERIFY(area->viewport()->rect().contains(lugar));
         QVERIFY(area->verticalScrollBar()->value() > 0);
+    }
+
+    // The wheel over "Porta Serial" or "Número de Linhas" changes nothing
+    // unless the list has the keyboard focus (the number never follows it).
+    void rodaSoComFoco() {
+        Janela j;
+        j->RdgFormato->Item(1)->click(); // a fixed line count: the number is on
+        j->SpeStrobe->setValue(10);
+        j->BitBtn1->setFocus();
+        const auto rodar = [](QWidget* w) {
+            const QPointF meio(w->width() / 2.0, w->height() / 2.0);
+            QWheelEvent roda(meio, w->mapToGlobal(meio), {}, QPoint(0, -120), Qt::NoButton,
+                             Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(w, &roda);
+        };
+        const int porta = j->CBSerial->currentIndex();
+        rodar(j->CBSerial);
+        rodar(j->SpeStrobe);
+        QCOMPARE(j->CBSerial->currentIndex(), porta);
+        QCOMPARE(j->SpeStrobe->value(), 10);
+        QCOMPARE(QApplication::focusWidget(), j->BitBtn1);
+        j->SpeStrobe->setFocus();
+        rodar(j->SpeStrobe);
+        QCOMPARE(j->SpeStrobe->value(), 10);
+        j->CBSerial->setFocus();
+        rodar(j->CBSerial);
+        QCOMPARE(j->CBSerial->currentIndex(), porta + 1);
     }
 };
 

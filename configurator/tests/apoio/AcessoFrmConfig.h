@@ -25,19 +25,25 @@ struct AcessoFrmConfig {
     static bool& LinhaFinalAtiva(TFrmConfig& f) { return f.LinhaFinalAtiva; }
     static bool& AtualizandoHabilitado(TFrmConfig& f) { return f.AtualizandoHabilitado; }
     static bool& ModoMascara(TFrmConfig& f) { return f.ModoMascara; }
-    static std::int32_t& PortaSerial(TFrmConfig& f) { return f.PortaSerial; }
-    static char& FormaLeitura(TFrmConfig& f) { return f.FormaLeitura; }
-    static std::int32_t& NumLinhas(TFrmConfig& f) { return f.NumLinhas; }
-    static vet& Grupos(TFrmConfig& f) { return f.Grupos; }
-    static std::int32_t& DigitoVerificador(TFrmConfig& f) { return f.DigitoVerificador; }
-    static std::int32_t& NumGrupos(TFrmConfig& f) { return f.NumGrupos; }
-    static TMascara& Mascara(TFrmConfig& f) { return f.Mascara; }
+    // The layout the model shows, to read or to set up directly (no step of
+    // undo; a redraw then applies the picture's rules).
+    static LayoutArquivo& Dados(TFrmConfig& f) { return f.Modelo.atual().layout; }
+    static EdicaoCartao& Modelo(TFrmConfig& f) { return f.Modelo; }
+    static std::int32_t& PortaSerial(TFrmConfig& f) { return Dados(f).PortaSerial; }
+    static char& FormaLeitura(TFrmConfig& f) { return Dados(f).FormaLeitura; }
+    static std::int32_t& NumLinhas(TFrmConfig& f) { return Dados(f).NumLinhas; }
+    static vet& Grupos(TFrmConfig& f) { return Dados(f).Grupos; }
+    static std::int32_t& DigitoVerificador(TFrmConfig& f) { return Dados(f).DigitoVerificador; }
+    static std::int32_t& NumGrupos(TFrmConfig& f) { return Dados(f).NumGrupos; }
+    static TMascara& Mascara(TFrmConfig& f) { return Dados(f).Mascara; }
     static QString& ArquivoInf(TFrmConfig& f) { return f.ArquivoInf; }
     static QString& DirPrograma(TFrmConfig& f) { return f.DirPrograma; }
     static QString& DiretorioDialogos(TFrmConfig& f) { return f.DiretorioDialogos; }
     // Clears the unsaved-changes mark as a save does, so a test can see an
     // action set it again.
     static void LimparMarca(TFrmConfig& f) { f.DefinirMarca(false); }
+    // Sets the mark without a change.
+    static void MarcarAlteracao(TFrmConfig& f) { f.DefinirMarca(true); }
     // What the end of the desktop session asks of the window (Qt's session
     // manager cannot be made in a test).
     static bool PodeEncerrarSessao(TFrmConfig& f, bool podeInteragir) {

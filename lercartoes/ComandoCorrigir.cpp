@@ -9,7 +9,8 @@
 #include "CsvNotas.h"
 #include "Entrada.h"
 #include "LeituraCsv.h"
-#include "Modulos.h"
+#include "PlanilhaNotas.h"
+#include "Relatorio.h"
 #include "SaidaCsv.h"
 #include "Sistema.h"
 
@@ -121,15 +122,6 @@ int ComandoCorrigir(const Opcoes& o) {
             Avisar(recusa);
             return CodigoSaida::Recusa;
         }
-    // And the modules that write them, loaded now for the same reason.
-    std::string semModulo;
-    const ModuloPlanilha* planilhas = oc.planilha ? CarregarModuloPlanilha(semModulo) : nullptr;
-    const ModuloRelatorio* relatorio =
-        oc.relatorio && semModulo.empty() ? CarregarModuloRelatorio(semModulo) : nullptr;
-    if (!semModulo.empty()) {
-        Avisar(semModulo);
-        return CodigoSaida::Recusa;
-    }
 
     Entrada entrada;
     if (const std::string recusa = entrada.Abrir(nomeRespostas, "o arquivo de respostas");
@@ -253,7 +245,7 @@ int ComandoCorrigir(const Opcoes& o) {
     listarRevisao(resultado);
     std::string destino;
     if (oc.planilha) {
-        if (const std::string falha = planilhas->gravarPlanilhaNotas(*o.saida, resultado);
+        if (const std::string falha = GravarPlanilhaNotas(*o.saida, resultado);
             !falha.empty()) {
             Avisar(falha);
             return CodigoSaida::Falha;
@@ -279,7 +271,7 @@ int ComandoCorrigir(const Opcoes& o) {
     }
     if (oc.relatorio) {
         // Without its report the work is not done: the grades go too.
-        if (const std::string falha = relatorio->gravarRelatorio(*oc.relatorio, resultado);
+        if (const std::string falha = GravarRelatorio(*oc.relatorio, resultado);
             !falha.empty()) {
             saida.Descartar();
             if (oc.planilha)

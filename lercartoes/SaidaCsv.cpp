@@ -171,7 +171,7 @@ std::string SaidaCsv::abrirPlanilha(const Pedido& pedido, const QString& caminho
         return "o arquivo de saída " + nome + " já existe; escolha outro nome ou apague-o antes";
     planilhaFinal_ = caminho;
     planilhaTemporaria_ = nomeTemporario(caminho);
-    planilha_ = NovaPlanilhaRespostas();
+    planilha_ = std::make_unique<PlanilhaRespostas>();
     if (const std::string erro = planilha_->Abrir(planilhaTemporaria_.toStdString(), colunas);
         !erro.empty()) {
         planilha_.reset();

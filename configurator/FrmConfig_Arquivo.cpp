@@ -11,6 +11,7 @@
 
 #include "ArquivoConfiguracao.h"
 #include "CargaArquivo.h"
+#include "MotivoLayout.h"
 #include "MotivoFalha.h"
 #include "PastasUsuario.h"
 #include "Plataforma.h"
@@ -56,21 +57,8 @@ struct Conteudo {
 };
 
 Conteudo conteudo(const CargaArquivo::Conteudo& c) {
-    using CargaArquivo::Falha;
-    switch (c.falha) {
-    case Falha::Nenhuma:
-        break;
-    case Falha::NaoExiste:
-        return {std::nullopt, QStringLiteral("O arquivo não existe.")};
-    case Falha::Pasta:
-        return {std::nullopt, QStringLiteral("O nome escolhido é o de uma pasta.")};
-    case Falha::NaoComum:
-        return {std::nullopt, QStringLiteral("O nome escolhido não é o de um arquivo comum.")};
-    case Falha::Abertura:
-        return {std::nullopt, QStringLiteral("Não foi possível abrir o arquivo: %1").arg(c.motivo)};
-    case Falha::Leitura:
-        return {std::nullopt, QStringLiteral("Não foi possível ler o arquivo: %1").arg(c.motivo)};
-    }
+    if (c.falha != CargaArquivo::Falha::Nenhuma)
+        return {std::nullopt, MotivoArquivo(c)};
     return {c.bytes, {}};
 }
 
@@ -230,9 +218,7 @@ void TFrmConfig::BitAbrirClick() {
             AlinharJanela(Carga::Arquivo);
             return;
         }
-        const Conteudo arquivo = conteudo(carga.arquivo);
-        const QString motivo =
-            arquivo.bytes ? QString::fromStdString(DescreverRecusa(lido)) : arquivo.motivo;
+        const QString motivo = MotivoLayout(carga);
         // As a failed save: the program's caption, the error icon, the file.
         Plataforma::Atual().Erro(
             this, QStringLiteral("Quadrel"),

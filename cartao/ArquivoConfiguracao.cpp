@@ -144,6 +144,22 @@ bool utf8Valido(std::string_view s) {
     return true;
 }
 
+std::vector<Observacao> observar(const LayoutArquivo& l, int linhasDaMascara) {
+    using T = Observacao::Tipo;
+    std::vector<Observacao> o;
+    if (linhasDaMascara < TamanhoMascara)
+        o.push_back({T::MascaraIncompleta, linhasDaMascara, 0});
+    if (l.PortaSerial < ConstantesCartao::PortaMinima ||
+        l.PortaSerial > ConstantesCartao::PortaMaxima)
+        o.push_back({T::PortaForaDaFaixa, l.PortaSerial, 0});
+    if (l.FormaLeitura != 'U' && l.FormaLeitura != 'B')
+        o.push_back({T::FormaDesconhecida, static_cast<unsigned char>(l.FormaLeitura), 0});
+    for (int k = 1; k <= l.NumGrupos; ++k)
+        if (!TiposGrupo::Buscar(l.Grupos[k].Tipo))
+            o.push_back({T::TipoForaDaTabela, l.Grupos[k].Tipo, k});
+    return o;
+}
+
 void acrescentarLinha(std::string& saida, std::string_view valor) {
     saida += valor;
     saida += "\r\n";
@@ -201,14 +217,16 @@ ResultadoLeitura LerConfiguracao(std::string_view bytes) {
         }
         validarGrupos(l, 5);
         l.NumLinhas = l.Grupos[l.NumGrupos].LinhaFinal;
+        int mascara = 0; // the mask lines the file holds
         for (int i = 1; i <= TamanhoMascara; ++i) {
             const auto linha = linhas.Proxima();
+            mascara += linha ? 1 : 0;
             l.Mascara[i] = linha && !linha->empty() ? linha->front() : '0';
         }
+        return {l, 0, {}, observar(l, mascara)};
     } catch (const Falha& f) {
-        return {std::nullopt, f.linha, std::move(f.motivo)};
+        return {std::nullopt, f.linha, std::move(f.motivo), {}};
     }
-    return {l, 0, {}};
 }
 
 std::string DescreverRecusa(const ResultadoLeitura& r) {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct LayoutArquivo {
     std::int32_t PortaSerial = 1;
@@ -32,10 +33,27 @@ inline LayoutArquivo CartaoPadrao(LayoutArquivo atual) {
     return atual;
 }
 
+// What a file that was read holds and a reader of cards cannot use as it
+// stands; the layout keeps those values unchanged. Each program words them.
+struct Observacao {
+    enum class Tipo {
+        MascaraIncompleta, // the file ends inside its mask: valor, the mask lines it holds
+        PortaForaDaFaixa,  // valor, the port
+        FormaDesconhecida, // a reading direction other than U or B: valor, its byte
+        TipoForaDaTabela,  // group `grupo` has type valor, which the table lacks
+    };
+    Tipo tipo;
+    int valor = 0;
+    int grupo = 0;
+
+    friend bool operator==(const Observacao&, const Observacao&) = default;
+};
+
 struct ResultadoLeitura {
     std::optional<LayoutArquivo> layout; // set only when the whole file is valid
     int linhaErro = 0;                   // 1-based line where reading failed
     std::string motivo;                  // why, in Portuguese (UTF-8), with the values concerned
+    std::vector<Observacao> observacoes; // when read, in the file's order
 };
 
 // Reads a whole file. Only a complete, consistent layout is returned: a group

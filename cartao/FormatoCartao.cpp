@@ -4,42 +4,15 @@
 
 #include <algorithm>
 
-#if defined(__SSE2__) || defined(_M_X64) || (defined(_M_IX86_FP) && _M_IX86_FP >= 2)
-#include <emmintrin.h>
-#define FORMATOCARTAO_SSE2 1
-#endif
-
 namespace {
 
 bool valido(char c) {
-    return c == '0' || c == '1' || c == 'X';
-}
-
-// Where the first character other than '0', '1' and 'X' lies from i on, or
-// the size. 16 characters at a time where the machine can.
-std::size_t primeiroInvalido(std::string_view t, std::size_t i) {
-#ifdef FORMATOCARTAO_SSE2
-    const __m128i zero = _mm_set1_epi8('0');
-    const __m128i um = _mm_set1_epi8('1');
-    const __m128i erro = _mm_set1_epi8('X');
-    for (; i + 16 <= t.size(); i += 16) {
-        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t.data() + i));
-        const __m128i bons = _mm_or_si128(
-            _mm_or_si128(_mm_cmpeq_epi8(x, zero), _mm_cmpeq_epi8(x, um)), _mm_cmpeq_epi8(x, erro));
-        if (_mm_movemask_epi8(bons) != 0xFFFF)
-            break;
-    }
-#endif
-    for (; i < t.size(); ++i)
-        if (!valido(t[i]))
-            return i;
-    return t.size();
+    return (c == '0') | (c == '1') | (c == 'X');
 }
 
 } // namespace
 
-ConferenciaCartao ConferirCartao(std::string_view texto, int linhasDoLayout, bool cortado,
-                                 std::size_t conferidos) {
+ConferenciaCartao ConferirCartao(std::string_view texto, int linhasDoLayout, bool cortado) {
     ConferenciaCartao c;
     c.tamanho = texto.size();
     c.linhas = std::clamp(linhasDoLayout, 0, ConstantesCartao::MaxLinhas);
@@ -49,11 +22,15 @@ ConferenciaCartao ConferirCartao(std::string_view texto, int linhasDoLayout, boo
     }
     if (texto.empty()) // a blank card
         return c;
-    if (const std::size_t i = primeiroInvalido(texto, std::min(conferidos, texto.size()));
-        i < texto.size()) {
+    // Branch-free over the whole text first: almost every card is all cells.
+    unsigned char outras = 0;
+    for (const char ch : texto)
+        outras |= static_cast<unsigned char>(!valido(ch));
+    if (outras) {
+        const auto i = std::find_if_not(texto.begin(), texto.end(), valido);
         c.defeito = DefeitoCartao::Caractere;
-        c.posicao = i + 1;
-        c.caractere = texto[i];
+        c.posicao = static_cast<std::size_t>(i - texto.begin()) + 1;
+        c.caractere = *i;
         return c;
     }
     constexpr auto Colunas = static_cast<std::size_t>(ConstantesCartao::Colunas);

@@ -29,11 +29,8 @@ struct ConferenciaCartao {
 
 // texto: the card text (a deck line without its line end, or what the driver
 // delivered up to its zero byte); linhasDoLayout: the layout's line count;
-// cortado: the deck line was longer than a full card; conferidos: how many of
-// the text's first characters are already known to be '0', '1' or 'X' (the
-// decoder sees them), not looked at again.
-ConferenciaCartao ConferirCartao(std::string_view texto, int linhasDoLayout, bool cortado = false,
-                                 std::size_t conferidos = 0);
+// cortado: the deck line was longer than a full card.
+ConferenciaCartao ConferirCartao(std::string_view texto, int linhasDoLayout, bool cortado = false);
 
 // Why, in Portuguese, e.g. "caractere 'x' na posição 17".
 std::string DescreverDefeito(const ConferenciaCartao& c);

@@ -11,6 +11,7 @@
 
 #include "ArquivoConfiguracao.h"
 #include "CargaArquivo.h"
+#include "MotivoLayout.h"
 #include "MotivoFalha.h"
 #include "PastasUsuario.h"
 #include "Plataforma.h"
@@ -56,21 +57,8 @@ struct Conteudo {
 };
 
 Conteudo conteudo(const CargaArquivo::Conteudo& c) {
-    using CargaArquivo::Falha;
-    switch (c.falha) {
-    case Falha::Nenhuma:
-        break;
-    case Falha::NaoExiste:
-        return {std::nullopt, QStringLiteral("O arquivo não existe.")};
-    case Falha::Pasta:
-        return {std::nullopt, QStringLiteral("O nome escolhido é o de uma pasta.")};
-    case Falha::NaoComum:
-        return {std::nullopt, QStringLiteral("O nome escolhido não é o de um arquivo comum.")};
-    case Falha::Abertura:
-        return {std::nullopt, QStringLiteral("Não foi possível abrir o arquivo: %1").arg(c.motivo)};
-    case Falha::Leitura:
-        return {std::nullopt, QStringLiteral("Não foi possível ler o arquivo: %1").arg(c.motivo)};
-    }
+    if (c.falha != CargaArquivo::Falha::Nenhuma)
+        return {std::nullopt, MotivoArquivo(c)};
     return {c.bytes, {}};
 }
 
@@ -102,28 +90,6 @@ std::optional<QString> gravar(const QString& caminho, const QByteArray& bytes) {
     if (!arquivo.commit())
         return motivo();
     return std::nullopt;
-}
-
-// What a file holds that no edit would give, in the words of "lercartoes
-// verificar": a port outside COM 1 to COM 9, a type outside the table. The
-// layout still opens, and a save writes those values back unchanged.
-QStringList duvidas(const LayoutArquivo& l) {
-    QStringList d;
-    if (l.PortaSerial < ConstantesCartao::PortaMinima ||
-        l.PortaSerial > ConstantesCartao::PortaMaxima)
-        d << QStringLiteral("a porta serial (%1) está fora de %2 a %3")
-                 .arg(l.PortaSerial)
-                 .arg(ConstantesCartao::PortaMinima)
-                 .arg(ConstantesCartao::PortaMaxima);
-    for (int k = 1; k <= l.NumGrupos && k <= MaxGrupos; ++k) {
-        const std::int32_t tipo = l.Grupos[static_cast<std::size_t>(k)].Tipo;
-        if (!TiposGrupo::Buscar(tipo))
-            d << QStringLiteral("o grupo %1 é do tipo %2, que não existe (0 a %3)")
-                     .arg(k)
-                     .arg(tipo)
-                     .arg(MaxTipo);
-    }
-    return d;
 }
 
 } // namespace
@@ -174,16 +140,14 @@ void TFrmConfig::BitAbrirClick() {
             Modelo.Carregar(*lido.layout);
             GravarRegistro(caminho);
             AtualizarRegistro();
-            if (const QStringList d = duvidas(*lido.layout); !d.isEmpty())
+            if (const QStringList d = DuvidasDoLayout(lido); !d.isEmpty())
                 Plataforma::Atual().Mensagem(
                     this, TituloPrograma,
                     QStringLiteral("O arquivo \"%1\" foi aberto, mas:\n- %2.")
                         .arg(QFileInfo(caminho).fileName(), d.join(QStringLiteral(";\n- "))));
             return;
         }
-        const Conteudo arquivo = conteudo(carga.arquivo);
-        const QString motivo =
-            arquivo.bytes ? QString::fromStdString(DescreverRecusa(lido)) : arquivo.motivo;
+        const QString motivo = MotivoLayout(carga);
         // As a failed save: the program's caption, the error icon, the file.
         Plataforma::Atual().Erro(
             this, QStringLiteral("Quadrel"),

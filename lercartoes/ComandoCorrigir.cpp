@@ -4,12 +4,14 @@
 // refusal or a failure leaves nothing behind.
 #include "Comandos.h"
 
+#include "ArquivoLayout.h"
 #include "CargaArquivo.h"
 #include "Correcao.h"
 #include "CsvNotas.h"
 #include "Entrada.h"
 #include "LeituraCsv.h"
-#include "Modulos.h"
+#include "PlanilhaNotas.h"
+#include "Relatorio.h"
 #include "SaidaCsv.h"
 #include "Sistema.h"
 
@@ -36,21 +38,8 @@ std::optional<Csv::Tabela> lerTabela(const std::string& nome, const std::string&
                                      bool deResultados) {
     const CargaArquivo::Conteudo c =
         CargaArquivo::LerArquivo(QString::fromStdString(nome), TamanhoMaximoTabela);
-    switch (c.falha) {
-    case CargaArquivo::Falha::Nenhuma:
-        break;
-    case CargaArquivo::Falha::NaoExiste:
-        Avisar(papel + " " + nome + " não existe");
-        return std::nullopt;
-    case CargaArquivo::Falha::Pasta:
-        Avisar(papel + " " + nome + " é uma pasta");
-        return std::nullopt;
-    case CargaArquivo::Falha::NaoComum:
-        Avisar(papel + " " + nome + " não é um arquivo comum");
-        return std::nullopt;
-    case CargaArquivo::Falha::Abertura:
-    case CargaArquivo::Falha::Leitura:
-        Avisar("não foi possível ler " + papel + " " + nome + ": " + c.motivo.toStdString());
+    if (c.falha != CargaArquivo::Falha::Nenhuma) {
+        Avisar(MotivoDoArquivo(c, papel + " " + nome));
         return std::nullopt;
     }
     std::string_view texto(c.bytes.constData(), static_cast<std::size_t>(c.bytes.size()));
@@ -121,15 +110,6 @@ int ComandoCorrigir(const Opcoes& o) {
             Avisar(recusa);
             return CodigoSaida::Recusa;
         }
-    // And the modules that write them, loaded now for the same reason.
-    std::string semModulo;
-    const ModuloPlanilha* planilhas = oc.planilha ? CarregarModuloPlanilha(semModulo) : nullptr;
-    const ModuloRelatorio* relatorio =
-        oc.relatorio && semModulo.empty() ? CarregarModuloRelatorio(semModulo) : nullptr;
-    if (!semModulo.empty()) {
-        Avisar(semModulo);
-        return CodigoSaida::Recusa;
-    }
 
     Entrada entrada;
     if (const std::string recusa = entrada.Abrir(nomeRespostas, "o arquivo de respostas");
@@ -253,8 +233,7 @@ int ComandoCorrigir(const Opcoes& o) {
     listarRevisao(resultado);
     std::string destino;
     if (oc.planilha) {
-        if (const std::string falha = planilhas->gravarPlanilhaNotas(*o.saida, resultado);
-            !falha.empty()) {
+        if (const std::string falha = GravarPlanilhaNotas(*o.saida, resultado); !falha.empty()) {
             Avisar(falha);
             return CodigoSaida::Falha;
         }
@@ -279,8 +258,7 @@ int ComandoCorrigir(const Opcoes& o) {
     }
     if (oc.relatorio) {
         // Without its report the work is not done: the grades go too.
-        if (const std::string falha = relatorio->gravarRelatorio(*oc.relatorio, resultado);
-            !falha.empty()) {
+        if (const std::string falha = GravarRelatorio(*oc.relatorio, resultado); !falha.empty()) {
             saida.Descartar();
             if (oc.planilha)
                 QFile::remove(QString::fromStdString(*o.saida));

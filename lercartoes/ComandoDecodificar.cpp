@@ -11,8 +11,6 @@
 #include "Sistema.h"
 
 #include <cstdio>
-#include <cstring>
-#include <vector>
 
 namespace {
 // Rows are written in batches of about this size: one write per row would
@@ -20,35 +18,6 @@ namespace {
 constexpr std::size_t Lote = 64 * 1024;
 // Deck lines outside the format named one by one; past this, only counted.
 constexpr std::int64_t DefeitosListados = 100;
-
-// The rows of one batch. A one-pass row is written in place, in room kept
-// from row to row: nothing is cleared per row.
-class Pendentes {
-public:
-    explicit Pendentes(std::size_t maiorLinha)
-        : bytes_(Lote + maiorLinha), maiorLinha_(maiorLinha) {}
-    // Room for a row of up to maiorLinha bytes.
-    char* Livre() {
-        if (bytes_.size() - usados_ < maiorLinha_)
-            bytes_.resize(usados_ + maiorLinha_);
-        return bytes_.data() + usados_;
-    }
-    void Ate(const char* fim) { usados_ = static_cast<std::size_t>(fim - bytes_.data()); }
-    void Acrescentar(std::string_view linha) {
-        if (bytes_.size() - usados_ < linha.size())
-            bytes_.resize(usados_ + linha.size());
-        std::memcpy(bytes_.data() + usados_, linha.data(), linha.size());
-        usados_ += linha.size();
-    }
-    bool Cheio() const { return usados_ >= Lote; }
-    std::string_view Bytes() const { return {bytes_.data(), usados_}; }
-    void Esvaziar() { usados_ = 0; }
-
-private:
-    std::vector<char> bytes_;
-    std::size_t maiorLinha_;
-    std::size_t usados_ = 0;
-};
 
 std::string plural(std::int64_t n, const char* um, const char* varios) {
     return std::to_string(n) + " " + (n == 1 ? um : varios);
@@ -89,40 +58,22 @@ int ComandoDecodificar(const Opcoes& o) {
 
     LeitorBaralho baralho(
         [&entrada](char* destino, std::size_t maximo) { return entrada.Ler(destino, maximo); });
-    // Rows straight from the card text when no value can need quotes: the
-    // common case, and one pass instead of two.
-    const bool direta = !saida.Planilha() && decodificador.LinhaDireta(o.separador);
     CartaoDecodificado cartao;
-    std::string linha;
-    Pendentes linhas(decodificador.MaiorLinha());
+    std::string linhas; // the rows of one batch
+    linhas.reserve(2 * Lote);
     std::int64_t numero = saida.ProximoNumero();
     std::int64_t comErro = 0;
     std::int64_t foraDoFormato = 0;
     const std::int64_t primeiro = numero;
     while (const auto texto = baralho.Proximo()) {
-        int erros = 0;
-        std::size_t conferidos = 0; // the text's leading characters the decoder saw to be cells
-        if (direta) {
-            const Decodificador::LinhaEscrita escrita =
-                decodificador.DecodificarLinha(*texto, numero, o.separador, linhas.Livre());
-            linhas.Ate(escrita.fim);
-            erros = escrita.erros;
-            conferidos = escrita.conferidos;
-        } else {
-            decodificador.Decodificar(*texto, cartao);
-            erros = cartao.Erros();
-            conferidos = cartao.Conferidos();
-            if (!saida.Planilha()) {
-                linha.clear();
-                Csv::AcrescentarLinha(linha, numero, cartao, o.separador);
-                linhas.Acrescentar(linha);
-            } else if (!saida.GravarNaPlanilha(numero, cartao)) {
-                return FalhaDeGravacao(saida);
-            }
-        }
+        decodificador.Decodificar(*texto, cartao);
+        if (!saida.Planilha())
+            Csv::AcrescentarLinha(linhas, numero, cartao, o.separador);
+        else if (!saida.GravarNaPlanilha(numero, cartao))
+            return FalhaDeGravacao(saida);
         // One card per line: the card's number is its line in the deck.
         if (const ConferenciaCartao c =
-                ConferirCartao(*texto, layout->NumLinhas, baralho.Cortada(), conferidos);
+                ConferirCartao(*texto, layout->NumLinhas, baralho.Cortada());
             c.defeito != DefeitoCartao::Nenhum) {
             ++foraDoFormato;
             const std::string posicao = std::to_string(numero - primeiro + 1);
@@ -139,12 +90,12 @@ int ComandoDecodificar(const Opcoes& o) {
                 Avisar("mais linhas fora do formato: só são contadas no resumo");
         }
         ++numero;
-        if (erros > 0)
+        if (cartao.Erros() > 0)
             ++comErro;
-        if (linhas.Cheio()) {
-            if (!saida.Gravar(linhas.Bytes(), false))
+        if (linhas.size() >= Lote) {
+            if (!saida.Gravar(linhas, false))
                 return FalhaDeGravacao(saida);
-            linhas.Esvaziar();
+            linhas.clear();
         }
         if (Sistema::Interrompido()) { // Windows; POSIX removes the file in the signal handler
             Avisar(saida.Temporaria() ? "interrompido; o arquivo de saída não foi criado"
@@ -153,7 +104,7 @@ int ComandoDecodificar(const Opcoes& o) {
             return CodigoSaida::Interrompido;
         }
     }
-    if (!saida.Gravar(linhas.Bytes(), true))
+    if (!saida.Gravar(linhas, true))
         return FalhaDeGravacao(saida);
     const std::int64_t decodificados = numero - primeiro;
     if (baralho.Falhou()) {

@@ -10,6 +10,7 @@
 #include "Progresso.h"
 #include "SaidaCsv.h"
 #include "Sistema.h"
+#include "TextoCartao.h"
 #include "Vexa800.h"
 
 #include <cstdio>
@@ -140,10 +141,8 @@ int Leitura::Executar(int porta) {
                           "os dados do cartão " + std::to_string(numero) + " não chegaram");
         // The driver's text ends at its zero byte; it is checked as a deck line is.
         const std::string_view texto = TextoCartao::Texto(std::string_view(dados, sizeof dados));
-        // Decoded first: the check then skips what the decoder saw to be cells.
         decodificador_.Decodificar(texto, cartao);
-        if (const ConferenciaCartao c =
-                ConferirCartao(texto, layout_.NumLinhas, false, cartao.Conferidos());
+        if (const ConferenciaCartao c = ConferirCartao(texto, layout_.NumLinhas);
             c.defeito != DefeitoCartao::Nenhum) {
             if (o_.estrito) {
                 progresso_.Encerrar();

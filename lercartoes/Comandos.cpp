@@ -26,8 +26,7 @@ std::optional<LayoutArquivo> CarregarOuAvisar(const std::string& nome) {
     return std::move(c.layout);
 }
 
-int Executar(const std::vector<std::string>& args) {
-    const Argumentos a = LerArgumentos(args);
+int Executar(const Argumentos& a) {
     const Opcoes& o = a.opcoes;
     if (!a.erro.empty()) {
         Avisar(a.erro);

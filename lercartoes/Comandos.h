@@ -20,8 +20,8 @@ inline constexpr int Recusa = 2; // usage, a refused layout, card file or output
 inline constexpr int Interrompido = 130;
 } // namespace CodigoSaida
 
-// The whole program after QCoreApplication: args without the program's name.
-int Executar(const std::vector<std::string>& args);
+// The whole program once the application is made, from its parsed arguments.
+int Executar(const Argumentos& argumentos);
 
 int ComandoLer(const Opcoes& opcoes);
 int ComandoDecodificar(const Opcoes& opcoes);

@@ -2,7 +2,6 @@
 
 #include "Argumentos.h"
 #include "Csv.h"
-#include "Modulos.h"
 #include "MotivoFalha.h"
 #include "Sistema.h"
 
@@ -172,11 +171,7 @@ std::string SaidaCsv::abrirPlanilha(const Pedido& pedido, const QString& caminho
         return "o arquivo de saída " + nome + " já existe; escolha outro nome ou apague-o antes";
     planilhaFinal_ = caminho;
     planilhaTemporaria_ = nomeTemporario(caminho);
-    std::string semModulo;
-    const ModuloPlanilha* modulo = CarregarModuloPlanilha(semModulo);
-    if (!modulo)
-        return semModulo;
-    planilha_ = modulo->novaPlanilhaRespostas();
+    planilha_ = std::make_unique<PlanilhaRespostas>();
     if (const std::string erro = planilha_->Abrir(planilhaTemporaria_.toStdString(), colunas);
         !erro.empty()) {
         planilha_.reset();

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace Sistema {
 
@@ -57,11 +58,8 @@ void RemoverAoInterromper(const QString& temporario);
 void InstalarInterrupcao(std::function<void()> aoInterromper);
 bool Interrompido();
 
-// A function of a module in the program's own folder (the file modulo with
-// the platform's ending: ".so", ".dll"), loaded once and kept. Nothing when
-// it cannot be loaded; motivo then says why. Needs no QCoreApplication: the
-// report's module makes the application.
-using FuncaoCarregada = void (*)();
-FuncaoCarregada FuncaoDeModulo(const char* modulo, const char* funcao, std::string& motivo);
+// The program's arguments, without its name, in UTF-8: POSIX passes them as
+// they are; Windows takes them from its wide command line, as Qt does.
+std::vector<std::string> Argumentos(int argc, char* argv[]);
 
 } // namespace Sistema

@@ -6,12 +6,11 @@
 #include <QFile>
 #include <QSocketNotifier>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
-#include <dlfcn.h>
 #include <fcntl.h>
-#include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -140,26 +139,8 @@ bool Interrompido() {
     return interrompido != 0;
 }
 
-FuncaoCarregada FuncaoDeModulo(const char* modulo, const char* funcao, std::string& motivo) {
-    // Linux names the running program here, through any link to it.
-    std::error_code erro;
-    const std::filesystem::path programa = std::filesystem::read_symlink("/proc/self/exe", erro);
-    const std::filesystem::path caminho = programa.parent_path() / (std::string(modulo) + ".so");
-    if (erro || !std::filesystem::exists(caminho, erro)) {
-        motivo = "falta o arquivo " + caminho.string();
-        return nullptr;
-    }
-    void* biblioteca = dlopen(caminho.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!biblioteca) {
-        motivo = dlerror();
-        return nullptr;
-    }
-    void* f = dlsym(biblioteca, funcao);
-    if (!f) {
-        motivo = caminho.string() + " não tem a função " + funcao;
-        return nullptr;
-    }
-    return reinterpret_cast<FuncaoCarregada>(f);
+std::vector<std::string> Argumentos(int argc, char* argv[]) {
+    return std::vector<std::string>(argv + std::min(argc, 1), argv + argc);
 }
 
 } // namespace Sistema

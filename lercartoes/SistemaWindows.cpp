@@ -9,9 +9,10 @@
 #include <atomic>
 #include <cerrno>
 #include <fcntl.h>
-#include <filesystem>
 #include <io.h>
 #include <windows.h>
+// After windows.h, which it needs.
+#include <shellapi.h>
 
 namespace {
 
@@ -106,39 +107,15 @@ bool Interrompido() {
     return interrompido.load();
 }
 
-FuncaoCarregada FuncaoDeModulo(const char* modulo, const char* funcao, std::string& motivo) {
-    std::wstring programa(MAX_PATH, L'\0');
-    for (;;) {
-        const DWORD n =
-            GetModuleFileNameW(nullptr, programa.data(), static_cast<DWORD>(programa.size()));
-        if (n < programa.size()) {
-            programa.resize(n);
-            break;
-        }
-        programa.resize(programa.size() * 2);
-    }
-    const std::filesystem::path caminho =
-        std::filesystem::path(programa).parent_path() / (std::string(modulo) + ".dll");
-    // In UTF-8, as every message: the folder's name may be in any language.
-    const std::string nome = QString::fromStdWString(caminho.wstring()).toStdString();
-    std::error_code erro;
-    if (!std::filesystem::exists(caminho, erro)) {
-        motivo = "falta o arquivo " + nome;
-        return nullptr;
-    }
-    // The module's own libraries (Qt's, beside it) are looked for in its folder.
-    const HMODULE biblioteca =
-        LoadLibraryExW(caminho.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
-    if (!biblioteca) {
-        motivo = nome + ": erro " + std::to_string(GetLastError()) + " do Windows";
-        return nullptr;
-    }
-    const FARPROC f = GetProcAddress(biblioteca, funcao);
-    if (!f) {
-        motivo = nome + " não tem a função " + funcao;
-        return nullptr;
-    }
-    return reinterpret_cast<FuncaoCarregada>(f);
+std::vector<std::string> Argumentos(int, char*[]) {
+    // argv is in the ANSI code page, which cannot hold every name.
+    int n = 0;
+    LPWSTR* const palavras = CommandLineToArgvW(GetCommandLineW(), &n);
+    std::vector<std::string> args;
+    for (int i = 1; palavras && i < n; ++i)
+        args.push_back(QString::fromWCharArray(palavras[i]).toStdString());
+    LocalFree(palavras);
+    return args;
 }
 
 } // namespace Sistema

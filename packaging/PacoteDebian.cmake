@@ -5,8 +5,7 @@
 # maker and the icons' code, and the operator installs them together.
 # Layout under /usr:
 #   lib/<pkg>/Quadrel, Probel, Leitura, lercartoes, libVexa800.so   the real binaries
-#       (and lercartoes' modules, lercartoes_*.so, which it loads from its own
-#       folder) with the driver library beside them, found through RUNPATH $ORIGIN,
+#       with the driver library beside them, found through RUNPATH $ORIGIN,
 #       the same RUNPATH that serves the release folders; the library is ours,
 #       a simulator, so it stays private and out of the system's library path
 #   bin/quadrel, probel, leitura, lercartoes     symbolic links to them ($ORIGIN is the
@@ -113,13 +112,6 @@ function(quadrel_pacote_lercartoes)
     endif()
     target_link_options(lercartoes PRIVATE LINKER:-z,now)
     install(TARGETS lercartoes RUNTIME DESTINATION ${PASTA_PRIVADA} COMPONENT Debian)
-    # Its modules (workbooks, report) beside it, where it looks for them.
-    foreach(modulo IN ITEMS lercartoes_planilha lercartoes_relatorio)
-      if(TARGET ${modulo})
-        target_link_options(${modulo} PRIVATE LINKER:-z,now)
-        install(TARGETS ${modulo} LIBRARY DESTINATION ${PASTA_PRIVADA} COMPONENT Debian)
-      endif()
-    endforeach()
     quadrel_comando(lercartoes lercartoes)
   endif()
   if(EXISTS ${PROJECT_SOURCE_DIR}/lercartoes/lercartoes.1)

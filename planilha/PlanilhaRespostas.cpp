@@ -2,40 +2,14 @@
 
 #include "PastaXlsx.h"
 
-namespace {
+PlanilhaRespostas::PlanilhaRespostas() = default;
 
-class PlanilhaXlsx final : public PlanilhaRespostas {
-public:
-    PlanilhaXlsx() = default;
-    ~PlanilhaXlsx() override;
-    PlanilhaXlsx(const PlanilhaXlsx&) = delete;
-    PlanilhaXlsx& operator=(const PlanilhaXlsx&) = delete;
-
-    std::string Abrir(const std::string& caminho, const std::vector<std::string>& colunas) override;
-    bool Linha(std::int64_t numero, const CartaoDecodificado& cartao) override;
-    bool Linha(std::int64_t numero, std::int64_t erros,
-               const std::vector<std::string_view>& valores) override;
-    std::string Concluir() override;
-    std::int64_t Linhas() const override { return linhas_; }
-    std::string Erro() const override { return erro_; }
-
-private:
-    bool celula(int codigo);
-
-    lxw_workbook* pasta_ = nullptr;
-    lxw_worksheet* folha_ = nullptr;
-    std::size_t colunas_ = 0;
-    std::int64_t linhas_ = 0;
-    std::string texto_;
-    std::string erro_;
-};
-
-PlanilhaXlsx::~PlanilhaXlsx() {
+PlanilhaRespostas::~PlanilhaRespostas() {
     if (pasta_)
         lxw_workbook_free(pasta_);
 }
 
-bool PlanilhaXlsx::celula(int codigo) {
+bool PlanilhaRespostas::celula(int codigo) {
     const auto erro = static_cast<lxw_error>(codigo);
     if (erro == LXW_NO_ERROR)
         return true;
@@ -44,8 +18,8 @@ bool PlanilhaXlsx::celula(int codigo) {
     return false;
 }
 
-std::string PlanilhaXlsx::Abrir(const std::string& caminho,
-                                const std::vector<std::string>& colunas) {
+std::string PlanilhaRespostas::Abrir(const std::string& caminho,
+                                     const std::vector<std::string>& colunas) {
     if (colunas.size() + 2 > LXW_COL_MAX)
         return "colunas demais para uma planilha (o máximo é " + std::to_string(LXW_COL_MAX) + ")";
     lxw_workbook_options opcoes = {};
@@ -68,15 +42,15 @@ std::string PlanilhaXlsx::Abrir(const std::string& caminho,
     return ok ? std::string() : erro_;
 }
 
-bool PlanilhaXlsx::Linha(std::int64_t numero, const CartaoDecodificado& cartao) {
+bool PlanilhaRespostas::Linha(std::int64_t numero, const CartaoDecodificado& cartao) {
     std::vector<std::string_view> valores(cartao.Quantidade());
     for (std::size_t i = 0; i < valores.size(); ++i)
         valores[i] = cartao.Valor(i);
     return Linha(numero, cartao.Erros(), valores);
 }
 
-bool PlanilhaXlsx::Linha(std::int64_t numero, std::int64_t erros,
-                         const std::vector<std::string_view>& valores) {
+bool PlanilhaRespostas::Linha(std::int64_t numero, std::int64_t erros,
+                              const std::vector<std::string_view>& valores) {
     if (linhas_ >= PastaXlsx::LinhasDeDados) {
         erro_ = "a planilha comporta no máximo " + std::to_string(PastaXlsx::LinhasDeDados) +
                 " cartões; use um arquivo .csv";
@@ -98,7 +72,7 @@ bool PlanilhaXlsx::Linha(std::int64_t numero, std::int64_t erros,
     return true;
 }
 
-std::string PlanilhaXlsx::Concluir() {
+std::string PlanilhaRespostas::Concluir() {
     if (!pasta_)
         return "a planilha não foi aberta";
     worksheet_autofilter(folha_, 0, 0, static_cast<lxw_row_t>(linhas_),
@@ -106,10 +80,4 @@ std::string PlanilhaXlsx::Concluir() {
     lxw_workbook* pasta = pasta_;
     pasta_ = nullptr; // workbook_close frees it, whatever its result
     return PastaXlsx::Motivo(workbook_close(pasta));
-}
-
-} // namespace
-
-std::unique_ptr<PlanilhaRespostas> NovaPlanilhaRespostas() {
-    return std::make_unique<PlanilhaXlsx>();
 }

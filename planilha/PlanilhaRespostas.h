@@ -15,33 +15,41 @@
 #include <string_view>
 #include <vector>
 
-// An interface, made by NovaPlanilhaRespostas: lercartoes reaches it through
-// the workbook module, which it loads only when a workbook is asked for.
+struct lxw_workbook;
+struct lxw_worksheet;
+
 class PlanilhaRespostas {
 public:
-    // An unfinished workbook is dropped: no file is written.
-    virtual ~PlanilhaRespostas() = default;
+    PlanilhaRespostas();
+    ~PlanilhaRespostas(); // an unfinished workbook is dropped: no file is written
+    PlanilhaRespostas(const PlanilhaRespostas&) = delete;
+    PlanilhaRespostas& operator=(const PlanilhaRespostas&) = delete;
 
     // Starts the workbook that Concluir writes to caminho, and its header.
     // Empty when done, else why (Portuguese).
-    virtual std::string Abrir(const std::string& caminho,
-                              const std::vector<std::string>& colunas) = 0;
+    std::string Abrir(const std::string& caminho, const std::vector<std::string>& colunas);
 
     // The next card's row. False when it cannot be written (Erro() says why):
     // a sheet holds at most PastaXlsx::LinhasDeDados rows.
-    virtual bool Linha(std::int64_t numero, const CartaoDecodificado& cartao) = 0;
+    bool Linha(std::int64_t numero, const CartaoDecodificado& cartao);
     // The same from values already split (a CSV row read back).
-    virtual bool Linha(std::int64_t numero, std::int64_t erros,
-                       const std::vector<std::string_view>& valores) = 0;
+    bool Linha(std::int64_t numero, std::int64_t erros,
+               const std::vector<std::string_view>& valores);
 
     // Writes the file. Empty when done, else why; a failed write may leave a
     // partial file at caminho, for the caller to remove.
-    virtual std::string Concluir() = 0;
+    std::string Concluir();
 
-    virtual std::int64_t Linhas() const = 0;
-    virtual std::string Erro() const = 0;
+    std::int64_t Linhas() const { return linhas_; }
+    std::string Erro() const { return erro_; }
+
+private:
+    bool celula(int codigo);
+
+    lxw_workbook* pasta_ = nullptr;
+    lxw_worksheet* folha_ = nullptr;
+    std::size_t colunas_ = 0;
+    std::int64_t linhas_ = 0;
+    std::string texto_;
+    std::string erro_;
 };
-
-// A new answers workbook (a build without libxlsxwriter gives one that
-// refuses, saying so).
-std::unique_ptr<PlanilhaRespostas> NovaPlanilhaRespostas();

@@ -12,22 +12,20 @@ std::string GravarPlanilhaNotas(const std::string&, const ResultadoCorrecao&) {
     return SemSuporte;
 }
 
-namespace {
-class SemPlanilha final : public PlanilhaRespostas {
-public:
-    std::string Abrir(const std::string&, const std::vector<std::string>&) override {
-        return SemSuporte;
-    }
-    bool Linha(std::int64_t, const CartaoDecodificado&) override { return false; }
-    bool Linha(std::int64_t, std::int64_t, const std::vector<std::string_view>&) override {
-        return false;
-    }
-    std::string Concluir() override { return SemSuporte; }
-    std::int64_t Linhas() const override { return 0; }
-    std::string Erro() const override { return SemSuporte; }
-};
-} // namespace
-
-std::unique_ptr<PlanilhaRespostas> NovaPlanilhaRespostas() {
-    return std::make_unique<SemPlanilha>();
+PlanilhaRespostas::PlanilhaRespostas() = default;
+PlanilhaRespostas::~PlanilhaRespostas() = default;
+std::string PlanilhaRespostas::Abrir(const std::string&, const std::vector<std::string>&) {
+    return SemSuporte;
+}
+bool PlanilhaRespostas::Linha(std::int64_t, const CartaoDecodificado&) {
+    return false;
+}
+bool PlanilhaRespostas::Linha(std::int64_t, std::int64_t, const std::vector<std::string_view>&) {
+    return false;
+}
+std::string PlanilhaRespostas::Concluir() {
+    return SemSuporte;
+}
+bool PlanilhaRespostas::celula(int) {
+    return false;
 }

@@ -3,7 +3,6 @@
 #include <charconv>
 #include <cstdint>
 #include <cstring>
-#include <span>
 
 namespace Csv {
 
@@ -19,10 +18,9 @@ struct Numero {
 };
 
 bool precisaAspas(std::string_view campo, char separador) {
-    for (const char c : campo)
-        if (c == separador || c == '"' || c == '\r' || c == '\n')
-            return true;
-    return false;
+    // A whole row's values are looked at at once: a search per character.
+    return campo.find(separador) != campo.npos || campo.find('"') != campo.npos ||
+           campo.find('\r') != campo.npos || campo.find('\n') != campo.npos;
 }
 
 } // namespace
@@ -76,51 +74,29 @@ std::string Cabecalho(const std::vector<std::string>& colunas, char separador) {
 
 void AcrescentarLinha(std::string& saida, std::int64_t numero, const CartaoDecodificado& cartao,
                       char separador) {
-    // Almost always no field needs quotes: then the row is put together in
-    // one pass, without looking at each field. A character that no value of
-    // the layout can hold is not searched for.
-    const std::string_view valores = cartao.Valores();
-    const auto ausente = [&](char c) {
-        return !cartao.PodeConter(c) || !std::memchr(valores.data(), c, valores.size());
-    };
-    const bool simples = !(separador >= '0' && separador <= '9') && ausente(separador) &&
-                         ausente('"') && ausente('\r') && ausente('\n');
-    if (simples) {
-        const std::size_t antes = saida.size();
-        constexpr std::size_t Bloco = CartaoDecodificado::Folga;
-        saida.resize(antes + 2 * sizeof(Numero::texto) + valores.size() + cartao.Quantidade() + 2 +
-                     Bloco);
-        char* p = saida.data() + antes;
-        p = std::to_chars(p, p + sizeof(Numero::texto), numero).ptr;
-        *p++ = separador;
-        p = std::to_chars(p, p + sizeof(Numero::texto), cartao.Erros()).ptr;
-        // Held in a local: the row is written through a char pointer, which
-        // could alias the card's own members, and would have them read again.
-        const std::span<const std::uint32_t> fins = cartao.Fins();
-        std::uint32_t anterior = 0;
-        for (const std::uint32_t fim : fins) {
-            *p++ = separador;
-            const std::size_t n = fim - anterior;
-            // A fixed block is one move; what lies past the value is overwritten next.
-            if (n <= Bloco)
-                std::memcpy(p, valores.data() + anterior, Bloco);
-            else
-                std::memcpy(p, valores.data() + anterior, n);
-            p += n;
-            anterior = fim;
-        }
-        *p++ = '\r';
-        *p++ = '\n';
-        saida.resize(static_cast<std::size_t>(p - saida.data()));
-        return;
-    }
     // A separator may be a digit: the numbers go through the quoting too.
     AcrescentarCampo(saida, Numero(numero).Texto(), separador);
     saida += separador;
     AcrescentarCampo(saida, Numero(cartao.Erros()).Texto(), separador);
-    for (std::size_t i = 0; i < cartao.Quantidade(); ++i) {
-        saida += separador;
-        AcrescentarCampo(saida, cartao.Valor(i), separador);
+    const std::string_view valores = cartao.Valores();
+    if (precisaAspas(valores, separador)) {
+        for (std::size_t i = 0; i < cartao.Quantidade(); ++i) {
+            saida += separador;
+            AcrescentarCampo(saida, cartao.Valor(i), separador);
+        }
+    } else {
+        // No value needs quotes (almost every row): the row's room is taken
+        // once, and each value copied after its separator.
+        const std::size_t antes = saida.size();
+        saida.resize(antes + valores.size() + cartao.Quantidade());
+        char* p = saida.data() + antes;
+        std::size_t inicio = 0;
+        for (const std::uint32_t fim : cartao.Fins()) {
+            *p++ = separador;
+            std::memcpy(p, valores.data() + inicio, fim - inicio);
+            p += fim - inicio;
+            inicio = fim;
+        }
     }
     saida += FimDeLinha;
 }

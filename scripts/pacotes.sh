@@ -200,13 +200,13 @@ if [ "${1:-}" = --programas ]; then
     else
       falha "lercartoes ler: $(cat "$tmp/ler.log")"
     fi
-    # The workbooks and the report are modules the installed program loads
-    # from its own folder: a grading of those rows into both.
+    # The workbooks and the report of the installed program: a grading of
+    # those rows into both.
     printf 'cartao,erros,Grupo 3:1\nG,0,1\n' >"$casa/gabarito.csv"
     if como_usuario timeout 60 lercartoes corrigir decodificado.csv --gabarito gabarito.csv \
       --saida notas.xlsx --relatorio relatorio.pdf >"$tmp/corrigir.log" 2>&1 &&
       [ -s "$casa/notas.xlsx" ] && [ "$(head -c 4 "$casa/relatorio.pdf")" = "%PDF" ]; then
-      ok "lercartoes corrigir: a workbook and a report through its modules"
+      ok "lercartoes corrigir: a workbook and a report"
     else
       falha "lercartoes corrigir: $(cat "$tmp/corrigir.log")"
     fi
@@ -270,8 +270,7 @@ esperados=(
   "/usr/share/lintian/overrides/$pacote"
 )
 if [ -d "$RAIZ/lercartoes" ]; then
-  esperados+=(/usr/bin/lercartoes "$privada/lercartoes" "$privada/lercartoes_planilha.so"
-    "$privada/lercartoes_relatorio.so")
+  esperados+=(/usr/bin/lercartoes "$privada/lercartoes")
   [ -e "$RAIZ/lercartoes/lercartoes.1" ] && esperados+=(/usr/share/man/man1/lercartoes.1.gz)
   # The README's operator path with lercartoes.
   esperados+=("/usr/share/doc/$pacote/lercartoes.md.gz")

@@ -431,6 +431,61 @@ TEST_P(LidoComoDescrito, MesmoLayout) {
 INSTANTIATE_TEST_SUITE_P(Tolerancias, LidoComoDescrito, ::testing::ValuesIn(lidos()),
                          NomeDoCaso::PeloNome());
 
+// What a file that is read holds and a reader of cards cannot use as it
+// stands, as the reader saw it, in the file's order.
+struct Observado {
+    const char* nome;
+    std::string bytes;
+    std::vector<Observacao> observacoes;
+};
+
+std::vector<Observado> observados() {
+    using T = Observacao::Tipo;
+    const std::vector<GrupoCfg> dois = {{"A", 1, 2, 3, 1}, {"B", 3, 3, 11, 0}};
+    const auto cfg = [&](std::int64_t porta, std::string_view forma,
+                         const std::vector<GrupoCfg>& grupos) {
+        return Cfg(porta, forma, grupos.back().final_, static_cast<std::int64_t>(grupos.size()), 0,
+                   grupos, MascaraZeros());
+    };
+    const std::vector<GrupoCfg> um = {{"A", 1, 2, 3, 1}};
+    const LinhasCfg completo = cfg(1, "B", um);
+    return {
+        {"nada a dizer", completo.Bytes(), {}},
+        {"U também", cfg(9, "U", um).Bytes(), {}},
+        {"cortado na máscara",
+         completo.Primeiras(5 + 5 + 100).Bytes(),
+         {{T::MascaraIncompleta, 100, 0}}},
+        {"sem máscara", completo.Primeiras(5 + 5).Bytes(), {{T::MascaraIncompleta, 0, 0}}},
+        {"cortado sem o último fim de linha",
+         completo.Bytes().substr(0, completo.Bytes().size() - 2),
+         {}},
+        {"porta 10", cfg(10, "B", um).Bytes(), {{T::PortaForaDaFaixa, 10, 0}}},
+        {"porta 0", cfg(0, "B", um).Bytes(), {{T::PortaForaDaFaixa, 0, 0}}},
+        {"forma X", cfg(1, "X", um).Bytes(), {{T::FormaDesconhecida, 'X', 0}}},
+        {"forma minúscula", cfg(1, "b", um).Bytes(), {{T::FormaDesconhecida, 'b', 0}}},
+        {"tipo 11 num grupo desabilitado",
+         cfg(1, "B", dois).Bytes(),
+         {{T::TipoForaDaTabela, 11, 2}}},
+        {"tudo junto",
+         cfg(-3, "?", {{"A", 1, 1, -1, 1}, {"B", 2, 2, 10, 1}}).Primeiras(5 + 10 + 7).Bytes(),
+         {{T::MascaraIncompleta, 7, 0},
+          {T::PortaForaDaFaixa, -3, 0},
+          {T::FormaDesconhecida, '?', 0},
+          {T::TipoForaDaTabela, -1, 1}}},
+    };
+}
+
+class ObservadoNaLeitura : public ::testing::TestWithParam<Observado> {};
+
+TEST_P(ObservadoNaLeitura, NaOrdemDoArquivo) {
+    const ResultadoLeitura lido = LerConfiguracao(GetParam().bytes);
+    ASSERT_TRUE(lido.layout.has_value()) << lido.motivo;
+    EXPECT_EQ(lido.observacoes, GetParam().observacoes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Arquivos, ObservadoNaLeitura, ::testing::ValuesIn(observados()),
+                         NomeDoCaso::PeloNome());
+
 // ---- Files refused whole, with the line where reading stopped
 
 struct Recusa {

@@ -68,19 +68,4 @@ TEST_P(Conferir, DefeitoEMotivo) {
 
 INSTANTIATE_TEST_SUITE_P(Textos, Conferir, ::testing::ValuesIn(casos()), NomeDoCaso::PeloNome());
 
-// The characters a caller already saw to be cells are not looked at again;
-// the rest are, and the lengths always; a count past the text is the text.
-TEST(Conferir, SoDepoisDosConferidos) {
-    std::string texto = linhas(3);
-    texto[5] = 'x';
-    texto[30] = ' ';
-    EXPECT_EQ(ConferirCartao(texto, 3, false, 0).posicao, 6u);
-    const ConferenciaCartao depois = ConferirCartao(texto, 3, false, 12);
-    EXPECT_EQ(depois.defeito, DefeitoCartao::Caractere);
-    EXPECT_EQ(depois.posicao, 31u);
-    EXPECT_EQ(ConferirCartao(texto, 3, false, 36).defeito, DefeitoCartao::Nenhum);
-    EXPECT_EQ(ConferirCartao(texto, 4, false, 500).defeito, DefeitoCartao::Curto);
-    EXPECT_EQ(ConferirCartao(texto + "0", 3, false, 500).defeito, DefeitoCartao::LinhaIncompleta);
-}
-
 } // namespace

@@ -142,51 +142,6 @@ private slots:
                                           "relatorio.pdf", "respostas.csv"}));
     }
 
-    // The workbooks and the report are modules beside the program: a copy of
-    // it alone still writes CSV, and refuses what needs a missing module
-    // before any work, saying which, with nothing left behind.
-    void semOsModulos_data() {
-        QTest::addColumn<QStringList>("args");
-        QTest::addColumn<QString>("modulo");
-        QTest::newRow("decodificar para planilha")
-            << QStringList{"decodificar", "prova.cfg", "cartoes.txt", "--saida", "r.xlsx"}
-            << "o módulo de planilhas";
-        QTest::newRow("corrigir para planilha")
-            << QStringList{"corrigir",     "respostas.csv", "--gabarito",
-                           "gabarito.csv", "--saida",       "notas.xlsx"}
-            << "o módulo de planilhas";
-        QTest::newRow("corrigir com relatório")
-            << QStringList{"corrigir",     "respostas.csv", "--gabarito",
-                           "gabarito.csv", "--relatorio",   "relatorio.pdf"}
-            << "o módulo do relatório";
-    }
-    void semOsModulos() {
-        QFETCH(QStringList, args);
-        QFETCH(QString, modulo);
-        doBaralhoANotas();
-        QFile::remove(caminho("notas.csv"));
-        QTemporaryDir sozinho;
-        const QString programa = sozinho.filePath(QStringLiteral("lercartoes"));
-        QVERIFY(QFile::copy(QStringLiteral(LERCARTOES_EXE), programa));
-        const QStringList antes = arquivos();
-
-        const Execucao csv =
-            ExecutarLercartoes({"decodificar", "prova.cfg", "cartoes.txt", "--saida", "r.csv"}, {},
-                               {}, dir_.path(), programa);
-        QVERIFY2(csv.codigo == 0, csv.erros.constData());
-        QVERIFY(QFile::remove(caminho("r.csv")));
-
-        const Execucao e = ExecutarLercartoes(args, {}, {}, dir_.path(), programa);
-        QCOMPARE(e.codigo, 2);
-        const QString erros = QString::fromUtf8(e.erros);
-        QVERIFY2(erros.startsWith("lercartoes: não foi possível carregar " + modulo +
-                                  " (falta o "
-                                  "arquivo " +
-                                  sozinho.path()),
-                 e.erros.constData());
-        QCOMPARE(arquivos(), antes);
-    }
-
     // Standard input to standard output; the answers' separator unless
     // --separador; a decimal comma with ';'. Versions, the class list and
     // the pass mark.

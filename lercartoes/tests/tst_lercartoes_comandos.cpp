@@ -42,8 +42,8 @@ private slots:
             << QStringList{QStringLiteral("prova.cfg: ok (3 grupos, 7 linhas)"),
                            QStringLiteral("onze.cfg: recusado: Linha 4: o número de grupos (11) "
                                           "deve estar entre 1 e 10."),
-                           QStringLiteral("falta.cfg: recusado: arquivo não encontrado."),
-                           QStringLiteral("pasta: recusado: não é um arquivo comum.")}
+                           QStringLiteral("falta.cfg: recusado: o arquivo não existe."),
+                           QStringLiteral("pasta: recusado: o arquivo é uma pasta.")}
             << 1;
         // Opened by the configurator, so "ok"; but the reading cannot use them as they are.
         QTest::newRow("avisos")

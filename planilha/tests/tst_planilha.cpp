@@ -193,13 +193,12 @@ private slots:
         const LayoutArquivo layout = LayoutTeste::Layout({{"Inscrição", 7, 1}, {"Questões", 2, 3}});
         const Decodificador decodificador(layout);
         {
-            const std::unique_ptr<PlanilhaRespostas> planilha = NovaPlanilhaRespostas();
-            QCOMPARE(planilha->Abrir(arquivo.toStdString(), decodificador.Colunas()),
-                     std::string());
-            QVERIFY(planilha->Linha(1, 0, {"0012345", "B", "AC"}));
-            QVERIFY(planilha->Linha(2, 1, {"00?0001", "", "4"}));
+            PlanilhaRespostas planilha;
+            QCOMPARE(planilha.Abrir(arquivo.toStdString(), decodificador.Colunas()), std::string());
+            QVERIFY(planilha.Linha(1, 0, {"0012345", "B", "AC"}));
+            QVERIFY(planilha.Linha(2, 1, {"00?0001", "", "4"}));
             QVERIFY(!QFileInfo::exists(arquivo)); // only once complete
-            QCOMPARE(planilha->Concluir(), std::string());
+            QCOMPARE(planilha.Concluir(), std::string());
         }
         const Pasta p(arquivo);
         QCOMPARE(p.Folhas(), QStringList({"Respostas"}));
@@ -233,10 +232,10 @@ private slots:
             LayoutTeste::Cartao({"001000000000", "001000000000", "000000000100"});
         decodificador.Decodificar(std::string_view(texto.constData(), texto.size()), cartao);
         QCOMPARE(std::string(cartao.Valor(0)), std::string("007"));
-        const std::unique_ptr<PlanilhaRespostas> planilha = NovaPlanilhaRespostas();
-        QCOMPARE(planilha->Abrir(arquivo.toStdString(), decodificador.Colunas()), std::string());
-        QVERIFY(planilha->Linha(7, cartao));
-        QCOMPARE(planilha->Concluir(), std::string());
+        PlanilhaRespostas planilha;
+        QCOMPARE(planilha.Abrir(arquivo.toStdString(), decodificador.Colunas()), std::string());
+        QVERIFY(planilha.Linha(7, cartao));
+        QCOMPARE(planilha.Concluir(), std::string());
         const auto c = Pasta(arquivo).Celulas("Respostas");
         QCOMPARE(celula(c, "A2").valor, QString("7"));
         QVERIFY(celula(c, "C2").texto());
@@ -247,9 +246,9 @@ private slots:
     void respostasAbandonadas() {
         const QString arquivo = pasta_.filePath("abandonada.xlsx");
         {
-            const std::unique_ptr<PlanilhaRespostas> planilha = NovaPlanilhaRespostas();
-            QCOMPARE(planilha->Abrir(arquivo.toStdString(), {"Q:1"}), std::string());
-            QVERIFY(planilha->Linha(1, 0, {"A"}));
+            PlanilhaRespostas planilha;
+            QCOMPARE(planilha.Abrir(arquivo.toStdString(), {"Q:1"}), std::string());
+            QVERIFY(planilha.Linha(1, 0, {"A"}));
         }
         QVERIFY(!QFileInfo::exists(arquivo));
     }

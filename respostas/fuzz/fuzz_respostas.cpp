@@ -4,8 +4,7 @@
 // a deck of card texts. Checked: no crash or undefined behaviour; the deck
 // reader gives the same cards whatever sizes the bytes arrive in; every row
 // parses back into exactly the header's number of fields, holding the card's
-// number, its error count and its values; the scalar decoding path gives the
-// same row as the fast one, and so does the row decoded in one pass.
+// number, its error count and its values.
 
 #include "ArquivoConfiguracao.h"
 #include "ConstantesCartao.h"
@@ -13,6 +12,7 @@
 #include "Decodificador.h"
 #include "FormatoCartao.h"
 #include "LeitorBaralho.h"
+#include "TextoCartao.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -172,10 +172,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
         },
         pedaco * 3);
     CartaoDecodificado cartao;
-    CartaoDecodificado escalar;
     std::size_t numero = 0;
     std::string linhaCsv;
-    std::string linhaEscalar;
     while (const auto texto = leitor.Proximo()) {
         falhar(numero < esperados.size() && *texto == esperados[numero]);
         ++numero;
@@ -187,14 +185,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
         falhar(c.defeito != DefeitoCartao::Longo || leitor.Cortada());
         d.Decodificar(*texto, cartao);
         falhar(cartao.Quantidade() == d.Colunas().size());
-        // What the decoder saw to be cells spares the check nothing it would find.
-        const std::size_t conferidos = cartao.Conferidos();
-        falhar(conferidos <= texto->size() &&
-               texto->substr(0, conferidos).find_first_not_of("01X") == std::string_view::npos);
-        const ConferenciaCartao poupada =
-            ConferirCartao(*texto, l.NumLinhas, leitor.Cortada(), conferidos);
-        falhar(poupada.defeito == c.defeito && poupada.posicao == c.posicao &&
-               poupada.caractere == c.caractere);
         const std::string_view usado = TextoCartao::Texto(*texto);
         falhar(cartao.Erros() <= std::count(usado.begin(), usado.end(), 'X'));
         linhaCsv.clear();
@@ -205,24 +195,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
         falhar((*valores)[1] == std::to_string(cartao.Erros()));
         for (std::size_t i = 0; i < cartao.Quantidade(); ++i)
             falhar((*valores)[i + 2] == cartao.Valor(i));
-        d.DecodificarEscalar(*texto, escalar);
-        linhaEscalar.clear();
-        Csv::AcrescentarLinha(linhaEscalar, static_cast<std::int64_t>(numero), escalar, separador);
-        falhar(linhaEscalar == linhaCsv);
-        // The row in one pass, where the layout allows it, on both paths.
-        if (d.LinhaDireta(separador)) {
-            for (const bool rapido : {true, false}) {
-                std::string direta(1 + d.MaiorLinha(), 'x');
-                const auto n = static_cast<std::int64_t>(numero);
-                const Decodificador::LinhaEscrita escrita =
-                    rapido ? d.DecodificarLinha(*texto, n, separador, direta.data() + 1)
-                           : d.DecodificarLinhaEscalar(*texto, n, separador, direta.data() + 1);
-                falhar(escrita.fim <= direta.data() + direta.size());
-                direta.resize(static_cast<std::size_t>(escrita.fim - direta.data()));
-                falhar(escrita.erros == cartao.Erros() && escrita.conferidos == conferidos &&
-                       direta == "x" + linhaCsv);
-            }
-        }
     }
     falhar(!leitor.Falhou() && numero == esperados.size());
     return 0;

@@ -1,22 +1,15 @@
 // Decoding cards by a layout: every group type, numbering across divisions,
 // masks, disabled groups, types outside the table, short and empty cards,
 // errors and multiple marks. Expected values are worked out by hand from the
-// card: which cells are marked and what the type's columns answer. Every
-// case goes through the fast path and the scalar one (a character at a time,
-// as a build without SSE2 decodes), which give the same bytes.
-#include "Csv.h"
+// card: which cells are marked and what the type's columns answer.
 #include "Decodificador.h"
-#include "FormatoCartao.h"
+#include "TextoCartao.h"
 
-#include "cartao/tests/apoio/CasosBaralho.h"
 #include "cartao/tests/apoio/NomeDoCaso.h"
 #include "respostas/tests/apoio/LayoutTeste.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <iterator>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -27,17 +20,6 @@ namespace {
 
 using NomeDoCaso::PrintTo;
 using Lista = std::vector<std::string>;
-
-// The two ways through the decoder, to a card and to a CSV row.
-struct Caminho {
-    const char* nome;
-    void (Decodificador::*decodificar)(std::string_view, CartaoDecodificado&) const;
-    Decodificador::LinhaEscrita (Decodificador::*linha)(std::string_view, std::int64_t, char,
-                                                        char*) const;
-};
-const Caminho Caminhos[] = {
-    {"rápido", &Decodificador::Decodificar, &Decodificador::DecodificarLinha},
-    {"escalar", &Decodificador::DecodificarEscalar, &Decodificador::DecodificarLinhaEscalar}};
 
 struct Caso {
     const char* nome;
@@ -233,19 +215,18 @@ Lista valores(const CartaoDecodificado& cartao) {
 
 class Decodifica : public ::testing::TestWithParam<Caso> {};
 
-TEST_P(Decodifica, NosDoisCaminhos) {
+TEST_P(Decodifica, ValoresEErros) {
     const Caso& caso = GetParam();
     const Decodificador d(caso.layout);
     EXPECT_EQ(d.Colunas(), caso.colunas);
-    for (const Caminho& caminho : Caminhos) {
-        SCOPED_TRACE(caminho.nome);
-        CartaoDecodificado cartao;
-        // Twice through the same object: nothing of one card stays for the next.
-        for (int vez = 0; vez < 2; ++vez) {
-            (d.*caminho.decodificar)(caso.texto, cartao);
-            EXPECT_EQ(valores(cartao), caso.valores);
-            EXPECT_EQ(cartao.Erros(), caso.erros);
-        }
+    CartaoDecodificado cartao;
+    // Twice through the same object, after a full card: nothing of one card
+    // stays for the next.
+    d.Decodificar(std::string(1080, '1'), cartao);
+    for (int vez = 0; vez < 2; ++vez) {
+        d.Decodificar(caso.texto, cartao);
+        EXPECT_EQ(valores(cartao), caso.valores);
+        EXPECT_EQ(cartao.Erros(), caso.erros);
     }
 }
 
@@ -257,14 +238,11 @@ TEST(Decodificador, CartaoCheio) {
     std::string texto(1080, '0');
     texto[1079] = '1';
     texto += "XXXX"; // past the card
-    for (const Caminho& caminho : Caminhos) {
-        SCOPED_TRACE(caminho.nome);
-        CartaoDecodificado cartao;
-        (d.*caminho.decodificar)(texto, cartao);
-        ASSERT_EQ(cartao.Quantidade(), std::size_t{1});
-        EXPECT_EQ(cartao.Valor(0), "000000000001");
-        EXPECT_EQ(cartao.Erros(), 0);
-    }
+    CartaoDecodificado cartao;
+    d.Decodificar(texto, cartao);
+    ASSERT_EQ(cartao.Quantidade(), std::size_t{1});
+    EXPECT_EQ(cartao.Valor(0), "000000000001");
+    EXPECT_EQ(cartao.Erros(), 0);
 }
 
 // The largest layout: 90 lines of single cells number 1 to 540.
@@ -296,227 +274,5 @@ INSTANTIATE_TEST_SUITE_P(
                       Bruto{"cortado em 1080", std::string(1081, '1'), std::string(1080, '1')},
                       Bruto{"buffer sem zero", std::string(1200, '0'), std::string(1080, '0')}),
     NomeDoCaso::PeloNome());
-
-// ---- The fast path and the scalar one give the same bytes
-
-// What a card becomes: every value with its end, the error count, and the
-// CSV row with each kind of separator (one that never needs quotes, one that
-// a value may hold, a digit, which quotes the numbers).
-std::string bytesDoCartao(const CartaoDecodificado& cartao) {
-    std::string saida;
-    for (std::size_t i = 0; i < cartao.Quantidade(); ++i)
-        (saida += cartao.Valor(i)) += '|';
-    saida += std::to_string(cartao.Erros()) + "\n";
-    for (const char separador : {';', '?', '1'})
-        Csv::AcrescentarLinha(saida, 7, cartao, separador);
-    return saida;
-}
-
-// Card texts of every kind: the table's, the cards of every deck of the deck
-// readers' table, and random ones of any length up to past a full card, with
-// marks, errors, other characters and zero bytes.
-Lista textos() {
-    Lista t;
-    for (const Caso& c : casos())
-        t.push_back(c.texto);
-    for (const CasosBaralho::Baralho& b : CasosBaralho::Casos())
-        t.insert(t.end(), b.esperados.begin(), b.esperados.end());
-    std::mt19937 gerador(1081);
-    constexpr std::string_view Caracteres("0000000111X0x 1?\0\xFF", 19);
-    for (int n = 0; n < 400; ++n) {
-        std::string texto(gerador() % 1200, '0');
-        for (char& c : texto)
-            c = Caracteres[gerador() % Caracteres.size()];
-        t.push_back(texto);
-    }
-    t.push_back(std::string(1080, '1'));
-    t.push_back(std::string(1080, 'X'));
-    return t;
-}
-
-// The table's layouts and two that read the whole card.
-std::vector<LayoutArquivo> layouts() {
-    std::vector<LayoutArquivo> l;
-    for (const Caso& c : casos())
-        l.push_back(c.layout);
-    l.push_back(Layout({{"S", 90, 6}}));
-    l.push_back(Layout({{"I", 10, 1}, {"N", 20, 2}, {"Q", 20, 3}, {"T", 20, 4}, {"B", 20, 0}},
-                       {{1, 3}, {15, 4}, {90, 12}}));
-    return l;
-}
-
-TEST(Caminhos, MesmosBytesEmCadaLayoutECartao) {
-    const Lista todos = textos();
-    for (const LayoutArquivo& layout : layouts()) {
-        const Decodificador d(layout);
-        CartaoDecodificado rapido;
-        CartaoDecodificado escalar;
-        for (std::size_t i = 0; i < todos.size(); ++i) {
-            // Every other text starts at an odd address: the fast path reads unaligned.
-            const std::size_t desvio = i % 2;
-            const std::string copia = std::string(desvio, '#') + todos[i];
-            const std::string_view texto = std::string_view(copia).substr(desvio);
-            d.Decodificar(texto, rapido);
-            d.DecodificarEscalar(texto, escalar);
-            ASSERT_EQ(bytesDoCartao(rapido), bytesDoCartao(escalar))
-                << "layout of " << d.Colunas().size() << " columns, first "
-                << (d.Colunas().empty() ? std::string() : d.Colunas().front()) << "; text " << i
-                << " of " << todos[i].size() << " bytes";
-        }
-    }
-}
-
-// ---- A row in one pass: the same bytes as a decoded card's CSV row
-
-// How many of the layouts above take the one-pass row with a separator.
-// ---- What the decoding tells the format check
-
-// Over every layout and text: what the decoder counts as seen is only cells,
-// the same on both paths, and the format check that skips it finds what the
-// full check finds.
-TEST(Conferidos, SoCelulasEOMesmoDefeito) {
-    const Lista todos = textos();
-    std::size_t poupados = 0;
-    for (const LayoutArquivo& layout : layouts()) {
-        const Decodificador d(layout);
-        CartaoDecodificado rapido;
-        CartaoDecodificado escalar;
-        for (std::size_t i = 0; i < todos.size(); ++i) {
-            const std::string_view texto = std::string_view(todos[i]).substr(0, 1080);
-            d.Decodificar(texto, rapido);
-            d.DecodificarEscalar(texto, escalar);
-            const std::size_t n = rapido.Conferidos();
-            ASSERT_EQ(n, escalar.Conferidos()) << "text " << i;
-            ASSERT_LE(n, texto.size());
-            ASSERT_EQ(texto.substr(0, n).find_first_not_of("01X"), std::string_view::npos)
-                << "text " << i;
-            poupados += n;
-            const ConferenciaCartao inteira = ConferirCartao(texto, layout.NumLinhas);
-            const ConferenciaCartao resto = ConferirCartao(texto, layout.NumLinhas, false, n);
-            ASSERT_EQ(resto.defeito, inteira.defeito) << "text " << i;
-            ASSERT_EQ(resto.posicao, inteira.posicao) << "text " << i;
-            ASSERT_EQ(resto.caractere, inteira.caractere) << "text " << i;
-        }
-    }
-    EXPECT_GT(poupados, 0u);
-}
-
-struct Conferencia {
-    const char* nome;
-    int linhasLidas; // one binary group of these lines
-    std::string texto;
-    std::size_t conferidos;
-};
-
-class ConferidosPeloDecodificador : public ::testing::TestWithParam<Conferencia> {};
-
-// The lines the layout reads, up to the text's end; nothing where a character
-// is no cell (a zero byte among them too).
-TEST_P(ConferidosPeloDecodificador, AsLinhasLidas) {
-    const Conferencia& c = GetParam();
-    const Decodificador d(Layout({{"B", c.linhasLidas, 0}}));
-    for (const Caminho& caminho : Caminhos) {
-        SCOPED_TRACE(caminho.nome);
-        CartaoDecodificado cartao;
-        (d.*caminho.decodificar)(c.texto, cartao);
-        EXPECT_EQ(cartao.Conferidos(), c.conferidos);
-    }
-}
-
-std::string comCaractere(std::size_t posicao, char c) {
-    std::string t(1080, '1');
-    t[posicao] = c;
-    return t;
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Textos, ConferidosPeloDecodificador,
-    ::testing::Values(Conferencia{"cartão inteiro", 90, std::string(1080, 'X'), 1080},
-                      Conferencia{"três linhas lidas", 3, std::string(1080, '0'), 36},
-                      Conferencia{"cartão curto", 90, std::string(30, '1'), 30},
-                      Conferencia{"vazio", 90, "", 0},
-                      Conferencia{"minúscula lida", 90, comCaractere(500, 'x'), 0},
-                      Conferencia{"zero lido", 90, comCaractere(30, '\0'), 0},
-                      Conferencia{"espaço na última coluna", 90, comCaractere(1079, ' '), 0},
-                      Conferencia{"espaço além das lidas", 3, comCaractere(36, ' '), 36}),
-    NomeDoCaso::PeloNome());
-
-enum class Diretas { Todas, Algumas, Nenhuma };
-
-struct Separacao {
-    const char* nome;
-    char separador;
-    Diretas diretas;
-};
-
-class LinhaDireta : public ::testing::TestWithParam<Separacao> {};
-
-// Every layout and text of the tables above, both paths, card numbers of one
-// to nineteen digits, error counts past nine, appended after what the buffer
-// already holds. A layout that takes the one-pass row never gives a value
-// that holds the separator: its rows have no quotes.
-TEST_P(LinhaDireta, MesmosBytesQueALinhaDoCartao) {
-    const char separador = GetParam().separador;
-    const Lista todos = textos();
-    const std::int64_t numeros[] = {1, 42, 1234567, INT64_MAX};
-    std::size_t diretas = 0;
-    const std::vector<LayoutArquivo> todosOsLayouts = layouts();
-    for (const LayoutArquivo& layout : todosOsLayouts) {
-        const Decodificador d(layout);
-        if (!d.LinhaDireta(separador))
-            continue;
-        ++diretas;
-        for (const Caminho& caminho : Caminhos) {
-            SCOPED_TRACE(caminho.nome);
-            CartaoDecodificado cartao;
-            for (std::size_t i = 0; i < todos.size(); ++i) {
-                const std::int64_t numero = numeros[i % std::size(numeros)];
-                (d.*caminho.decodificar)(todos[i], cartao);
-                std::string esperada = "antes\r\n";
-                Csv::AcrescentarLinha(esperada, numero, cartao, separador);
-                ASSERT_EQ(esperada.find('"'), std::string::npos);
-                // Written after what the buffer holds, in room of MaiorLinha bytes.
-                std::string linha = "antes\r\n";
-                const std::size_t antes = linha.size();
-                linha.resize(antes + d.MaiorLinha(), '#');
-                const Decodificador::LinhaEscrita escrita =
-                    (d.*caminho.linha)(todos[i], numero, separador, linha.data() + antes);
-                ASSERT_LE(escrita.fim, linha.data() + linha.size());
-                linha.resize(static_cast<std::size_t>(escrita.fim - linha.data()));
-                ASSERT_EQ(linha, esperada)
-                    << "layout of " << d.Colunas().size() << " columns, first "
-                    << (d.Colunas().empty() ? std::string() : d.Colunas().front()) << "; text " << i
-                    << " of " << todos[i].size() << " bytes";
-                ASSERT_EQ(escrita.erros, cartao.Erros());
-                ASSERT_EQ(escrita.conferidos, cartao.Conferidos());
-            }
-        }
-    }
-    switch (GetParam().diretas) {
-    case Diretas::Todas:
-        EXPECT_EQ(diretas, todosOsLayouts.size());
-        break;
-    case Diretas::Algumas:
-        EXPECT_GT(diretas, 0u);
-        EXPECT_LT(diretas, todosOsLayouts.size());
-        break;
-    case Diretas::Nenhuma:
-        EXPECT_EQ(diretas, 0u);
-        break;
-    }
-}
-
-// A digit is in every card number; '?' is every erroneous value; a letter is
-// an option's text only in the layouts of lettered questions.
-INSTANTIATE_TEST_SUITE_P(Separadores, LinhaDireta,
-                         ::testing::Values(Separacao{"vírgula", ',', Diretas::Todas},
-                                           Separacao{"ponto e vírgula", ';', Diretas::Todas},
-                                           Separacao{"tab", '\t', Diretas::Todas},
-                                           Separacao{"espaço", ' ', Diretas::Todas},
-                                           Separacao{"dígito 1", '1', Diretas::Nenhuma},
-                                           Separacao{"interrogação", '?', Diretas::Nenhuma},
-                                           Separacao{"letra A", 'A', Diretas::Algumas},
-                                           Separacao{"letra B", 'B', Diretas::Algumas}),
-                         NomeDoCaso::PeloNome());
 
 } // namespace

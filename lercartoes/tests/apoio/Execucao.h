@@ -16,13 +16,11 @@ struct Execucao {
 };
 
 // entrada is written to its standard input, which is then closed; pasta is
-// its working directory and env its environment when given; programa another
-// copy of the program when given.
+// its working directory and env its environment when given.
 inline Execucao ExecutarLercartoes(const QStringList& args, const QByteArray& entrada = {},
-                                   const QProcessEnvironment& env = {}, const QString& pasta = {},
-                                   const QString& programa = {}) {
+                                   const QProcessEnvironment& env = {}, const QString& pasta = {}) {
     QProcess p;
-    p.setProgram(programa.isEmpty() ? QStringLiteral(LERCARTOES_EXE) : programa);
+    p.setProgram(QStringLiteral(LERCARTOES_EXE));
     p.setArguments(args);
     if (!env.isEmpty())
         p.setProcessEnvironment(env);

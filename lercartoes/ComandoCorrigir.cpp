@@ -6,6 +6,7 @@
 
 #include "CargaArquivo.h"
 #include "Correcao.h"
+#include "Cp1252.h"
 #include "CsvNotas.h"
 #include "Entrada.h"
 #include "LeituraCsv.h"
@@ -24,8 +25,24 @@ namespace {
 constexpr std::size_t Lote = 64 * 1024;
 // Review entries named one by one on standard error; past this, only counted.
 constexpr std::size_t RevisaoListada = 100;
-// A key or a class list is a small file; this is far beyond any.
-constexpr qint64 TamanhoMaximoTabela = 64 * 1024 * 1024;
+// A key or a class list is read whole; a class list of two million students
+// takes about a hundred megabytes. Larger files are refused, with their size.
+constexpr qint64 TamanhoMaximoTabela = 256 * 1024 * 1024;
+
+bool utf8(std::string_view texto) {
+    return QByteArrayView(texto.data(), static_cast<qsizetype>(texto.size())).isValidUtf8();
+}
+
+// A file saved by a spreadsheet as plain "CSV" is in the Windows code page:
+// its accented names are read as such, and said so.
+std::string_view decodificado(std::string_view texto, std::string& convertido,
+                              const std::string& descricao) {
+    if (utf8(texto))
+        return texto;
+    Avisar(descricao + " não está em UTF-8: lido como Windows-1252 (o \"CSV\" do Excel)");
+    convertido = Cp1252::ParaUtf8(texto);
+    return convertido;
+}
 
 std::string plural(std::int64_t n, const char* um, const char* varios) {
     return std::to_string(n) + " " + (n == 1 ? um : varios);
@@ -35,7 +52,7 @@ std::string plural(std::int64_t n, const char* um, const char* varios) {
 std::optional<Csv::Tabela> lerTabela(const std::string& nome, const std::string& papel,
                                      bool deResultados) {
     const CargaArquivo::Conteudo c =
-        CargaArquivo::LerArquivo(QString::fromStdString(nome), TamanhoMaximoTabela);
+        CargaArquivo::LerArquivo(QString::fromStdString(nome), TamanhoMaximoTabela + 1);
     switch (c.falha) {
     case CargaArquivo::Falha::Nenhuma:
         break;
@@ -53,9 +70,17 @@ std::optional<Csv::Tabela> lerTabela(const std::string& nome, const std::string&
         Avisar("não foi possível ler " + papel + " " + nome + ": " + c.motivo.toStdString());
         return std::nullopt;
     }
+    if (c.bytes.size() > TamanhoMaximoTabela) {
+        Avisar(papel + " " + nome + " tem " +
+               std::to_string(QFileInfo(QString::fromStdString(nome)).size()) +
+               " bytes, mais que o máximo de " + std::to_string(TamanhoMaximoTabela) + " bytes");
+        return std::nullopt;
+    }
     std::string_view texto(c.bytes.constData(), static_cast<std::size_t>(c.bytes.size()));
     if (texto.substr(0, 3) == "\xEF\xBB\xBF")
         texto.remove_prefix(3);
+    std::string convertido;
+    texto = decodificado(texto, convertido, papel + " " + nome);
     const std::string_view primeira = texto.substr(0, texto.find_first_of("\r\n"));
     char separador = Csv::SeparadorDeLista(primeira);
     if (deResultados) {
@@ -84,6 +109,39 @@ std::string conferirNovo(const std::string& nome, const char* papel) {
         return std::string(papel) + " " + nome + " já existe; escolha outro nome ou apague-o antes";
     return {};
 }
+
+// The answers' rows in UTF-8: a file saved again by a spreadsheet in the
+// Windows code page (its header not UTF-8) is read as such; a row that is
+// not UTF-8 in a UTF-8 file is refused. The converted fields live in
+// guardados until the next row.
+class TextoRespostas {
+public:
+    // From the header: false when it is not UTF-8 (then every row is converted).
+    bool Utf8(const std::vector<std::string_view>& cabecalho) {
+        for (const std::string_view c : cabecalho)
+            if (!utf8(c))
+                cp1252_ = true;
+        return !cp1252_;
+    }
+    // False: a field is not UTF-8.
+    bool Converter(std::vector<std::string_view>& campos) {
+        guardados_.clear();
+        guardados_.reserve(campos.size());
+        for (std::string_view& c : campos) {
+            if (utf8(c))
+                continue;
+            if (!cp1252_)
+                return false;
+            guardados_.push_back(Cp1252::ParaUtf8(c));
+            c = guardados_.back();
+        }
+        return true;
+    }
+
+private:
+    bool cp1252_ = false;
+    std::vector<std::string> guardados_;
+};
 
 void listarRevisao(const ResultadoCorrecao& r) {
     std::size_t listadas = 0;
@@ -154,6 +212,11 @@ int ComandoCorrigir(const Opcoes& o) {
     }
     leitor.DefinirSeparador(separadorRespostas);
     leitor.Proxima(campos);
+    TextoRespostas texto;
+    if (!texto.Utf8(campos))
+        Avisar(descricaoRespostas +
+               " não está em UTF-8: lido como Windows-1252 (o \"CSV\" do Excel)");
+    texto.Converter(campos);
     const std::vector<std::string> cabecalho(campos.begin(), campos.end());
 
     const std::optional<Csv::Tabela> chave = lerTabela(oc.gabarito, "o gabarito", true);
@@ -228,6 +291,12 @@ int ComandoCorrigir(const Opcoes& o) {
             Avisar("a linha " + std::to_string(leitor.Linha()) + " d" + descricaoRespostas +
                    " tem " + std::to_string(campos.size()) + " campos, e o cabeçalho " +
                    std::to_string(cabecalho.size()) + "; nada foi gravado");
+            return CodigoSaida::Recusa;
+        }
+        if (!texto.Converter(campos)) {
+            saida.Descartar();
+            Avisar("a linha " + std::to_string(leitor.Linha()) + " d" + descricaoRespostas +
+                   " não está em UTF-8, como o resto do arquivo; nada foi gravado");
             return CodigoSaida::Recusa;
         }
         corretor.Acrescentar(campos);

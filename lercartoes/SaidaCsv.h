@@ -14,6 +14,7 @@
 // crash loses no card read; it is removed once the workbook has its name.
 // decodificar needs no such copy. A workbook is never appended to.
 
+#include "GravacaoSegura.h"
 #include "PlanilhaRespostas.h"
 
 #include <QFile>
@@ -86,15 +87,16 @@ private:
                               const std::string& cabecalho,
                               const std::vector<std::string>& colunas);
     bool concluirPlanilha();
+    void avisarRestos();
 
     Tipo tipo_ = Tipo::SaidaPadrao;
     QFile arquivo_;
-    QString final_; // the name a temporary file takes
     std::int64_t proximo_ = 1;
     bool linhas_ = false; // something was written after the header
     bool fechada_ = false;
     std::string erro_;
     std::string descricao_ = "na saída padrão";
     std::unique_ptr<PlanilhaRespostas> planilha_;
-    QString planilhaFinal_, planilhaTemporaria_;
+    // A temporary file or a workbook: written beside its name, which it takes at Concluir.
+    std::unique_ptr<GravacaoSegura> gravacao_;
 };

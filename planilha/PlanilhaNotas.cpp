@@ -1,10 +1,12 @@
 #include "PlanilhaNotas.h"
 
+#include "GravacaoSegura.h"
 #include "HistogramaNotas.h"
 #include "PastaXlsx.h"
 
+#include <QFile>
+
 #include <algorithm>
-#include <filesystem>
 #include <memory>
 
 namespace {
@@ -363,13 +365,14 @@ std::string GravarPlanilhaNotas(const std::string& caminho, const ResultadoCorre
                " cartões por folha";
     if (r.colunasRespostas.size() + r.colunasTurma.size() + 12 > LXW_COL_MAX)
         return "colunas demais para uma planilha (o máximo é " + std::to_string(LXW_COL_MAX) + ")";
-    // Said here in Portuguese, before the library says it in English.
-    const std::filesystem::path pastaFinal =
-        std::filesystem::absolute(std::filesystem::path(caminho)).parent_path();
-    std::error_code erroPasta;
-    if (!std::filesystem::is_directory(pastaFinal, erroPasta))
-        return "a pasta " + pastaFinal.string() + " não existe";
-    const std::string temporario = PastaXlsx::NomeTemporario(caminho);
+    // Said here in Portuguese, before the library says it in English; the
+    // library writes the hidden file by its name.
+    GravacaoSegura gravacao(QString::fromStdString(caminho), GravacaoSegura::Existente::Recusar,
+                            QStringLiteral("a planilha"));
+    if (!gravacao.Abrir())
+        return gravacao.Erro().toStdString();
+    gravacao.EntregarNome();
+    const std::string temporario = QFile::encodeName(gravacao.Temporario()).toStdString();
     // Row by row, one row in memory: every sheet is written in row order, so
     // a hundred thousand cards of a hundred answers fit in little memory.
     lxw_workbook_options opcoes = {};
@@ -388,10 +391,10 @@ std::string GravarPlanilhaNotas(const std::string& caminho, const ResultadoCorre
         return PastaXlsx::Motivo(erro);
     // workbook_close writes the file and frees the workbook, whatever its result.
     const lxw_error fechamento = workbook_close(pasta.release());
-    if (fechamento != LXW_NO_ERROR) {
-        std::error_code ignorado;
-        std::filesystem::remove(temporario, ignorado);
-        return PastaXlsx::Motivo(fechamento);
-    }
-    return PastaXlsx::DarNome(temporario, caminho);
+    if (fechamento != LXW_NO_ERROR)
+        return "não foi possível gravar a planilha " + caminho + ": " +
+               PastaXlsx::Motivo(fechamento); // the hidden file goes with gravacao
+    if (!gravacao.Concluir())
+        return gravacao.Erro().toStdString();
+    return {};
 }

@@ -1,0 +1,175 @@
+// corrigir's files as a spreadsheet user hands them over and as a full disk
+// takes them: a class list, a key or answers saved in the Windows code page
+// are read as such (never copied as they are into a workbook's XML), a file
+// too large is refused with its size, and an output the disk cannot take is
+// a failure with nothing left at its name.
+#include "lercartoes/tests/apoio/Execucao.h"
+#include "planilha/tests/apoio/LeitorXlsx.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#ifndef Q_OS_WIN
+#include <csignal>
+#include <sys/resource.h>
+#endif
+
+namespace {
+
+QByteArray crlf(const QList<QByteArray>& linhas) {
+    QByteArray b;
+    for (const QByteArray& l : linhas)
+        b += l + "\r\n";
+    return b;
+}
+
+QByteArray latin1(const char* utf8) {
+    return QString::fromUtf8(utf8).toLatin1();
+}
+
+} // namespace
+
+class TstCorrigirSaidas : public QObject {
+    Q_OBJECT
+    QTemporaryDir dir_;
+
+    QString caminho(const QString& nome) const { return dir_.filePath(nome); }
+    void escrever(const QString& nome, const QByteArray& bytes) {
+        QFile f(caminho(nome));
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(f.write(bytes), bytes.size());
+    }
+    QStringList arquivos() const {
+        return QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    }
+    Execucao executar(const QStringList& args) {
+        return ExecutarLercartoes(args, {}, {}, dir_.path());
+    }
+
+    // An exam of three questions, n cards, the key and a class list.
+    void prova(int cartoes) {
+        QByteArray r = "cartao,erros,Inscrição,Q:1,Q:2,Q:3\r\n";
+        for (int i = 1; i <= cartoes; ++i)
+            r += QByteArray::number(i) + ",0," + QByteArray::number(1000 + i) + ",A,B," +
+                 (i % 2 ? "C" : "D") + "\r\n";
+        escrever(QStringLiteral("respostas.csv"), r);
+        escrever(QStringLiteral("g.csv"),
+                 crlf({"cartao,erros,Inscrição,Q:1,Q:2,Q:3", "G,0,,A,B,C"}));
+    }
+
+private slots:
+    void init() {
+        for (const QString& nome : arquivos())
+            QFile::remove(caminho(nome));
+    }
+
+    // The disk takes only the first bytes of any file (a file size limit on
+    // the program, which fails its writes as a full disk does).
+    void discoCheio_data() {
+        QTest::addColumn<QStringList>("saidas");
+        QTest::newRow("csv") << QStringList{"--saida", "notas.csv"};
+        QTest::newRow("planilha") << QStringList{"--saida", "notas.xlsx"};
+        QTest::newRow("relatório") << QStringList{"--relatorio", "r.pdf"}; // grades to the pipe
+        QTest::newRow("planilha e relatório")
+            << QStringList{"--saida", "notas.xlsx", "--relatorio", "r.pdf"};
+    }
+    void discoCheio() {
+#ifdef Q_OS_WIN
+        QSKIP("no file size limit on Windows");
+#else
+        QFETCH(QStringList, saidas);
+        prova(400);
+        const QStringList antes = arquivos();
+        QProcess p;
+        p.setProgram(QStringLiteral(LERCARTOES_EXE));
+        p.setArguments(QStringList{"corrigir", "respostas.csv", "--gabarito", "g.csv"} + saidas);
+        p.setWorkingDirectory(dir_.path());
+        p.setChildProcessModifier([] {
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limite = {8192, 8192};
+            setrlimit(RLIMIT_FSIZE, &limite);
+        });
+        p.start();
+        QVERIFY(p.waitForFinished(60000));
+        const QByteArray erros = p.readAllStandardError();
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(p.exitCode() == 1, erros.constData());
+        // The first output the disk refused, by name.
+        QVERIFY2(erros.contains(saidas[1].toUtf8()) || erros.contains(saidas.last().toUtf8()),
+                 erros.constData());
+        QCOMPARE(arquivos(), antes);
+#endif
+    }
+
+    // Each input saved in the Windows code page: read as such, said so, and
+    // the accented names reach the workbook as the characters they are.
+    void windows1252_data() {
+        QTest::addColumn<QString>("qual");
+        QTest::newRow("lista da turma") << QStringLiteral("turma.csv");
+        QTest::newRow("gabarito") << QStringLiteral("g.csv");
+        QTest::newRow("respostas") << QStringLiteral("respostas.csv");
+    }
+    void windows1252() {
+        QFETCH(QString, qual);
+        QByteArray r = crlf({"cartao,erros,Inscrição,Q:1,Q:2", "1,0,0042,A,B", "2,0,0043,A,C"});
+        QByteArray g = crlf({"cartao,erros,Inscrição,Q:1,Q:2", "G,0,,A,B"});
+        QByteArray t = crlf({"Inscrição;Nome", "0042;João Conceição", "0043;Zoë Ângela"});
+        QByteArray& convertido = qual == "turma.csv" ? t : qual == "g.csv" ? g : r;
+        convertido = latin1(convertido.constData());
+        escrever(QStringLiteral("respostas.csv"), r);
+        escrever(QStringLiteral("g.csv"), g);
+        escrever(QStringLiteral("turma.csv"), t);
+        const Execucao e = executar({"corrigir", "respostas.csv", "--gabarito", "g.csv", "--turma",
+                                     "turma.csv", "--saida", "notas.xlsx"});
+        QVERIFY2(e.codigo == 0, e.erros.constData());
+        QVERIFY2(e.erros.contains(qual.toUtf8() + " não está em UTF-8: lido como Windows-1252"),
+                 e.erros.constData());
+        const auto notas = LeitorXlsx::Pasta(caminho("notas.xlsx")).Celulas("Notas");
+        QCOMPARE(notas.value("B1").valor, QStringLiteral("Inscrição"));
+        QCOMPARE(notas.value("C2").valor, QStringLiteral("João Conceição"));
+        QCOMPARE(notas.value("C3").valor, QStringLiteral("Zoë Ângela"));
+        QVERIFY(notas.value("B2").texto());
+        QCOMPARE(notas.value("B2").valor, QStringLiteral("0042"));
+    }
+
+    // A UTF-8 answers file with one row in another code page: refused, by line.
+    void linhaQueNaoEUtf8() {
+        prova(2);
+        QFile f(caminho("respostas.csv"));
+        QVERIFY(f.open(QIODevice::Append));
+        f.write("3,0,\xe7\xe3,A,B,C\r\n");
+        f.close();
+        const Execucao e =
+            executar({"corrigir", "respostas.csv", "--gabarito", "g.csv", "--saida", "notas.xlsx"});
+        QCOMPARE(e.codigo, 2);
+        QVERIFY2(e.erros.contains("a linha 4 do arquivo de respostas respostas.csv não está em "
+                                  "UTF-8"),
+                 e.erros.constData());
+        QVERIFY(!QFile::exists(caminho("notas.xlsx")));
+    }
+
+    // A class list past the size read whole: refused with its size and the
+    // limit, never cut (a sparse file: no disk taken).
+    void listaGrandeDemais() {
+        prova(2);
+        QFile f(caminho("turma.csv"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QVERIFY(f.write("Inscrição,Nome\r\n") > 0);
+        const qint64 tamanho = 300LL * 1024 * 1024;
+        QVERIFY(f.resize(tamanho));
+        f.close();
+        const Execucao e = executar({"corrigir", "respostas.csv", "--gabarito", "g.csv", "--turma",
+                                     "turma.csv", "--saida", "notas.csv"});
+        QCOMPARE(e.codigo, 2);
+        QVERIFY2(e.erros.contains("a lista da turma turma.csv tem " + QByteArray::number(tamanho) +
+                                  " bytes, mais que o máximo de 268435456 bytes"),
+                 e.erros.constData());
+        QVERIFY(!QFile::exists(caminho("notas.csv")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstCorrigirSaidas)
+#include "tst_corrigir_saidas.moc"

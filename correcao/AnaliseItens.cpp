@@ -177,8 +177,11 @@ void AnaliseItens::Concluir(ResultadoCorrecao& r) const {
             if (s.certas > 0) {
                 const double mediaCertas =
                     static_cast<double>(s.somaTCertas) / static_cast<double>(s.certas);
+                // A wrong option chosen by a handful of strong cards is chance,
+                // not a key to check: it takes a share of the cards.
+                const double minimo = std::max<double>(MinimoDistrator, ParcelaDistrator * n);
                 for (std::size_t c = 0; c < Branco; ++c)
-                    if (s.cartoes[c] > 0 && !aceitaEmAlguma(q, c) &&
+                    if (static_cast<double>(s.cartoes[c]) >= minimo && !aceitaEmAlguma(q, c) &&
                         static_cast<double>(s.somaT[c]) / static_cast<double>(s.cartoes[c]) >
                             mediaCertas)
                         revisar = true;

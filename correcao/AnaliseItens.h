@@ -39,6 +39,10 @@ public:
     // MinimoCartoes cards, r.resumo.semEstatisticas.
     void Concluir(ResultadoCorrecao& r) const;
     static constexpr int MinimoCartoes = 10;
+    // "revisar gabarito" for a wrong option whose cards score above those
+    // right: only when at least this many cards, and this share, chose it.
+    static constexpr int MinimoDistrator = 3;
+    static constexpr double ParcelaDistrator = 0.05;
 
 private:
     struct Soma {

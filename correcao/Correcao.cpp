@@ -90,6 +90,14 @@ Corretor::Corretor(const std::vector<std::string>& cabecalho, const Gabarito& ga
     }
     for (const std::string& v : r_.versoes)
         nomesVersoes_.push_back(guardar(v));
+    for (std::size_t c = 2; c < cabecalho.size(); ++c) {
+        const bool questao = cabecalho[c].find(':') != std::string::npos &&
+                             static_cast<std::ptrdiff_t>(c) != versao_ &&
+                             static_cast<std::ptrdiff_t>(c) != inscricao_;
+        if (questao && std::none_of(r_.questoes.begin(), r_.questoes.end(),
+                                    [&](const QuestaoCorrigida& q) { return q.indice == c; }))
+            r_.naoCorrigidas.push_back(cabecalho[c]);
+    }
 
     const std::size_t k = r_.questoes.size();
     chaves_.resize(r_.versoes.size() * k);
@@ -230,8 +238,10 @@ void Corretor::Acrescentar(const std::vector<std::string_view>& campos) {
     n.pontos = pontos;
     n.nota = std::max(0.0, pontos) / r_.maximos[static_cast<std::size_t>(n.versaoIndice)] *
              opcoes_.escala;
+    // The pass mark judges the grade as every output shows it, to the cent:
+    // 5.9951 is shown 6,00 and passes a mark of 6.
     if (opcoes_.aprovacao)
-        n.aprovado = n.nota >= *opcoes_.aprovacao;
+        n.aprovado = NotaMostrada(n.nota) >= *opcoes_.aprovacao;
     analise_->Acrescentar(categorias_.data(), certas_.data(), n.acertosBrutos);
     r_.cartoes.push_back(n);
 }
@@ -281,6 +291,8 @@ void Corretor::Concluir() {
             resumo.mediana =
                 n % 2 ? cartoes[ordem[n / 2]].nota
                       : (cartoes[ordem[n / 2 - 1]].nota + cartoes[ordem[n / 2]].nota) / 2;
+            if (resumo.kr20)
+                resumo.epmNota = *resumo.desvio * std::sqrt(std::max(0.0, 1 - *resumo.kr20));
         }
     }
 

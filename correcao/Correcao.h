@@ -10,6 +10,7 @@
 #include "Turma.h"
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -26,6 +27,11 @@ struct OpcoesCorrecao {
     std::string colunaInscricao; // "": the answers' one column without ':', if any
     bool detalhes = false;       // keep every answer and how it was counted (the workbook)
 };
+
+// A grade as the outputs show it: rounded to two decimals.
+inline double NotaMostrada(double nota) {
+    return std::round(nota * 100) / 100;
+}
 
 // The review list's reasons.
 namespace MotivoRevisao {

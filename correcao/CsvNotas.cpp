@@ -25,9 +25,12 @@ void AcrescentarNumero(std::string& saida, double valor, char marca) {
     double centavos = std::round(valor * 100);
     if (centavos == 0)
         centavos = 0;
-    char texto[64];
-    const auto fim =
-        std::to_chars(texto, texto + sizeof texto, centavos / 100, std::chars_format::fixed, 2).ptr;
+    char texto[400]; // the largest double in fixed notation, with its cents
+    const auto [fim, erro] =
+        std::to_chars(texto, texto + sizeof texto, centavos / 100, std::chars_format::fixed, 2);
+    if (erro != std::errc()) { // not finite: an empty field rather than bytes never written
+        return;
+    }
     for (char* p = texto; p < fim; ++p)
         if (*p == '.')
             *p = marca;

@@ -21,7 +21,8 @@ inline constexpr std::string_view MarcaAnulada = "*";
 
 struct LeituraGabarito {
     Gabarito gabarito;
-    std::string erro; // Portuguese, when refused
+    std::string erro;                // Portuguese, when refused
+    std::vector<std::string> avisos; // what was read otherwise than written, Portuguese
 };
 
 // linhas: the key file's rows, its header first. colunasRespostas: the

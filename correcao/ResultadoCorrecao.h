@@ -79,7 +79,10 @@ struct ResumoCorrecao {
     int cartoes = 0;                                              // rows in the answers
     int corrigidos = 0;                                           // N
     std::optional<double> media, desvio, mediana, minimo, maximo; // of the grade
-    std::optional<double> kr20, epm;
+    std::optional<double> kr20;
+    std::optional<double> epm; // in right answers (the raw score T)
+    std::optional<double>
+        epmNota;       // the same on the grade's scale: its deviation times sqrt(1 - KR-20)
     int questoes = 0;  // k: graded, not annulled questions
     int aprovados = 0; // with --aprovacao
     int revisar = 0;   // entries of the review list
@@ -98,6 +101,9 @@ struct ResultadoCorrecao {
     double escala = 10;
     std::optional<double> aprovacao;
     std::vector<QuestaoCorrigida> questoes;
+    // The answers' question columns the key gives no value in any version:
+    // not graded, and said so.
+    std::vector<std::string> naoCorrigidas;
     std::vector<NotaCartao> cartoes; // in the answers' order
     // Only when the grading is asked for details (the workbook shows every
     // answer and shades the wrong ones); empty otherwise. Row-major, a row per

@@ -21,8 +21,9 @@ struct OpcoesCorrigir {
     std::optional<std::string> relatorio; // a .pdf
     double errada = 0, branca = 0, escala = 10;
     std::optional<double> aprovacao;
-    bool separadorDado = false; // --separador given: else the answers' own
-    bool planilha = false;      // --saida names a .xlsx
+    bool erradaPositiva = false; // --errada-positiva: a positive --errada is meant
+    bool separadorDado = false;  // --separador given: else the answers' own
+    bool planilha = false;       // --saida names a .xlsx
 };
 
 struct Opcoes {

@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -143,6 +144,35 @@ private:
     std::vector<std::string> guardados_;
 };
 
+// "Q:41, Q:42, ... (40)": the first few names, then the count.
+std::string listarColunas(const std::vector<std::string>& nomes) {
+    constexpr std::size_t Mostradas = 8;
+    std::string texto;
+    for (std::size_t i = 0; i < nomes.size() && i < Mostradas; ++i)
+        texto += (i ? ", " : "") + nomes[i];
+    if (nomes.size() > Mostradas)
+        texto += " e mais " + std::to_string(nomes.size() - Mostradas);
+    return texto;
+}
+
+// No card names a version of the key (A/B/C in the key, 1/2/3 on the cards):
+// the refusal naming both sets; empty when some card was graded.
+std::string versoesDesconhecidas(const ResultadoCorrecao& r) {
+    if (r.colunaVersao.empty() || r.cartoes.empty())
+        return {};
+    std::vector<std::string> dosCartoes;
+    for (const NotaCartao& c : r.cartoes) {
+        if (c.versaoIndice >= 0)
+            return {};
+        const std::string nome = c.versao.empty() ? "(vazia)" : std::string(c.versao);
+        if (dosCartoes.size() < 20 &&
+            std::find(dosCartoes.begin(), dosCartoes.end(), nome) == dosCartoes.end())
+            dosCartoes.push_back(nome);
+    }
+    return "nenhum cartão tem uma versão do gabarito: o gabarito tem " + listarColunas(r.versoes) +
+           ", e os cartões têm " + listarColunas(dosCartoes) + " na coluna " + r.colunaVersao;
+}
+
 void listarRevisao(const ResultadoCorrecao& r) {
     std::size_t listadas = 0;
     for (const ItemRevisao& item : r.revisao) {
@@ -228,6 +258,8 @@ int ComandoCorrigir(const Opcoes& o) {
         Avisar(oc.gabarito + ": " + gabarito.erro);
         return CodigoSaida::Recusa;
     }
+    for (const std::string& aviso : gabarito.avisos)
+        Avisar(oc.gabarito + ": " + aviso);
     LeituraTurma turma;
     if (oc.turma) {
         const std::optional<Csv::Tabela> lista = lerTabela(*oc.turma, "a lista da turma", false);
@@ -256,6 +288,11 @@ int ComandoCorrigir(const Opcoes& o) {
         Avisar(corretor.Erro());
         return CodigoSaida::Recusa;
     }
+    if (!resultado.naoCorrigidas.empty())
+        Avisar(plural(static_cast<std::int64_t>(resultado.naoCorrigidas.size()),
+                      "questão das respostas não é corrigida",
+                      "questões das respostas não são corrigidas") +
+               " (o gabarito não lhes dá valor): " + listarColunas(resultado.naoCorrigidas));
     // A row holds at least its separators and its line end: an upper bound of
     // the cards, so that their figures are not copied while growing (pages
     // reserved but never used take no memory).
@@ -315,6 +352,11 @@ int ComandoCorrigir(const Opcoes& o) {
     if (!leitor.Defeito().empty()) {
         saida.Descartar();
         Avisar(descricaoRespostas + ": " + leitor.Defeito() + "; nada foi gravado");
+        return CodigoSaida::Recusa;
+    }
+    if (const std::string recusa = versoesDesconhecidas(resultado); !recusa.empty()) {
+        saida.Descartar();
+        Avisar(recusa + "; nada foi gravado");
         return CodigoSaida::Recusa;
     }
     corretor.Concluir();

@@ -298,7 +298,8 @@ void folhaResumo(lxw_workbook* pasta, Folha f, const ResultadoCorrecao& r, const
     decimal("Nota mínima", s.minimo, fmt.duasCasas);
     decimal("Nota máxima", s.maximo, fmt.duasCasas);
     decimal("KR-20", s.kr20, fmt.tresCasas);
-    decimal("Erro padrão de medida (EPM)", s.epm, fmt.tresCasas);
+    decimal("Erro padrão de medida (EPM), em acertos", s.epm, fmt.tresCasas);
+    decimal("EPM na escala da nota", s.epmNota, fmt.duasCasas);
     if (r.aprovacao) {
         decimal("Nota de aprovação", r.aprovacao, fmt.duasCasas);
         inteiro("Aprovados", s.aprovados);
@@ -307,6 +308,16 @@ void folhaResumo(lxw_workbook* pasta, Folha f, const ResultadoCorrecao& r, const
     if (!s.semEstatisticas.empty()) {
         linha += 2;
         f.texto(linha, 0, s.semEstatisticas, fmt.destaque);
+    }
+    if (!r.naoCorrigidas.empty()) {
+        std::string nomes;
+        for (const std::string& c : r.naoCorrigidas)
+            nomes += (nomes.empty() ? "" : ", ") + c;
+        linha += 2;
+        f.texto(linha, 0,
+                "Não corrigidas (sem valor no gabarito), " +
+                    std::to_string(r.naoCorrigidas.size()) + ": " + nomes,
+                fmt.destaque);
     }
 
     // The histogram's table, then its chart beside the summary.

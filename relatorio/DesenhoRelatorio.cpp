@@ -131,7 +131,8 @@ private:
             {QStringLiteral("Nota mínima"), numero(s.minimo, 2)},
             {QStringLiteral("Nota máxima"), numero(s.maximo, 2)},
             {QStringLiteral("KR-20"), numero(s.kr20, 3)},
-            {QStringLiteral("Erro padrão de medida (EPM)"), numero(s.epm, 3)},
+            {QStringLiteral("Erro padrão de medida (EPM), em acertos"), numero(s.epm, 3)},
+            {QStringLiteral("EPM na escala da nota"), numero(s.epmNota, 2)},
         };
         if (r_.aprovacao) {
             linhas.emplace_back(QStringLiteral("Nota de aprovação"), numero(*r_.aprovacao, 2));
@@ -151,6 +152,20 @@ private:
             fonte(10, false, true);
             escrever(0, y, Largura, 6, texto(s.semEstatisticas));
             y += 6;
+        }
+        if (!r_.naoCorrigidas.empty()) {
+            y += 3;
+            fonte(10, false, true);
+            QString nomes;
+            for (std::size_t i = 0; i < r_.naoCorrigidas.size() && i < 12; ++i)
+                nomes += (i ? QStringLiteral(", ") : QString()) + texto(r_.naoCorrigidas[i]);
+            if (r_.naoCorrigidas.size() > 12)
+                nomes += QStringLiteral(" e mais %1").arg(r_.naoCorrigidas.size() - 12);
+            const QString aviso = QStringLiteral("Não corrigidas (sem valor no gabarito), %1: %2")
+                                      .arg(r_.naoCorrigidas.size())
+                                      .arg(nomes);
+            escrever(0, y, Largura, 10, aviso, Qt::AlignLeft | Qt::TextWordWrap);
+            y += 10;
         }
         histograma(y + 8);
     }

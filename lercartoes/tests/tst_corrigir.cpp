@@ -284,6 +284,12 @@ private slots:
         QTest::newRow("coluna de versão desconhecida")
             << r << g << QByteArray() << QStringList{"--versao", "Prova"}
             << "a coluna Prova (--versao) não existe nas respostas";
+        QTest::newRow("versões de outros nomes")
+            << Cabecalho + crlf({"1,0,001,1,A,B,C", "2,0,002,2,A,B,C"})
+            << Cabecalho + crlf({"A,0,,,A,B,C", "B,0,,,A,B,C"}) << QByteArray()
+            << QStringList{"--versao", "Versão:1"}
+            << "nenhum cartão tem uma versão do gabarito: o gabarito tem A, B, e os cartões têm "
+               "1, 2 na coluna Versão:1; nada foi gravado";
         QTest::newRow("relatório que já existe")
             << r << g << QByteArray() << QStringList{"--relatorio", "g.csv.pdf"}
             << "o relatório g.csv.pdf já existe";

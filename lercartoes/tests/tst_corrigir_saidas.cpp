@@ -151,6 +151,26 @@ private slots:
         QVERIFY(!QFile::exists(caminho("notas.xlsx")));
     }
 
+    // The README's 40-question key on an 80-question exam: the questions left
+    // out are named on standard error and in the workbook's summary.
+    void questoesSemGabarito() {
+        escrever(QStringLiteral("respostas.csv"),
+                 crlf({"cartao,erros,Q:1,Q:2,Q:3,Q:4", "1,0,A,B,C,D"}));
+        escrever(QStringLiteral("g.csv"), crlf({"cartao,erros,Q:1,Q:2", "G,0,A,B"}));
+        const Execucao e =
+            executar({"corrigir", "respostas.csv", "--gabarito", "g.csv", "--saida", "notas.xlsx"});
+        QVERIFY2(e.codigo == 0, e.erros.constData());
+        QVERIFY2(e.erros.contains("lercartoes: 2 questões das respostas não são corrigidas (o "
+                                  "gabarito não lhes dá valor): Q:3, Q:4\n"),
+                 e.erros.constData());
+        bool dito = false;
+        for (const LeitorXlsx::Celula& c :
+             LeitorXlsx::Pasta(caminho("notas.xlsx")).Celulas("Resumo"))
+            dito = dito ||
+                   c.valor == QStringLiteral("Não corrigidas (sem valor no gabarito), 2: Q:3, Q:4");
+        QVERIFY(dito);
+    }
+
     // A class list past the size read whole: refused with its size and the
     // limit, never cut (a sparse file: no disk taken).
     void listaGrandeDemais() {

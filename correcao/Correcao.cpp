@@ -120,7 +120,12 @@ Corretor::Corretor(const std::vector<std::string>& cabecalho, const Gabarito& ga
                     c.longos.push_back(a);
             }
         }
-    analise_ = std::make_unique<AnaliseItens>(r_.questoes);
+    analise_ = std::make_unique<AnaliseItens>(r_.questoes, r_.versoes.size());
+    // With shuffled versions, each version's block too: its own key, its cards.
+    if (r_.versoes.size() > 1)
+        for (std::size_t v = 0; v < r_.versoes.size(); ++v)
+            analisesVersoes_.push_back(std::make_unique<AnaliseItens>(
+                r_.questoes, r_.versoes.size(), static_cast<int>(v)));
     categorias_.resize(k);
     certas_.resize(k);
     for (const QuestaoCorrigida& q : r_.questoes) {
@@ -242,7 +247,11 @@ void Corretor::Acrescentar(const std::vector<std::string_view>& campos) {
     // 5.9951 is shown 6,00 and passes a mark of 6.
     if (opcoes_.aprovacao)
         n.aprovado = NotaMostrada(n.nota) >= *opcoes_.aprovacao;
-    analise_->Acrescentar(categorias_.data(), certas_.data(), n.acertosBrutos);
+    const auto versao = static_cast<std::size_t>(n.versaoIndice);
+    analise_->Acrescentar(categorias_.data(), certas_.data(), n.acertosBrutos, versao);
+    if (!analisesVersoes_.empty())
+        analisesVersoes_[versao]->Acrescentar(categorias_.data(), certas_.data(), n.acertosBrutos,
+                                              versao);
     r_.cartoes.push_back(n);
 }
 
@@ -255,6 +264,10 @@ void Corretor::Concluir() {
     // ranks and the review list take their own memory.
     analise_->Concluir(r_);
     analise_.reset();
+    r_.itensPorVersao.clear();
+    for (const std::unique_ptr<AnaliseItens>& a : analisesVersoes_)
+        r_.itensPorVersao.push_back(a->Itens(r_));
+    analisesVersoes_.clear();
 
     // Ranks: by grade, highest first; equal grades share the best rank.
     {

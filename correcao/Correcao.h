@@ -82,7 +82,8 @@ private:
     std::ptrdiff_t versao_ = -1;
     std::vector<std::string_view> nomesVersoes_; // in r_.textos
     std::vector<Chave> chaves_;                  // version-major: [v * questoes + q]
-    std::unique_ptr<AnaliseItens> analise_;
+    std::unique_ptr<AnaliseItens> analise_;      // every card
+    std::vector<std::unique_ptr<AnaliseItens>> analisesVersoes_; // one per version, when several
     std::vector<std::uint32_t> indices_;   // per question, its answers' column
     std::vector<double> pesos_;            // per question
     std::vector<std::uint8_t> categorias_; // scratch, per question

@@ -112,7 +112,14 @@ struct ResultadoCorrecao {
     std::vector<std::string_view> respostas;
     std::vector<Acerto> acertos;
     std::vector<ItemRevisao> revisao;
-    std::vector<AnaliseItem> itens; // one per QuestaoCorrigida, same order
+    // One per QuestaoCorrigida, same order, over every card. With several
+    // versions that key a question differently, its shares are counted by
+    // each card's own key: "gabarito" for the card's key, a letter for a
+    // wrong choice of that letter.
+    std::vector<AnaliseItem> itens;
+    // With several versions: the same per version (its cards, its key), in
+    // the order of versoes; empty with one.
+    std::vector<std::vector<AnaliseItem>> itensPorVersao;
     ResumoCorrecao resumo;
 
     // Where the cards' texts live (blocks that never move once written).

@@ -209,10 +209,15 @@ void folhaNotas(Folha f, const ResultadoCorrecao& r, const Formatos& fmt) {
 // Every category label of the questions, in the order first met.
 std::vector<std::string> rotulosDasCategorias(const ResultadoCorrecao& r) {
     std::vector<std::string> rotulos;
-    for (const AnaliseItem& item : r.itens)
-        for (const CategoriaResposta& cat : item.categorias)
-            if (std::find(rotulos.begin(), rotulos.end(), cat.rotulo) == rotulos.end())
-                rotulos.push_back(cat.rotulo);
+    const auto juntarDe = [&](const std::vector<AnaliseItem>& itens) {
+        for (const AnaliseItem& item : itens)
+            for (const CategoriaResposta& cat : item.categorias)
+                if (std::find(rotulos.begin(), rotulos.end(), cat.rotulo) == rotulos.end())
+                    rotulos.push_back(cat.rotulo);
+    };
+    juntarDe(r.itens);
+    for (const std::vector<AnaliseItem>& itens : r.itensPorVersao)
+        juntarDe(itens);
     return rotulos;
 }
 
@@ -232,8 +237,14 @@ std::string textoGabarito(const ResultadoCorrecao& r, const QuestaoCorrigida& q)
     return s;
 }
 
+// The pooled rows, then with several versions a block per version (column
+// "versao": "todas", then each version's name), so that a filter shows one.
 void folhaItens(Folha f, const ResultadoCorrecao& r, const Formatos& fmt) {
+    const bool versoes = !r.itensPorVersao.empty();
     lxw_col_t c = 0;
+    if (versoes)
+        f.cabecalho(c++, "versao", fmt.cabecalho);
+    const lxw_col_t primeira = c;
     for (const char* nome : {"questao", "peso", "gabarito", "p", "rpb", "D27"})
         f.cabecalho(c++, nome, fmt.cabecalho);
     const std::vector<std::string> rotulos = rotulosDasCategorias(r);
@@ -244,31 +255,45 @@ void folhaItens(Folha f, const ResultadoCorrecao& r, const Formatos& fmt) {
     }
     const lxw_col_t colunaSinais = c++;
     f.cabecalho(colunaSinais, "sinais", fmt.cabecalho);
-    for (std::size_t i = 0; i < r.itens.size(); ++i) {
-        const AnaliseItem& item = r.itens[i];
-        const auto linha = static_cast<lxw_row_t>(i + 1);
-        f.texto(linha, 0, item.coluna);
-        if (i < r.questoes.size()) {
-            f.numero(linha, 1, r.questoes[i].peso, fmt.duasCasas);
-            f.texto(linha, 2, textoGabarito(r, r.questoes[i]));
+    lxw_row_t linha = 0;
+    const auto bloco = [&](const std::vector<AnaliseItem>& itens, const std::string& versao,
+                           std::ptrdiff_t v) {
+        for (std::size_t i = 0; i < itens.size(); ++i) {
+            const AnaliseItem& item = itens[i];
+            ++linha;
+            if (versoes)
+                f.texto(linha, 0, versao);
+            f.texto(linha, primeira, item.coluna);
+            if (i < r.questoes.size()) {
+                const QuestaoCorrigida& q = r.questoes[i];
+                f.numero(linha, primeira + 1, q.peso, fmt.duasCasas);
+                f.texto(linha, primeira + 2,
+                        v < 0 ? textoGabarito(r, q)
+                              : juntar(q.gabarito[static_cast<std::size_t>(v)], "|"));
+            }
+            f.numero(linha, primeira + 3, item.p, fmt.tresCasas);
+            f.numero(linha, primeira + 4, item.rpb, fmt.tresCasas);
+            f.numero(linha, primeira + 5, item.d27, fmt.tresCasas);
+            for (const CategoriaResposta& cat : item.categorias) {
+                const auto k = static_cast<std::size_t>(
+                    std::find(rotulos.begin(), rotulos.end(), cat.rotulo) - rotulos.begin());
+                const auto coluna = static_cast<lxw_col_t>(primeiraCategoria + 2 * k);
+                f.numero(linha, coluna, cat.parcela,
+                         cat.gabarito ? fmt.parcelaGabarito : fmt.parcela);
+                f.numero(linha, static_cast<lxw_col_t>(coluna + 1), cat.mediaAcertos,
+                         fmt.duasCasas);
+            }
+            std::vector<std::string> sinais = item.sinais;
+            if (item.anulada)
+                sinais.insert(sinais.begin(), "anulada");
+            f.texto(linha, colunaSinais, juntar(sinais, ", "));
         }
-        f.numero(linha, 3, item.p, fmt.tresCasas);
-        f.numero(linha, 4, item.rpb, fmt.tresCasas);
-        f.numero(linha, 5, item.d27, fmt.tresCasas);
-        for (const CategoriaResposta& cat : item.categorias) {
-            const auto k = static_cast<std::size_t>(
-                std::find(rotulos.begin(), rotulos.end(), cat.rotulo) - rotulos.begin());
-            const auto coluna = static_cast<lxw_col_t>(primeiraCategoria + 2 * k);
-            f.numero(linha, coluna, cat.parcela, cat.gabarito ? fmt.parcelaGabarito : fmt.parcela);
-            f.numero(linha, static_cast<lxw_col_t>(coluna + 1), cat.mediaAcertos, fmt.duasCasas);
-        }
-        std::vector<std::string> sinais = item.sinais;
-        if (item.anulada)
-            sinais.insert(sinais.begin(), "anulada");
-        f.texto(linha, colunaSinais, juntar(sinais, ", "));
-    }
-    prepararTabela(f, static_cast<lxw_row_t>(r.itens.size()), c);
-    worksheet_set_column(f.get(), 0, 0, 14, nullptr);
+    };
+    bloco(r.itens, "todas", -1);
+    for (std::size_t v = 0; v < r.itensPorVersao.size(); ++v)
+        bloco(r.itensPorVersao[v], r.versoes[v], static_cast<std::ptrdiff_t>(v));
+    prepararTabela(f, linha, c);
+    worksheet_set_column(f.get(), primeira, primeira, 14, nullptr);
     worksheet_set_column(f.get(), colunaSinais, colunaSinais, 36, nullptr);
 }
 

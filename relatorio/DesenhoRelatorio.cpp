@@ -56,6 +56,8 @@ QString rotuloCurto(const std::string& rotulo) {
         return QStringLiteral("vár.");
     if (rotulo == "ilegível")
         return QStringLiteral("?");
+    if (rotulo == "gabarito")
+        return QStringLiteral("gab.");
     return texto(rotulo);
 }
 
@@ -71,7 +73,11 @@ public:
         p_.setRenderHint(QPainter::Antialiasing);
         resumo();
         questoes();
-        tabela();
+        tabela(r_.itens, QStringLiteral("Análise dos itens"), -1);
+        for (std::size_t v = 0; v < r_.itensPorVersao.size(); ++v)
+            tabela(r_.itensPorVersao[v],
+                   QStringLiteral("Análise dos itens: versão %1").arg(texto(r_.versoes[v])),
+                   static_cast<std::ptrdiff_t>(v));
         rodape();
         return p_.end();
     }
@@ -226,8 +232,9 @@ private:
                 fonte(8, false, true);
                 escrever(0, 12, Largura, 5,
                          QStringLiteral("Porcentagem dos cartões corrigidos em cada resposta; em "
-                                        "verde, a do gabarito. br.: em branco; vár.: várias "
-                                        "marcas; ?: erro de leitura."));
+                                        "verde, a do gabarito (gab.: o gabarito da versão do "
+                                        "cartão). br.: em branco; vár.: várias marcas; ?: erro "
+                                        "de leitura."));
             }
             const double x = (k % GraficosPorLinha) * largura;
             const double y = 18 + (k / GraficosPorLinha) * altura;
@@ -268,8 +275,8 @@ private:
         p_.drawLine(QPointF(mm(x + 2), mm(base)), QPointF(mm(x + l - 2), mm(base)));
     }
 
-    // The items table, its header on every page.
-    void tabela() {
+    // An items table, its header on every page: pooled (versao -1) or one version's.
+    void tabela(const std::vector<AnaliseItem>& itens, const QString& nome, std::ptrdiff_t versao) {
         struct Coluna {
             const char* nome;
             double largura;
@@ -279,12 +286,12 @@ private:
                                   {"Gabarito", 24, Qt::AlignLeft}, {"p", 16, Qt::AlignRight},
                                   {"rpb", 16, Qt::AlignRight},     {"D27", 16, Qt::AlignRight},
                                   {"Sinais", 60, Qt::AlignLeft}};
-        const int n = static_cast<int>(r_.itens.size());
+        const int n = static_cast<int>(itens.size());
         for (int i = 0; i < n; ++i) {
             const int k = i % LinhasPorPagina;
             if (k == 0) {
                 novaPagina();
-                titulo(QStringLiteral("Análise dos itens"));
+                titulo(nome);
                 fonte(8, false, true);
                 escrever(0, 12, Largura, 5,
                          QStringLiteral("p: parcela de acertos; rpb: correlação ponto-bisserial "
@@ -300,7 +307,7 @@ private:
                     x += c.largura;
                 }
             }
-            const AnaliseItem& item = r_.itens[static_cast<std::size_t>(i)];
+            const AnaliseItem& item = itens[static_cast<std::size_t>(i)];
             const double y = TopoTabela + k * AlturaLinha;
             if (k % 2 == 1)
                 p_.fillRect(ret(0, y, Largura, AlturaLinha), QColor(0xF2, 0xF4, 0xF8));
@@ -314,7 +321,7 @@ private:
                                             : nullptr;
             const QString valores[] = {texto(item.coluna),
                                        q ? numero(q->peso, 2) : QString(),
-                                       q ? gabarito(*q) : QString(),
+                                       q ? gabarito(*q, versao) : QString(),
                                        numero(item.p, 3),
                                        numero(item.rpb, 3),
                                        numero(item.d27, 3),
@@ -335,18 +342,18 @@ private:
         }
     }
 
-    QString gabarito(const QuestaoCorrigida& q) const {
+    QString gabarito(const QuestaoCorrigida& q, std::ptrdiff_t versao) const {
         if (q.anulada)
             return QStringLiteral("*");
         QStringList partes;
         for (std::size_t v = 0; v < q.gabarito.size(); ++v) {
-            if (q.gabarito[v].empty())
+            if (q.gabarito[v].empty() || (versao >= 0 && v != static_cast<std::size_t>(versao)))
                 continue;
             QStringList aceitos;
             for (const std::string& g : q.gabarito[v])
                 aceitos << texto(g);
             const QString s = aceitos.join('|');
-            partes << (q.gabarito.size() > 1 && v < r_.versoes.size()
+            partes << (versao < 0 && q.gabarito.size() > 1 && v < r_.versoes.size()
                            ? texto(r_.versoes[v]) + ": " + s
                            : s);
         }
@@ -365,7 +372,10 @@ private:
 
 int PaginasDoRelatorio(const ResultadoCorrecao& r) {
     const int itens = static_cast<int>(r.itens.size());
-    return 1 + paginasDe(itens, GraficosPorPagina) + paginasDe(itens, LinhasPorPagina);
+    int paginas = 1 + paginasDe(itens, GraficosPorPagina) + paginasDe(itens, LinhasPorPagina);
+    for (const std::vector<AnaliseItem>& v : r.itensPorVersao)
+        paginas += paginasDe(static_cast<int>(v.size()), LinhasPorPagina);
+    return paginas;
 }
 
 bool DesenharRelatorio(QPagedPaintDevice& dispositivo, const ResultadoCorrecao& resultado) {

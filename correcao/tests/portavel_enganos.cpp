@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -149,6 +150,34 @@ TEST(Resumo, EpmNaEscalaDaNota) {
         ASSERT_TRUE(g.r.resumo.epm && g.r.resumo.epmNota);
         EXPECT_GT(*g.r.resumo.epm, 0.1);
         EXPECT_NEAR(*g.r.resumo.epmNota, *g.r.resumo.epm * escala / 3, 1e-9) << escala;
+    }
+}
+
+// "revisar gabarito" from a wrong option (B on Q:1, keyed A) chosen by cards
+// scoring above those right: 10 cards T 4, 10 cards T 2, 10 cards T 1 right
+// on Q:1 (mean 2.33), 5 blank on Q:1 with T 0, and n cards B with T 3. The rpb
+// stays positive either way; one card is chance, three of 38 (8 %) are not.
+TEST(AnaliseItens, DistratorPedeMinimoDeCartoes) {
+    for (const auto& [escolheramB, revisar] : {std::pair{1, false}, std::pair{3, true}}) {
+        std::vector<std::string> cartoes{"cartao,erros,Q:1,Q:2,Q:3,Q:4"};
+        const auto mais = [&](int vezes, const char* linha) {
+            for (int i = 0; i < vezes; ++i)
+                cartoes.push_back(std::to_string(cartoes.size()) + ",0," + linha);
+        };
+        mais(10, "A,A,A,A");
+        mais(10, "A,A,B,B");
+        mais(10, "A,B,B,B");
+        mais(5, ",B,B,B");
+        mais(escolheramB, "B,A,A,A");
+        const auto g =
+            Corrigir(Arquivo(cartoes), Arquivo({"cartao,erros,Q:1,Q:2,Q:3,Q:4", "G,0,A,A,A,A"}));
+        ASSERT_EQ(g.erro, "");
+        const AnaliseItem& q1 = g.r.itens.at(0);
+        ASSERT_TRUE(q1.rpb);
+        EXPECT_GT(*q1.rpb, 0);
+        const bool sinal =
+            std::find(q1.sinais.begin(), q1.sinais.end(), "revisar gabarito") != q1.sinais.end();
+        EXPECT_EQ(sinal, revisar) << escolheramB << " cartões";
     }
 }
 

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -169,6 +170,34 @@ private slots:
             dito = dito ||
                    c.valor == QStringLiteral("Não corrigidas (sem valor no gabarito), 2: Q:3, Q:4");
         QVERIFY(dito);
+    }
+
+    // Two shuffled versions: the workbook's items have a block per version
+    // (column versao), and the report a table per version after the pooled one.
+    void itensPorVersao() {
+        QByteArray r = "cartao,erros,Versão:1,Q:1,Q:2\r\n";
+        for (int i = 1; i <= 12; ++i)
+            r += QByteArray::number(i) + ",0," + (i % 2 ? "A,A,B" : "B,B,A") + "\r\n";
+        escrever(QStringLiteral("respostas.csv"), r);
+        escrever(QStringLiteral("g.csv"),
+                 crlf({"cartao,erros,Versão:1,Q:1,Q:2", "A,0,,A,B", "B,0,,B,A"}));
+        const Execucao e = executar({"corrigir", "respostas.csv", "--gabarito", "g.csv", "--versao",
+                                     "Versão:1", "--saida", "notas.xlsx", "--relatorio", "r.pdf"});
+        QVERIFY2(e.codigo == 0, e.erros.constData());
+        const auto itens = LeitorXlsx::Pasta(caminho("notas.xlsx")).Celulas("Itens");
+        QCOMPARE(itens.value("A1").valor, QStringLiteral("versao"));
+        QCOMPARE(itens.value("A2").valor, QStringLiteral("todas"));
+        QCOMPARE(itens.value("A4").valor, QStringLiteral("A"));
+        QCOMPARE(itens.value("A6").valor, QStringLiteral("B"));
+        QCOMPARE(itens.value("D6").valor, QStringLiteral("B")); // version B's key of Q:1
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            return;
+        QProcess texto;
+        texto.start(QStringLiteral("pdftotext"), {caminho("r.pdf"), QStringLiteral("-")});
+        QVERIFY(texto.waitForFinished(30000));
+        const QString pdf = QString::fromUtf8(texto.readAllStandardOutput());
+        QVERIFY2(pdf.contains(QStringLiteral("Análise dos itens: versão A")), qPrintable(pdf));
+        QVERIFY(pdf.contains(QStringLiteral("Análise dos itens: versão B")));
     }
 
     // A class list past the size read whole: refused with its size and the

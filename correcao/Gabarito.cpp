@@ -84,6 +84,7 @@ LeituraGabarito LerGabarito(const std::vector<std::vector<std::string>>& linhas,
 
     const std::vector<std::string>* pesos = nullptr;
     std::vector<const std::vector<std::string>*> chaves;
+    std::size_t alem = 0; // key rows past MaximoVersoes
     for (std::size_t l = 1; l < linhas.size(); ++l) {
         const std::vector<std::string>& linha = linhas[l];
         if (linha.size() > cabecalho.size()) {
@@ -117,6 +118,10 @@ LeituraGabarito LerGabarito(const std::vector<std::vector<std::string>>& linhas,
                 "a linha " + std::to_string(l + 1) + " do gabarito não dá a versão no campo cartao";
             return r;
         }
+        if (g.versoes.size() > MaximoVersoes) {
+            ++alem; // refused below, without searching every row among the others
+            continue;
+        }
         if (std::find(g.versoes.begin(), g.versoes.end(), nome) != g.versoes.end()) {
             r.erro = "o gabarito tem duas linhas para a versão " + nome;
             return r;
@@ -126,6 +131,12 @@ LeituraGabarito LerGabarito(const std::vector<std::vector<std::string>>& linhas,
     }
     if (chaves.empty()) {
         r.erro = "o gabarito não tem uma linha de respostas";
+        return r;
+    }
+    if (chaves.size() > MaximoVersoes) {
+        r.erro = "o gabarito tem " + std::to_string(chaves.size() + alem) +
+                 " linhas de respostas; o máximo é " + std::to_string(MaximoVersoes) +
+                 " versões da prova";
         return r;
     }
     if (!porVersao && chaves.size() > 1) {

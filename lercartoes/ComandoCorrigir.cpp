@@ -241,7 +241,10 @@ int ComandoCorrigir(const Opcoes& o) {
         return CodigoSaida::Recusa;
     }
     leitor.DefinirSeparador(separadorRespostas);
-    leitor.Proxima(campos);
+    if (!leitor.Proxima(campos) && !leitor.Defeito().empty()) {
+        Avisar(descricaoRespostas + ": " + leitor.Defeito());
+        return CodigoSaida::Recusa;
+    }
     TextoRespostas texto;
     if (!texto.Utf8(campos))
         Avisar(descricaoRespostas +

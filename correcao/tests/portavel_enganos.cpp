@@ -118,6 +118,18 @@ TEST(Gabarito, PesoAlemDoQueUmaProvaUsa) {
     EXPECT_NE(g.erro.find("o peso da coluna Q:2 passa de 1000"), std::string::npos) << g.erro;
 }
 
+// A key of thousands of rows is no exam's: refused with its count, quickly.
+TEST(Gabarito, VersoesDemais) {
+    std::vector<std::string> chave{Cabecalho};
+    for (int v = 0; v < 128000; ++v)
+        chave.push_back("V" + std::to_string(v) + ",0,,,A,B,C,D");
+    const auto g =
+        Corrigir(Arquivo({Cabecalho, "1,0,001,V1,A,B,C,D"}), Arquivo(chave), porVersao());
+    EXPECT_NE(g.erro.find("o gabarito tem 128000 linhas de respostas; o máximo é 1000 versões"),
+              std::string::npos)
+        << g.erro;
+}
+
 // A grade shown 6,00 is not failed by a pass mark of 6.
 TEST(Aprovacao, JulgaANotaComoEMostrada) {
     OpcoesCorrecao o;

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -16,6 +17,7 @@
 #ifndef Q_OS_WIN
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #endif
 
 namespace {
@@ -199,6 +201,58 @@ private slots:
         QVERIFY2(pdf.contains(QStringLiteral("Análise dos itens: versão A")), qPrintable(pdf));
         QVERIFY(pdf.contains(QStringLiteral("Análise dos itens: versão B")));
     }
+
+#ifndef Q_OS_WIN
+    // A named pipe as the answers: the wait is said, then the rows come.
+    void pipeNomeado() {
+        prova(3);
+        const QString fifo = caminho("fila.csv");
+        QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        QProcess p;
+        p.setProgram(QStringLiteral(LERCARTOES_EXE));
+        p.setArguments({"corrigir", "fila.csv", "--gabarito", "g.csv"});
+        p.setWorkingDirectory(dir_.path());
+        p.start();
+        const auto fim = qScopeGuard([&p] { // a failed check leaves it waiting: end it
+            if (p.state() != QProcess::NotRunning) {
+                p.kill();
+                p.waitForFinished();
+            }
+        });
+        QByteArray erros;
+        QTRY_VERIFY_WITH_TIMEOUT((erros += p.readAllStandardError())
+                                     .contains("o arquivo de respostas fila.csv é um pipe "
+                                               "nomeado: aguardando quem escreva nele (Ctrl-C "
+                                               "encerra)."),
+                                 20000);
+        QFile escrita(fifo);
+        QVERIFY(escrita.open(QIODevice::WriteOnly));
+        QFile respostas(caminho("respostas.csv"));
+        QVERIFY(respostas.open(QIODevice::ReadOnly));
+        escrita.write(respostas.readAll());
+        escrita.close();
+        QVERIFY(p.waitForFinished(20000));
+        QCOMPARE(p.exitCode(), 0);
+        QCOMPARE(p.readAllStandardOutput().count("\r\n"), 4);
+    }
+
+    // A device that never ends (or a file with no line end) as the answers:
+    // refused after a bounded read, not after filling the memory.
+    void entradaSemFim() {
+        prova(1);
+        const Execucao e = executar({"corrigir", "/dev/zero", "--gabarito", "g.csv"});
+        QCOMPARE(e.codigo, 2);
+        QVERIFY2(e.erros.contains("não é um CSV do lercartoes"), e.erros.constData());
+        QByteArray longa = "cartao,erros,Q:1\r\n1,0,";
+        longa += QByteArray(3 * 1024 * 1024, 'A');
+        escrever(QStringLiteral("longa.csv"), longa);
+        escrever(QStringLiteral("g1.csv"), crlf({"cartao,erros,Q:1", "G,0,A"}));
+        const Execucao l = executar({"corrigir", "longa.csv", "--gabarito", "g1.csv"});
+        QCOMPARE(l.codigo, 2);
+        QVERIFY2(l.erros.contains("a linha 2 passa de 1048576 bytes sem terminar"),
+                 l.erros.constData());
+    }
+#endif
 
     // A class list past the size read whole: refused with its size and the
     // limit, never cut (a sparse file: no disk taken).

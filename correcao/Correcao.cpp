@@ -371,6 +371,8 @@ void Corretor::Concluir() {
         {RevForaDaTurma, MotivoRevisao::ForaDaTurma},
     };
     for (std::size_t i = 0; i < cartoes.size(); ++i)
+        cartoes[i].motivos = motivos[i];
+    for (std::size_t i = 0; i < cartoes.size(); ++i)
         for (const auto& [bit, motivo] : Motivos)
             if (motivos[i] & bit)
                 r_.revisao.push_back(ItemRevisao{std::string(cartoes[i].cartao),

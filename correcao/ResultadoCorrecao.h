@@ -48,6 +48,13 @@ struct NotaCartao {
     double nota = 0;              // max(0, pontos) / its version's maximum * escala
     std::optional<bool> aprovado; // with --aprovacao
     std::int32_t posicao = 0;     // rank by nota, 1 = highest, ties share the best rank
+    std::uint8_t motivos = 0;     // its review reasons: bits of MotivosRevisao, in that order
+};
+
+// A card's review reasons, in the order of their bits (1, 2, 4, ...).
+inline constexpr const char* MotivosRevisao[] = {
+    "versão não reconhecida", "resposta com erro de leitura", "inscrição ilegível",
+    "inscrição repetida",     "inscrição fora da turma",
 };
 
 // A card or a student that needs a person's eye, and why (Portuguese).

@@ -148,13 +148,15 @@ constexpr const char* Corrigir =
     R"(Uso: lercartoes corrigir RESPOSTAS.csv --gabarito GABARITO.csv [--versao COLUNA]
            [--errada P [--errada-positiva]] [--branca P] [--escala N] [--aprovacao N]
            [--turma TURMA.csv] [--inscricao COLUNA]
-           [--saida NOTAS.csv | NOTAS.xlsx] [--relatorio RELATORIO.pdf] [--separador C]
+           [--saida NOTAS.csv | NOTAS.xlsx] [--relatorio RELATORIO.pdf]
+           [--revisar REVISAR.csv] [--separador C]
 
 Corrige as respostas gravadas por ler ou decodificar (com "-", lê a entrada
 padrão) e grava uma linha por cartão, na ordem das respostas: cartao, a
 inscrição, as colunas da lista da turma, versao (com --versao), certas,
-erradas, brancas, ilegiveis, pontos, nota, situacao (com --aprovacao) e
-posicao. Um cartão que não pôde ser corrigido fica com os números vazios.
+erradas, brancas, ilegiveis, pontos, nota, situacao (com --aprovacao),
+posicao e motivo (por que o cartão está na lista de revisão). Um cartão que
+não pôde ser corrigido fica com os números vazios.
 
 O gabarito é um cartão: o mesmo cabeçalho das respostas e uma linha por
 versão da prova, cujo campo cartao dá o nome da versão (erros é ignorado);
@@ -204,6 +206,9 @@ Opções:
                       sem --saida, ou com "-", as notas vão para a saída padrão
   --relatorio ARQUIVO um relatório em PDF (resumo, histograma das notas,
                       gráfico por questão e a análise dos itens)
+  --revisar ARQUIVO   grava a lista de revisão inteira (cartao, inscrição,
+                      motivo) em ARQUIVO, que não pode existir; a saída de
+                      erro mostra só os 100 primeiros itens
   --separador C       separador dos campos (padrão: o das respostas); com
                       ";" os números levam vírgula decimal, senão ponto
   -h, --help          mostra esta ajuda

@@ -178,6 +178,11 @@ constexpr Opcao TabelaOpcoes[] = {
      [](Opcoes& o, const std::string& valor) -> std::string {
          return coluna("--inscricao", valor, o.corrigir.inscricao);
      }},
+    {"--revisar", true, Corrigir,
+     [](Opcoes& o, const std::string& valor) -> std::string {
+         o.corrigir.revisar = valor;
+         return arquivo("--revisar", "um arquivo .csv", valor);
+     }},
     {"--relatorio", true, Corrigir,
      [](Opcoes& o, const std::string& valor) -> std::string {
          o.corrigir.relatorio = valor;
@@ -236,6 +241,11 @@ constexpr DefinicaoComando TabelaComandos[] = {
                     Numero::Texto(c.errada) + " (ou --errada-positiva, se for isso mesmo)";
          if (c.relatorio && o.saida && *c.relatorio == *o.saida)
              return "--saida e --relatorio dão o mesmo arquivo: " + *o.saida;
+         if (c.revisar &&
+             ((o.saida && *c.revisar == *o.saida) || (c.relatorio && *c.revisar == *c.relatorio)))
+             return "--revisar dá o mesmo arquivo que " +
+                    std::string(o.saida && *c.revisar == *o.saida ? "--saida" : "--relatorio") +
+                    ": " + *c.revisar;
          c.planilha = o.saida && NomeDePlanilha(*o.saida);
          return {};
      }},

@@ -19,6 +19,7 @@ struct OpcoesCorrigir {
     std::string gabarito;
     std::optional<std::string> versao, turma, inscricao;
     std::optional<std::string> relatorio; // a .pdf
+    std::optional<std::string> revisar;   // the whole review list, a CSV
     double errada = 0, branca = 0, escala = 10;
     std::optional<double> aprovacao;
     bool erradaPositiva = false; // --errada-positiva: a positive --errada is meant

@@ -9,6 +9,7 @@
 #include "Cp1252.h"
 #include "CsvNotas.h"
 #include "Entrada.h"
+#include "GravacaoSegura.h"
 #include "LeituraCsv.h"
 #include "Modulos.h"
 #include "SaidaCsv.h"
@@ -173,11 +174,14 @@ std::string versoesDesconhecidas(const ResultadoCorrecao& r) {
            ", e os cartões têm " + listarColunas(dosCartoes) + " na coluna " + r.colunaVersao;
 }
 
-void listarRevisao(const ResultadoCorrecao& r) {
+void listarRevisao(const ResultadoCorrecao& r, bool emArquivo) {
     std::size_t listadas = 0;
     for (const ItemRevisao& item : r.revisao) {
         if (++listadas > RevisaoListada) {
-            Avisar("mais itens para revisar: só são contados no resumo");
+            Avisar(emArquivo
+                       ? "mais itens para revisar: todos estão na lista de revisão (--revisar)"
+                       : "mais itens para revisar: só são contados no resumo (--revisar "
+                         "ARQUIVO.csv grava a lista inteira)");
             return;
         }
         std::string linha = "revisar: ";
@@ -205,6 +209,12 @@ int ComandoCorrigir(const Opcoes& o) {
         }
     if (oc.relatorio)
         if (const std::string recusa = conferirNovo(*oc.relatorio, "o relatório");
+            !recusa.empty()) {
+            Avisar(recusa);
+            return CodigoSaida::Recusa;
+        }
+    if (oc.revisar)
+        if (const std::string recusa = conferirNovo(*oc.revisar, "a lista de revisão");
             !recusa.empty()) {
             Avisar(recusa);
             return CodigoSaida::Recusa;
@@ -364,8 +374,21 @@ int ComandoCorrigir(const Opcoes& o) {
     }
     corretor.Concluir();
 
-    listarRevisao(resultado);
+    listarRevisao(resultado, oc.revisar.has_value());
     std::string destino;
+    // The whole review list, before the grades take their name: a failure
+    // here leaves nothing.
+    if (oc.revisar) {
+        const QString falha = GravacaoSegura::Salvar(
+            QString::fromStdString(*oc.revisar),
+            QByteArray::fromStdString(CsvNotas::ListaDeRevisao(resultado, separador)),
+            GravacaoSegura::Existente::Recusar, QStringLiteral("a lista de revisão"));
+        if (!falha.isEmpty()) {
+            saida.Descartar();
+            Avisar(falha.toStdString());
+            return CodigoSaida::Falha;
+        }
+    }
     if (oc.planilha) {
         if (const std::string falha = planilhas->gravarPlanilhaNotas(*o.saida, resultado);
             !falha.empty()) {
@@ -398,6 +421,8 @@ int ComandoCorrigir(const Opcoes& o) {
             saida.Descartar();
             if (oc.planilha)
                 QFile::remove(QString::fromStdString(*o.saida));
+            if (oc.revisar)
+                QFile::remove(QString::fromStdString(*oc.revisar));
             Avisar(falha);
             return CodigoSaida::Falha;
         }
@@ -405,8 +430,14 @@ int ComandoCorrigir(const Opcoes& o) {
     }
     if (!saida.Concluir()) {
         Avisar("não foi possível gravar " + saida.Descricao() + ": " + saida.Erro());
+        if (oc.revisar)
+            QFile::remove(QString::fromStdString(*oc.revisar));
+        if (oc.relatorio)
+            QFile::remove(QString::fromStdString(*oc.relatorio));
         return CodigoSaida::Falha;
     }
+    if (oc.revisar)
+        destino += ", lista de revisão no arquivo " + *oc.revisar;
     const ResumoCorrecao& s = resultado.resumo;
     std::fprintf(stderr, "%s de %s (%s), notas gravadas %s.\n",
                  plural(s.corrigidos, "cartão corrigido", "cartões corrigidos").c_str(),

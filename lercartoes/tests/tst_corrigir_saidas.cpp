@@ -107,6 +107,23 @@ private slots:
 #endif
     }
 
+    // A run killed outright left its hidden file: the next run of the same
+    // output removes it and says so; another output's is left alone.
+    void restoDeGravacaoInterrompida() {
+        prova(2);
+        escrever(QStringLiteral(".notas.csv.0123abcd.parcial"), "cartao,meio");
+        escrever(QStringLiteral(".outra.csv.0123abcd.parcial"), "cartao,meio");
+        const Execucao e =
+            executar({"corrigir", "respostas.csv", "--gabarito", "g.csv", "--saida", "notas.csv"});
+        QVERIFY2(e.codigo == 0, e.erros.constData());
+        QVERIFY2(e.erros.contains("removido o arquivo " +
+                                  QFile::encodeName(caminho(".notas.csv.0123abcd.parcial")) +
+                                  ", deixado por uma gravação interrompida do mesmo arquivo"),
+                 e.erros.constData());
+        QCOMPARE(arquivos(), (QStringList{".outra.csv.0123abcd.parcial", "g.csv", "notas.csv",
+                                          "respostas.csv"}));
+    }
+
     // Each input saved in the Windows code page: read as such, said so, and
     // the accented names reach the workbook as the characters they are.
     void windows1252_data() {

@@ -200,7 +200,8 @@ Opções:
                       outras colunas seguem a inscrição na saída
   --inscricao COLUNA  a coluna da inscrição, quando as respostas têm mais de
                       uma sem ":" (sem ela, a única coluna sem ":")
-  --saida ARQUIVO     grava as notas em ARQUIVO, que não pode existir, por um
+  --saida ARQUIVO     grava as notas em ARQUIVO, que não pode existir (numa
+                      pasta que existe: conferido antes do trabalho), por um
                       arquivo temporário que só recebe o nome no fim: nada
                       fica pela metade; terminado em .xlsx, uma planilha;
                       sem --saida, ou com "-", as notas vão para a saída padrão

@@ -247,6 +247,15 @@ constexpr DefinicaoComando TabelaComandos[] = {
                     std::string(o.saida && *c.revisar == *o.saida ? "--saida" : "--relatorio") +
                     ": " + *c.revisar;
          c.planilha = o.saida && NomeDePlanilha(*o.saida);
+         for (const char* outra : {".ods", ".xls", ".xlsm"})
+             if (o.saida && terminaCom(*o.saida, outra))
+                 return "a planilha é gravada em .xlsx (que o LibreOffice também abre): dê um "
+                        "nome terminado em .xlsx: " +
+                        *o.saida;
+         if (terminaCom(o.arquivos.front(), ".xlsx"))
+             return "corrigir lê as respostas em CSV: decodifique-as com --saida RESPOSTAS.csv "
+                    "(a planilha não é lida): " +
+                    o.arquivos.front();
          return {};
      }},
 };

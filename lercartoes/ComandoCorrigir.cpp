@@ -15,6 +15,7 @@
 #include "SaidaCsv.h"
 #include "Sistema.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -102,13 +103,16 @@ std::optional<Csv::Tabela> lerTabela(const std::string& nome, const std::string&
     return t;
 }
 
-// An output that must not be overwritten, checked before any work.
+// An output that must not be overwritten, in a folder that exists, checked before any work.
 std::string conferirNovo(const std::string& nome, const char* papel) {
     const QFileInfo info(QString::fromStdString(nome));
     if (info.isDir())
         return std::string(papel) + " " + nome + " é uma pasta";
     if (info.exists() || info.isSymLink())
         return std::string(papel) + " " + nome + " já existe; escolha outro nome ou apague-o antes";
+    if (!info.absoluteDir().exists())
+        return std::string(papel) + " " + nome + " não pode ser criado: a pasta " +
+               QDir::toNativeSeparators(info.absolutePath()).toStdString() + " não existe";
     return {};
 }
 
@@ -201,6 +205,13 @@ int ComandoCorrigir(const Opcoes& o) {
     const std::string& nomeRespostas = o.arquivos.front();
 
     // The outputs first: an existing file is refused before any work.
+    if (o.saida && *o.saida != "-" && !oc.planilha)
+        if (const QFileInfo info(QString::fromStdString(*o.saida));
+            !info.exists() && !info.absoluteDir().exists()) {
+            Avisar("o arquivo de saída " + *o.saida + " não pode ser criado: a pasta " +
+                   QDir::toNativeSeparators(info.absolutePath()).toStdString() + " não existe");
+            return CodigoSaida::Recusa;
+        }
     if (oc.planilha)
         if (const std::string recusa = conferirNovo(*o.saida, "o arquivo de saída");
             !recusa.empty()) {
@@ -365,6 +376,20 @@ int ComandoCorrigir(const Opcoes& o) {
     if (!leitor.Defeito().empty()) {
         saida.Descartar();
         Avisar(descricaoRespostas + ": " + leitor.Defeito() + "; nada foi gravado");
+        return CodigoSaida::Recusa;
+    }
+    // A header and nothing else (or a key given for the answers): no grading
+    // to report, rather than "0 cartões corrigidos de 0" and an empty report.
+    if (resultado.cartoes.empty()) {
+        saida.Descartar();
+        Avisar(descricaoRespostas + " não tem nenhum cartão, só o cabeçalho; nada foi gravado");
+        return CodigoSaida::Recusa;
+    }
+    if (std::any_of(resultado.cartoes.begin(), resultado.cartoes.end(),
+                    [](const NotaCartao& c) { return c.cartao == "peso"; })) {
+        saida.Descartar();
+        Avisar(descricaoRespostas +
+               " tem uma linha \"peso\": parece um gabarito, não as respostas; nada foi gravado");
         return CodigoSaida::Recusa;
     }
     if (const std::string recusa = versoesDesconhecidas(resultado); !recusa.empty()) {

@@ -107,7 +107,7 @@ private slots:
 
     // The same grading as a workbook and a printed report: the registration
     // kept as text, the grades numbers, every sheet; a report that cannot be
-    // written takes the workbook with it.
+    // written stops the work before the workbook is written.
     void planilhaERelatorio() {
         doBaralhoANotas();
         QFile::remove(caminho("notas.csv"));
@@ -140,7 +140,7 @@ private slots:
         const Execucao falha =
             executar({"corrigir", "respostas.csv", "--gabarito", "gabarito.csv", "--saida",
                       "notas.xlsx", "--relatorio", "sem-pasta/relatorio.pdf"});
-        QCOMPARE(falha.codigo, 1);
+        QCOMPARE(falha.codigo, 2); // refused before the work: its folder is missing
         QVERIFY2(falha.erros.contains("sem-pasta"), falha.erros.constData());
         QCOMPARE(arquivos(), (QStringList{"cartoes.txt", "gabarito.csv", "prova.cfg",
                                           "relatorio.pdf", "respostas.csv"}));
@@ -298,6 +298,18 @@ private slots:
         QTest::newRow("lista de revisão que já existe")
             << r << g << QByteArray() << QStringList{"--revisar", "g.csv.pdf"}
             << "a lista de revisão g.csv.pdf já existe";
+        QTest::newRow("só o cabeçalho")
+            << Cabecalho << g << QByteArray() << QStringList{}
+            << "o arquivo de respostas respostas.csv não tem nenhum cartão, só o cabeçalho";
+        QTest::newRow("o gabarito dado como respostas")
+            << g + crlf({"peso,,,,1,2,1"}) << g << QByteArray() << QStringList{}
+            << "tem uma linha \"peso\": parece um gabarito, não as respostas";
+        QTest::newRow("saída numa pasta que não existe")
+            << r << g << QByteArray() << QStringList{"--saida", "falta/notas.csv"}
+            << "o arquivo de saída falta/notas.csv não pode ser criado: a pasta";
+        QTest::newRow("relatório numa pasta que não existe")
+            << r << g << QByteArray() << QStringList{"--relatorio", "falta/r.pdf"}
+            << "o relatório falta/r.pdf não pode ser criado: a pasta";
         QTest::newRow("relatório que já existe")
             << r << g << QByteArray() << QStringList{"--relatorio", "g.csv.pdf"}
             << "o relatório g.csv.pdf já existe";
@@ -312,7 +324,10 @@ private slots:
         escrever(QStringLiteral("respostas.csv"), respostas);
         escrever(QStringLiteral("g.csv"), gabarito);
         escrever(QStringLiteral("g.csv.pdf"), "%PDF");
-        QStringList args{"corrigir", "respostas.csv", "--saida", "notas.csv"};
+        QStringList args{"corrigir", "respostas.csv"};
+        if (!extra.contains("--saida"))
+            args << "--saida"
+                 << "notas.csv";
         if (!extra.contains("--gabarito"))
             args << "--gabarito"
                  << "g.csv";

@@ -107,11 +107,13 @@ bool GravacaoSegura::falhar(const QString& texto, qint64 tamanho) {
 
 void GravacaoSegura::removerRestos() {
     const QFileInfo info(destino_);
-    const QRegularExpression padrao(
-        QRegularExpression::anchoredPattern(QStringLiteral("\\.%1\\.[0-9a-f]{8}\\.parcial")
-                                                .arg(QRegularExpression::escape(info.fileName()))));
+    // Its own hidden files, and those of a library that was given one of
+    // them to write by name (".NOME.xxxxxxxx.parcial" saved through its own).
+    const QRegularExpression padrao(QRegularExpression::anchoredPattern(
+        QStringLiteral("\\.?\\.%1\\.[0-9a-f]{8}\\.parcial(\\.[0-9a-f]{8}\\.parcial)?")
+            .arg(QRegularExpression::escape(info.fileName()))));
     const QDir pasta = info.absoluteDir();
-    const QStringList filtro{QStringLiteral(".") + info.fileName() + QStringLiteral(".*.parcial")};
+    const QStringList filtro{QStringLiteral("*.") + info.fileName() + QStringLiteral(".*.parcial")};
     for (const QString& nome : pasta.entryList(filtro, QDir::Files | QDir::Hidden | QDir::System)) {
         if (!padrao.match(nome).hasMatch())
             continue;
@@ -184,6 +186,8 @@ void GravacaoSegura::EntregarNome(bool vazio) {
 }
 
 bool GravacaoSegura::Preparar() {
+    if (estado_ == Estado::Pronto)
+        return true;
     if (estado_ == Estado::Entregue) {
         if (!arquivo_.open(QIODevice::ReadWrite | QIODevice::ExistingOnly))
             return falhar(QStringLiteral("não foi possível gravar %1"));

@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -400,26 +401,55 @@ int ComandoCorrigir(const Opcoes& o) {
     corretor.Concluir();
 
     listarRevisao(resultado, oc.revisar.has_value());
-    std::string destino;
-    // The whole review list, before the grades take their name: a failure
-    // here leaves nothing.
-    if (oc.revisar) {
-        const QString falha = GravacaoSegura::Salvar(
-            QString::fromStdString(*oc.revisar),
-            QByteArray::fromStdString(CsvNotas::ListaDeRevisao(resultado, separador)),
-            GravacaoSegura::Existente::Recusar, QStringLiteral("a lista de revisão"));
-        if (!falha.isEmpty()) {
-            saida.Descartar();
-            Avisar(falha.toStdString());
-            return CodigoSaida::Falha;
+    // Every output is written under a hidden name first; they take their
+    // names together at the end, so that a failure (or a crash on the way)
+    // never leaves one output without the others.
+    std::vector<std::unique_ptr<GravacaoSegura>> juntas;
+    const auto reservar = [&](const std::string& nome, const char* papel) -> GravacaoSegura* {
+        juntas.push_back(std::make_unique<GravacaoSegura>(QString::fromStdString(nome),
+                                                          GravacaoSegura::Existente::Recusar,
+                                                          QString::fromUtf8(papel)));
+        GravacaoSegura* g = juntas.back().get();
+        if (!g->Abrir()) {
+            Avisar(g->Erro().toStdString());
+            return nullptr;
         }
+        for (const QString& resto : g->Removidos())
+            Avisar("removido o arquivo " + resto.toStdString() +
+                   ", deixado por uma gravação interrompida do mesmo arquivo");
+        return g;
+    };
+    const auto falhar = [&](const std::string& motivo) {
+        saida.Descartar();
+        juntas.clear(); // their hidden files go with them
+        Avisar(motivo);
+        return CodigoSaida::Falha;
+    };
+    // A module writes the hidden name it is given: its messages name the final one.
+    const auto comNomeFinal = [](std::string mensagem, const GravacaoSegura& g) {
+        const std::string oculto = g.Temporario().toStdString();
+        for (std::size_t p = mensagem.find(oculto); p != std::string::npos;
+             p = mensagem.find(oculto))
+            mensagem.replace(p, oculto.size(), g.Destino().toStdString());
+        return mensagem;
+    };
+    std::string destino;
+    if (oc.revisar) {
+        GravacaoSegura* g = reservar(*oc.revisar, "a lista de revisão");
+        if (!g)
+            return falhar("nada foi gravado");
+        if (!g->Gravar(QByteArray::fromStdString(CsvNotas::ListaDeRevisao(resultado, separador))))
+            return falhar(g->Erro().toStdString());
     }
     if (oc.planilha) {
-        if (const std::string falha = planilhas->gravarPlanilhaNotas(*o.saida, resultado);
-            !falha.empty()) {
-            Avisar(falha);
-            return CodigoSaida::Falha;
-        }
+        GravacaoSegura* g = reservar(*o.saida, "a planilha");
+        if (!g)
+            return falhar("nada foi gravado");
+        g->EntregarNome(/*vazio=*/true);
+        if (const std::string falha = planilhas->gravarPlanilhaNotas(
+                QFile::encodeName(g->Temporario()).toStdString(), resultado);
+            !falha.empty())
+            return falhar(comNomeFinal(falha, *g));
         destino = "no arquivo " + *o.saida;
     } else {
         if (naSaidaPadrao)
@@ -440,25 +470,32 @@ int ComandoCorrigir(const Opcoes& o) {
         destino = saida.Descricao();
     }
     if (oc.relatorio) {
-        // Without its report the work is not done: the grades go too.
-        if (const std::string falha = relatorio->gravarRelatorio(*oc.relatorio, resultado);
-            !falha.empty()) {
-            saida.Descartar();
-            if (oc.planilha)
-                QFile::remove(QString::fromStdString(*o.saida));
-            if (oc.revisar)
-                QFile::remove(QString::fromStdString(*oc.revisar));
-            Avisar(falha);
-            return CodigoSaida::Falha;
-        }
+        GravacaoSegura* g = reservar(*oc.relatorio, "o relatório");
+        if (!g)
+            return falhar("nada foi gravado");
+        g->EntregarNome(/*vazio=*/true);
+        if (const std::string falha = relatorio->gravarRelatorio(
+                QFile::encodeName(g->Temporario()).toStdString(), resultado);
+            !falha.empty())
+            return falhar(comNomeFinal(falha, *g));
         destino += ", relatório no arquivo " + *oc.relatorio;
     }
+    // Everything on the disk under its hidden name; then the names, together.
+    for (const std::unique_ptr<GravacaoSegura>& g : juntas)
+        if (!g->Preparar())
+            return falhar(g->Erro().toStdString());
+    if (!saida.Preparar())
+        return falhar("não foi possível gravar " + saida.Descricao() + ": " + saida.Erro());
+    for (std::size_t i = 0; i < juntas.size(); ++i)
+        if (!juntas[i]->DarNome()) {
+            for (std::size_t antes = 0; antes < i; ++antes)
+                juntas[antes]->Desfazer();
+            return falhar(juntas[i]->Erro().toStdString());
+        }
     if (!saida.Concluir()) {
+        for (const std::unique_ptr<GravacaoSegura>& g : juntas)
+            g->Desfazer();
         Avisar("não foi possível gravar " + saida.Descricao() + ": " + saida.Erro());
-        if (oc.revisar)
-            QFile::remove(QString::fromStdString(*oc.revisar));
-        if (oc.relatorio)
-            QFile::remove(QString::fromStdString(*oc.relatorio));
         return CodigoSaida::Falha;
     }
     if (oc.revisar)

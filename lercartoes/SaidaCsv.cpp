@@ -265,6 +265,15 @@ bool SaidaCsv::Gravar(std::string_view bytes, bool sincronizar) {
     return true;
 }
 
+bool SaidaCsv::Preparar() {
+    if (tipo_ != Tipo::Temporario || !gravacao_ || gravacao_->Preparar())
+        return true;
+    erro_ = gravacao_->Erro().toStdString();
+    Sistema::RemoverAoInterromper({});
+    gravacao_.reset();
+    return false;
+}
+
 bool SaidaCsv::Concluir() {
     if (planilha_)
         return concluirPlanilha();

@@ -61,6 +61,9 @@ public:
     // its name; a workbook is written, then takes its name. On false, Erro()
     // says why (the rows stay in the temporary file, or the hidden CSV).
     bool Concluir();
+    // The first half of Concluir, for outputs named together: a temporary
+    // file on the disk, not yet named (Concluir then only names it).
+    bool Preparar();
     // The work failed: a temporary file is removed.
     void Descartar();
     // A new file that got no row after its header is removed (so that the

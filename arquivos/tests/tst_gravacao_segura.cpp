@@ -192,10 +192,14 @@ private slots:
     // removes it and says so; one still being written, or another name's, stays.
     void restosRemovidos() {
         escrever(QStringLiteral(".saida.csv.0123abcd.parcial"), "resto");
+        escrever(QStringLiteral("..saida.csv.0123abcd.parcial.4567cdef.parcial"), "de um módulo");
         escrever(QStringLiteral(".outra.csv.0123abcd.parcial"), "de outro");
         GravacaoSegura viva(caminho("saida.csv"));
         QVERIFY(viva.Abrir());
-        QCOMPARE(viva.Removidos(), QStringList{caminho(".saida.csv.0123abcd.parcial")});
+        QStringList removidos = viva.Removidos();
+        removidos.sort();
+        QCOMPARE(removidos, (QStringList{caminho("..saida.csv.0123abcd.parcial.4567cdef.parcial"),
+                                         caminho(".saida.csv.0123abcd.parcial")}));
         const QString vivo = viva.Temporario();
         GravacaoSegura segunda(caminho("saida.csv"), Existente::Substituir);
         QVERIFY(segunda.Abrir());

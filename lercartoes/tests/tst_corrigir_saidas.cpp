@@ -73,27 +73,38 @@ private slots:
     // the program, which fails its writes as a full disk does).
     void discoCheio_data() {
         QTest::addColumn<QStringList>("saidas");
-        QTest::newRow("csv") << QStringList{"--saida", "notas.csv"};
-        QTest::newRow("planilha") << QStringList{"--saida", "notas.xlsx"};
-        QTest::newRow("relatório") << QStringList{"--relatorio", "r.pdf"}; // grades to the pipe
+        QTest::addColumn<int>("cartoes");
+        QTest::addColumn<int>("limite");
+        QTest::newRow("csv") << QStringList{"--saida", "notas.csv"} << 400 << 8192;
+        QTest::newRow("planilha") << QStringList{"--saida", "notas.xlsx"} << 400 << 8192;
+        QTest::newRow("relatório")
+            << QStringList{"--relatorio", "r.pdf"} << 400 << 8192; // grades to the pipe
         QTest::newRow("planilha e relatório")
-            << QStringList{"--saida", "notas.xlsx", "--relatorio", "r.pdf"};
+            << QStringList{"--saida", "notas.xlsx", "--relatorio", "r.pdf"} << 400 << 8192;
+        // The workbook (about 10 kB) fits, the report (about 27 kB) does not:
+        // the workbook must not stay alone.
+        QTest::newRow("planilha cabe, relatório não")
+            << QStringList{"--saida", "notas.xlsx", "--relatorio",
+                           "r.pdf",   "--revisar",  "revisar.csv"}
+            << 2 << 16384;
     }
     void discoCheio() {
 #ifdef Q_OS_WIN
         QSKIP("no file size limit on Windows");
 #else
         QFETCH(QStringList, saidas);
-        prova(400);
+        QFETCH(int, cartoes);
+        QFETCH(int, limite);
+        prova(cartoes);
         const QStringList antes = arquivos();
         QProcess p;
         p.setProgram(QStringLiteral(LERCARTOES_EXE));
         p.setArguments(QStringList{"corrigir", "respostas.csv", "--gabarito", "g.csv"} + saidas);
         p.setWorkingDirectory(dir_.path());
-        p.setChildProcessModifier([] {
+        p.setChildProcessModifier([limite] {
             std::signal(SIGXFSZ, SIG_IGN);
-            const rlimit limite = {8192, 8192};
-            setrlimit(RLIMIT_FSIZE, &limite);
+            const rlimit tamanho = {static_cast<rlim_t>(limite), static_cast<rlim_t>(limite)};
+            setrlimit(RLIMIT_FSIZE, &tamanho);
         });
         p.start();
         QVERIFY(p.waitForFinished(60000));
@@ -101,8 +112,10 @@ private slots:
         QCOMPARE(p.exitStatus(), QProcess::NormalExit);
         QVERIFY2(p.exitCode() == 1, erros.constData());
         // The first output the disk refused, by name.
-        QVERIFY2(erros.contains(saidas[1].toUtf8()) || erros.contains(saidas.last().toUtf8()),
-                 erros.constData());
+        bool nomeada = false;
+        for (qsizetype i = 1; i < saidas.size(); i += 2)
+            nomeada = nomeada || erros.contains(saidas[i].toUtf8());
+        QVERIFY2(nomeada, erros.constData());
         QCOMPARE(arquivos(), antes);
 #endif
     }

@@ -183,9 +183,12 @@ std::vector<AnaliseItem> AnaliseItens::Itens(const ResultadoCorrecao& r, double*
             cat.gabarito = gabarito;
             item.categorias.push_back(std::move(cat));
         }
+        // The share of right answers is plain counting, given for any number
+        // of cards; the rest needs enough of them.
+        if (!item.anulada && s.n > 0)
+            item.p = static_cast<double>(s.certas) / n;
         if (estatisticas && !item.anulada && s.n > 0) {
-            const double p = static_cast<double>(s.certas) / n;
-            item.p = p;
+            const double p = *item.p;
             if (somaPQ)
                 *somaPQ += p * (1 - p);
             // rpb: c against Y = T - c, from sums: ΣY = ΣT - Σc, ΣcY = Σ_{c=1} T - Σc,
@@ -242,7 +245,8 @@ void AnaliseItens::Concluir(ResultadoCorrecao& r) const {
     if (!estatisticas)
         resumo.semEstatisticas = "com menos de " + std::to_string(MinimoCartoes) +
                                  " cartões corrigidos (" + std::to_string(n_) +
-                                 "), a análise dos itens e a fidedignidade não são calculadas";
+                                 "), só a parcela de acertos de cada questão é dada: as outras "
+                                 "estatísticas dos itens e a fidedignidade não são calculadas";
     double somaPQ = 0;
     r.itens = Itens(r, &somaPQ);
     const double mediaT = n > 0 ? static_cast<double>(somaT_) / n : 0;

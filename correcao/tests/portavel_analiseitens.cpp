@@ -139,7 +139,8 @@ TEST(AnaliseItens, MenosDeDezCartoesNotasSemEstatisticas) {
     EXPECT_NE(g.r.resumo.semEstatisticas.find("menos de 10"), std::string::npos);
     EXPECT_FALSE(g.r.resumo.kr20);
     EXPECT_FALSE(g.r.resumo.epm);
-    EXPECT_FALSE(item(g.r, 0).p);
+    EXPECT_DOUBLE_EQ(*item(g.r, 0).p, 7.0 / 9); // cards 1 to 9 of the ten above
+    EXPECT_DOUBLE_EQ(*item(g.r, 2).p, 4.0 / 9);
     EXPECT_FALSE(item(g.r, 0).rpb);
     EXPECT_FALSE(item(g.r, 0).d27);
     EXPECT_DOUBLE_EQ(g.r.cartoes[0].nota, 10);

@@ -84,6 +84,8 @@ Corretor::Corretor(const std::vector<std::string>& cabecalho, const Gabarito& ga
     r_.questoes = gabarito.questoes;
     r_.escala = opcoes.escala;
     r_.aprovacao = opcoes.aprovacao;
+    r_.errada = opcoes.errada;
+    r_.branca = opcoes.branca;
     if (turma) {
         r_.colunasTurma = turma->colunas;
         r_.turma = turma->dados;

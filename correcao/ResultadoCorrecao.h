@@ -107,6 +107,8 @@ struct ResultadoCorrecao {
     std::vector<std::vector<std::string>> turma; // the class list's rows, without the registration
     double escala = 10;
     std::optional<double> aprovacao;
+    double errada = 0, branca = 0; // points of a wrong and of a blank answer, times the weight
+    std::string titulo;            // the exam's name (--titulo), "" without one
     std::vector<QuestaoCorrigida> questoes;
     // The answers' question columns the key gives no value in any version:
     // not graded, and said so.

@@ -149,7 +149,7 @@ constexpr const char* Corrigir =
            [--errada P [--errada-positiva]] [--branca P] [--escala N] [--aprovacao N]
            [--turma TURMA.csv] [--inscricao COLUNA]
            [--saida NOTAS.csv | NOTAS.xlsx] [--relatorio RELATORIO.pdf]
-           [--revisar REVISAR.csv] [--separador C]
+           [--revisar REVISAR.csv] [--titulo TEXTO] [--separador C]
 
 Corrige as respostas gravadas por ler ou decodificar (com "-", lê a entrada
 padrão) e grava uma linha por cartão, na ordem das respostas: cartao, a
@@ -207,6 +207,8 @@ Opções:
                       sem --saida, ou com "-", as notas vão para a saída padrão
   --relatorio ARQUIVO um relatório em PDF (resumo, histograma das notas,
                       gráfico por questão e a análise dos itens)
+  --titulo TEXTO      o nome da prova, na primeira página do relatório (com a
+                      data e as regras da correção)
   --revisar ARQUIVO   grava a lista de revisão inteira (cartao, inscrição,
                       motivo) em ARQUIVO, que não pode existir; a saída de
                       erro mostra só os 100 primeiros itens

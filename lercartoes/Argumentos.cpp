@@ -178,6 +178,13 @@ constexpr Opcao TabelaOpcoes[] = {
      [](Opcoes& o, const std::string& valor) -> std::string {
          return coluna("--inscricao", valor, o.corrigir.inscricao);
      }},
+    {"--titulo", true, Corrigir,
+     [](Opcoes& o, const std::string& valor) -> std::string {
+         if (valor.empty() || valor.size() > 200)
+             return "a opção --titulo precisa do nome da prova (até 200 caracteres)";
+         o.corrigir.titulo = valor;
+         return {};
+     }},
     {"--revisar", true, Corrigir,
      [](Opcoes& o, const std::string& valor) -> std::string {
          o.corrigir.revisar = valor;

@@ -313,6 +313,7 @@ int ComandoCorrigir(const Opcoes& o) {
         Avisar(corretor.Erro());
         return CodigoSaida::Recusa;
     }
+    resultado.titulo = oc.titulo;
     if (!resultado.naoCorrigidas.empty())
         Avisar(plural(static_cast<std::int64_t>(resultado.naoCorrigidas.size()),
                       "questão das respostas não é corrigida",

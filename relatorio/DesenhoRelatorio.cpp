@@ -2,6 +2,7 @@
 
 #include "HistogramaNotas.h"
 
+#include <QDate>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QLocale>
@@ -123,6 +124,46 @@ private:
     }
 
     // Page 1: the summary's figures, then the histogram of the grades.
+    // What was graded and by which rules, under the title: the exam, the
+    // day, the points of each kind of answer, the scale, the pass mark, the
+    // weights and the annulled questions.
+    double regras(double y) {
+        fonte(10, true);
+        const QString prova =
+            r_.titulo.empty() ? QStringLiteral("Prova sem título") : texto(r_.titulo);
+        escrever(0, y, Largura, 6,
+                 prova + QStringLiteral(" — corrigida em ") +
+                     QLocale(QLocale::Portuguese, QLocale::Brazil)
+                         .toString(QDate::currentDate(), QStringLiteral("dd/MM/yyyy")));
+        double menor = 0, maior = 0;
+        QStringList anuladas;
+        for (std::size_t i = 0; i < r_.questoes.size(); ++i) {
+            const QuestaoCorrigida& q = r_.questoes[i];
+            menor = i == 0 ? q.peso : std::min(menor, q.peso);
+            maior = i == 0 ? q.peso : std::max(maior, q.peso);
+            if (q.anulada)
+                anuladas << texto(q.coluna);
+        }
+        QString linha = QStringLiteral("Certa: o peso da questão; errada: %1 × peso; em branco: "
+                                       "%2 × peso; erro de leitura: 0. Nota de 0 a %3")
+                            .arg(numero(r_.errada, 2), numero(r_.branca, 2), numero(r_.escala, 2));
+        if (r_.aprovacao)
+            linha += QStringLiteral(", aprovação com %1 (a nota arredondada a duas casas)")
+                         .arg(numero(*r_.aprovacao, 2));
+        linha += QStringLiteral(". Pesos: ") +
+                 (menor == maior
+                      ? numero(menor, 2)
+                      : QStringLiteral("de %1 a %2").arg(numero(menor, 2), numero(maior, 2))) +
+                 QStringLiteral(". Anuladas: ") +
+                 (anuladas.isEmpty() ? QStringLiteral("nenhuma") : anuladas.join(", ")) +
+                 QStringLiteral(". Versões: %1.").arg(r_.versoes.size());
+        fonte(9);
+        const QRectF area = ret(0, y + 6, Largura, 20);
+        QRectF usado;
+        p_.drawText(area, Qt::AlignLeft | Qt::TextWordWrap, linha, &usado);
+        return y + 6 + usado.height() / pixelsPorMm_ + 3;
+    }
+
     void resumo() {
         titulo(QStringLiteral("Relatório da correção"));
         const ResumoCorrecao& s = r_.resumo;
@@ -145,7 +186,7 @@ private:
             linhas.emplace_back(QStringLiteral("Aprovados"), QString::number(s.aprovados));
         }
         linhas.emplace_back(QStringLiteral("Para revisar"), QString::number(s.revisar));
-        double y = 16;
+        double y = regras(14);
         fonte(10);
         for (std::size_t i = 0; i < linhas.size(); ++i, y += 6) {
             if (i % 2 == 0)

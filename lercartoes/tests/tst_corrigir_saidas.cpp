@@ -214,7 +214,8 @@ private slots:
         escrever(QStringLiteral("g.csv"),
                  crlf({"cartao,erros,Versão:1,Q:1,Q:2", "A,0,,A,B", "B,0,,B,A"}));
         const Execucao e = executar({"corrigir", "respostas.csv", "--gabarito", "g.csv", "--versao",
-                                     "Versão:1", "--saida", "notas.xlsx", "--relatorio", "r.pdf"});
+                                     "Versão:1", "--saida", "notas.xlsx", "--relatorio", "r.pdf",
+                                     "--titulo", "Simulado 3", "--errada", "-0,5"});
         QVERIFY2(e.codigo == 0, e.erros.constData());
         const auto itens = LeitorXlsx::Pasta(caminho("notas.xlsx")).Celulas("Itens");
         QCOMPARE(itens.value("A1").valor, QStringLiteral("versao"));
@@ -230,6 +231,10 @@ private slots:
         const QString pdf = QString::fromUtf8(texto.readAllStandardOutput());
         QVERIFY2(pdf.contains(QStringLiteral("Análise dos itens: versão A")), qPrintable(pdf));
         QVERIFY(pdf.contains(QStringLiteral("Análise dos itens: versão B")));
+        // The first page names the exam and its rules.
+        for (const char* t : {"Simulado 3 — corrigida em", "errada: -0,50 × peso",
+                              "Nota de 0 a 10,00", "Anuladas: nenhuma", "Versões: 2"})
+            QVERIFY2(pdf.contains(QString::fromUtf8(t)), t);
     }
 
 #ifndef Q_OS_WIN

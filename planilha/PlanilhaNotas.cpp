@@ -111,6 +111,11 @@ void prepararTabela(Folha& f, lxw_row_t ultimaLinha, lxw_col_t colunas) {
     worksheet_freeze_panes(f.get(), 1, 0);
     if (colunas > 0)
         worksheet_autofilter(f.get(), 0, 0, ultimaLinha, static_cast<lxw_col_t>(colunas - 1));
+    // Printed: the header on every page, the columns fitted to the page's
+    // width (as many pages down as it takes), landscape.
+    worksheet_repeat_rows(f.get(), 0, 0);
+    worksheet_fit_to_pages(f.get(), 1, 0);
+    worksheet_set_landscape(f.get());
 }
 
 std::string juntar(const std::vector<std::string>& partes, std::string_view entre) {

@@ -202,7 +202,7 @@ void Corretor::Acrescentar(const std::vector<std::string_view>& campos) {
     const std::size_t k = r_.questoes.size();
     if (opcoes_.detalhes)
         for (std::size_t c = 2; c < colunas_; ++c)
-            r_.respostas.push_back(guardar(campos[c]));
+            r_.respostas.push_back(campos[c].size() == 1 ? campos[c] : guardar(campos[c]));
     if (n.versaoIndice < 0) {
         if (opcoes_.detalhes)
             r_.acertos.insert(r_.acertos.end(), k, Acerto::NaoCorrigida);

@@ -5,6 +5,7 @@
 // grades CSV, the workbook, the printed report), so that they show the same
 // numbers. Plain C++.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -97,6 +98,42 @@ struct ResumoCorrecao {
         semEstatisticas; // why the statistics are empty (fewer than 10 graded cards), Portuguese
 };
 
+// Every answer of every card, row-major, at about a byte each: a value of one
+// character (most of them) kept in place, a longer one as a view into the
+// result's texts, looked up by its place. Reads as a vector of views.
+class TabelaRespostas {
+public:
+    // valor: one character is copied; a longer value must outlive the table.
+    void push_back(std::string_view valor) {
+        if (valor.size() == 1 && valor[0] != Longo && valor[0] != Vazio) {
+            curtas_.push_back(valor[0]);
+            return;
+        }
+        if (!valor.empty())
+            longas_.emplace_back(curtas_.size(), valor);
+        curtas_.push_back(valor.empty() ? Vazio : Longo);
+    }
+    std::size_t size() const { return curtas_.size(); }
+    bool empty() const { return curtas_.empty(); }
+    void reserve(std::size_t n) { curtas_.reserve(n); }
+    std::string_view operator[](std::size_t i) const {
+        if (curtas_[i] == Vazio)
+            return {};
+        if (curtas_[i] != Longo)
+            return {&curtas_[i], 1};
+        const auto it = std::lower_bound(longas_.begin(), longas_.end(), i,
+                                         [](const std::pair<std::size_t, std::string_view>& l,
+                                            std::size_t j) { return l.first < j; });
+        return it->second;
+    }
+
+private:
+    // Bytes no one-character value takes: it is stored among the longer ones.
+    static constexpr char Vazio = '\0', Longo = '\x01';
+    std::vector<char> curtas_;
+    std::vector<std::pair<std::size_t, std::string_view>> longas_; // in place order
+};
+
 struct ResultadoCorrecao {
     std::vector<std::string> colunasRespostas; // the answers' header, "cartao" and "erros" included
     std::string colunaInscricao;               // "" without one
@@ -118,7 +155,7 @@ struct ResultadoCorrecao {
     // answer and shades the wrong ones); empty otherwise. Row-major, a row per
     // card: respostas has one value per answers' column after "erros",
     // acertos one entry per QuestaoCorrigida.
-    std::vector<std::string_view> respostas;
+    TabelaRespostas respostas;
     std::vector<Acerto> acertos;
     std::vector<ItemRevisao> revisao;
     // One per QuestaoCorrigida, same order, over every card. With several

@@ -157,6 +157,7 @@ private slots:
     void decodificarInterrompido_data() {
         QTest::addColumn<QList<int>>("sinais");
         QTest::addColumn<QString>("nome");
+#ifdef Q_OS_UNIX
         const QString csv = QStringLiteral("resultado.csv");
         QTest::newRow("Ctrl-C") << QList<int>{SIGINT} << csv;
         QTest::newRow("SIGTERM") << QList<int>{SIGTERM} << csv;
@@ -165,6 +166,7 @@ private slots:
         QTest::newRow("SIGTERM e Ctrl-C") << QList<int>{SIGTERM, SIGINT} << csv;
         QTest::newRow("planilha, SIGTERM duas vezes")
             << QList<int>{SIGTERM, SIGTERM} << QStringLiteral("resultado.xlsx");
+#endif
     }
     void decodificarInterrompido() {
 #ifndef Q_OS_UNIX

@@ -84,12 +84,22 @@ Corretor::Corretor(const std::vector<std::string>& cabecalho, const Gabarito& ga
     r_.questoes = gabarito.questoes;
     r_.escala = opcoes.escala;
     r_.aprovacao = opcoes.aprovacao;
+    r_.errada = opcoes.errada;
+    r_.branca = opcoes.branca;
     if (turma) {
         r_.colunasTurma = turma->colunas;
         r_.turma = turma->dados;
     }
     for (const std::string& v : r_.versoes)
         nomesVersoes_.push_back(guardar(v));
+    for (std::size_t c = 2; c < cabecalho.size(); ++c) {
+        const bool questao = cabecalho[c].find(':') != std::string::npos &&
+                             static_cast<std::ptrdiff_t>(c) != versao_ &&
+                             static_cast<std::ptrdiff_t>(c) != inscricao_;
+        if (questao && std::none_of(r_.questoes.begin(), r_.questoes.end(),
+                                    [&](const QuestaoCorrigida& q) { return q.indice == c; }))
+            r_.naoCorrigidas.push_back(cabecalho[c]);
+    }
 
     const std::size_t k = r_.questoes.size();
     chaves_.resize(r_.versoes.size() * k);
@@ -112,7 +122,12 @@ Corretor::Corretor(const std::vector<std::string>& cabecalho, const Gabarito& ga
                     c.longos.push_back(a);
             }
         }
-    analise_ = std::make_unique<AnaliseItens>(r_.questoes);
+    analise_ = std::make_unique<AnaliseItens>(r_.questoes, r_.versoes.size());
+    // With shuffled versions, each version's block too: its own key, its cards.
+    if (r_.versoes.size() > 1)
+        for (std::size_t v = 0; v < r_.versoes.size(); ++v)
+            analisesVersoes_.push_back(std::make_unique<AnaliseItens>(
+                r_.questoes, r_.versoes.size(), static_cast<int>(v)));
     categorias_.resize(k);
     certas_.resize(k);
     for (const QuestaoCorrigida& q : r_.questoes) {
@@ -187,7 +202,7 @@ void Corretor::Acrescentar(const std::vector<std::string_view>& campos) {
     const std::size_t k = r_.questoes.size();
     if (opcoes_.detalhes)
         for (std::size_t c = 2; c < colunas_; ++c)
-            r_.respostas.push_back(guardar(campos[c]));
+            r_.respostas.push_back(campos[c].size() == 1 ? campos[c] : guardar(campos[c]));
     if (n.versaoIndice < 0) {
         if (opcoes_.detalhes)
             r_.acertos.insert(r_.acertos.end(), k, Acerto::NaoCorrigida);
@@ -230,9 +245,15 @@ void Corretor::Acrescentar(const std::vector<std::string_view>& campos) {
     n.pontos = pontos;
     n.nota = std::max(0.0, pontos) / r_.maximos[static_cast<std::size_t>(n.versaoIndice)] *
              opcoes_.escala;
+    // The pass mark judges the grade as every output shows it, to the cent:
+    // 5.9951 is shown 6,00 and passes a mark of 6.
     if (opcoes_.aprovacao)
-        n.aprovado = n.nota >= *opcoes_.aprovacao;
-    analise_->Acrescentar(categorias_.data(), certas_.data(), n.acertosBrutos);
+        n.aprovado = NotaMostrada(n.nota) >= *opcoes_.aprovacao;
+    const auto versao = static_cast<std::size_t>(n.versaoIndice);
+    analise_->Acrescentar(categorias_.data(), certas_.data(), n.acertosBrutos, versao);
+    if (!analisesVersoes_.empty())
+        analisesVersoes_[versao]->Acrescentar(categorias_.data(), certas_.data(), n.acertosBrutos,
+                                              versao);
     r_.cartoes.push_back(n);
 }
 
@@ -245,6 +266,10 @@ void Corretor::Concluir() {
     // ranks and the review list take their own memory.
     analise_->Concluir(r_);
     analise_.reset();
+    r_.itensPorVersao.clear();
+    for (const std::unique_ptr<AnaliseItens>& a : analisesVersoes_)
+        r_.itensPorVersao.push_back(a->Itens(r_));
+    analisesVersoes_.clear();
 
     // Ranks: by grade, highest first; equal grades share the best rank.
     {
@@ -281,6 +306,8 @@ void Corretor::Concluir() {
             resumo.mediana =
                 n % 2 ? cartoes[ordem[n / 2]].nota
                       : (cartoes[ordem[n / 2 - 1]].nota + cartoes[ordem[n / 2]].nota) / 2;
+            if (resumo.kr20)
+                resumo.epmNota = *resumo.desvio * std::sqrt(std::max(0.0, 1 - *resumo.kr20));
         }
     }
 
@@ -345,6 +372,8 @@ void Corretor::Concluir() {
         {RevRepetida, MotivoRevisao::InscricaoRepetida},
         {RevForaDaTurma, MotivoRevisao::ForaDaTurma},
     };
+    for (std::size_t i = 0; i < cartoes.size(); ++i)
+        cartoes[i].motivos = motivos[i];
     for (std::size_t i = 0; i < cartoes.size(); ++i)
         for (const auto& [bit, motivo] : Motivos)
             if (motivos[i] & bit)

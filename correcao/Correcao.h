@@ -10,6 +10,7 @@
 #include "Turma.h"
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -26,6 +27,11 @@ struct OpcoesCorrecao {
     std::string colunaInscricao; // "": the answers' one column without ':', if any
     bool detalhes = false;       // keep every answer and how it was counted (the workbook)
 };
+
+// A grade as the outputs show it: rounded to two decimals.
+inline double NotaMostrada(double nota) {
+    return std::round(nota * 100) / 100;
+}
 
 // The review list's reasons.
 namespace MotivoRevisao {
@@ -76,7 +82,8 @@ private:
     std::ptrdiff_t versao_ = -1;
     std::vector<std::string_view> nomesVersoes_; // in r_.textos
     std::vector<Chave> chaves_;                  // version-major: [v * questoes + q]
-    std::unique_ptr<AnaliseItens> analise_;
+    std::unique_ptr<AnaliseItens> analise_;      // every card
+    std::vector<std::unique_ptr<AnaliseItens>> analisesVersoes_; // one per version, when several
     std::vector<std::uint32_t> indices_;   // per question, its answers' column
     std::vector<double> pesos_;            // per question
     std::vector<std::uint8_t> categorias_; // scratch, per question

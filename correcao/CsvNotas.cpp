@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <iterator>
 
 namespace CsvNotas {
 
@@ -25,9 +26,12 @@ void AcrescentarNumero(std::string& saida, double valor, char marca) {
     double centavos = std::round(valor * 100);
     if (centavos == 0)
         centavos = 0;
-    char texto[64];
-    const auto fim =
-        std::to_chars(texto, texto + sizeof texto, centavos / 100, std::chars_format::fixed, 2).ptr;
+    char texto[400]; // the largest double in fixed notation, with its cents
+    const auto [fim, erro] =
+        std::to_chars(texto, texto + sizeof texto, centavos / 100, std::chars_format::fixed, 2);
+    if (erro != std::errc()) { // not finite: an empty field rather than bytes never written
+        return;
+    }
     for (char* p = texto; p < fim; ++p)
         if (*p == '.')
             *p = marca;
@@ -53,6 +57,7 @@ std::string Cabecalho(const ResultadoCorrecao& r, char separador) {
     if (r.aprovacao)
         coluna("situacao");
     coluna("posicao");
+    coluna("motivo");
     linha += Csv::FimDeLinha;
     return linha;
 }
@@ -96,7 +101,34 @@ void AcrescentarLinha(std::string& saida, const ResultadoCorrecao& r, const Nota
     if (r.aprovacao)
         figura([&](std::string& s) { s += c.aprovado.value_or(false) ? "aprovado" : "reprovado"; });
     figura([&](std::string& s) { inteiro(s, c.posicao); });
+    saida += separador;
+    if (c.motivos) {
+        std::string motivo;
+        for (std::size_t b = 0; b < std::size(MotivosRevisao); ++b)
+            if (c.motivos & (1u << b))
+                motivo += (motivo.empty() ? "" : "; ") + std::string(MotivosRevisao[b]);
+        Csv::AcrescentarCampo(saida, motivo, separador);
+    }
     saida += Csv::FimDeLinha;
+}
+
+std::string ListaDeRevisao(const ResultadoCorrecao& r, char separador) {
+    std::string texto;
+    const auto linha = [&](std::string_view a, std::string_view b, std::string_view c) {
+        Csv::AcrescentarCampo(texto, a, separador);
+        texto += separador;
+        Csv::AcrescentarCampo(texto, b, separador);
+        texto += separador;
+        Csv::AcrescentarCampo(texto, c, separador);
+        texto += Csv::FimDeLinha;
+    };
+    linha("cartao",
+          r.colunaInscricao.empty() ? std::string("inscricao")
+                                    : Csv::CelulaDeCabecalho(r.colunaInscricao),
+          "motivo");
+    for (const ItemRevisao& item : r.revisao)
+        linha(item.cartao, item.inscricao, item.motivo);
+    return texto;
 }
 
 } // namespace CsvNotas

@@ -13,11 +13,16 @@ namespace CsvNotas {
 
 // "cartao", the registration, the class list's columns, "versao" (with
 // --versao), the counts, "pontos", "nota", "situacao" (with --aprovacao),
-// "posicao"; with its CR LF.
+// "posicao", "motivo" (the card's review reasons, "; " between them); with
+// its CR LF.
 std::string Cabecalho(const ResultadoCorrecao& r, char separador);
 
 void AcrescentarLinha(std::string& saida, const ResultadoCorrecao& r, const NotaCartao& cartao,
                       char separador);
+
+// The whole review list: "cartao", the registration column's name (or
+// "inscricao"), "motivo"; a row per item, the answers' order, then the absent.
+std::string ListaDeRevisao(const ResultadoCorrecao& r, char separador);
 
 // A figure with two decimals, "-0.25" or "-0,25".
 void AcrescentarNumero(std::string& saida, double valor, char marcaDecimal);

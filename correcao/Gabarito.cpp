@@ -25,6 +25,26 @@ std::vector<std::string> aceitos(const std::string& celula) {
     }
 }
 
+bool numeroDeLeitura(const std::string& nome) {
+    return !nome.empty() &&
+           std::all_of(nome.begin(), nome.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Why a key cell's value is one no card gives; empty when it is fine.
+std::string valorImpossivel(const std::string& valor) {
+    if (valor.empty())
+        return "uma alternativa vazia (\"|\" a mais)";
+    for (const char c : valor) {
+        if (c == ' ' || c == '\t')
+            return "espaços";
+        if (c >= 'a' && c <= 'z')
+            return "letras minúsculas (os cartões dão maiúsculas)";
+        if (c == '/' || c == ',' || c == ';' || c == '+' || c == '-')
+            return std::string("\"") + c + "\" (para aceitar mais de uma resposta, use \"|\": B|D)";
+    }
+    return {};
+}
+
 } // namespace
 
 LeituraGabarito LerGabarito(const std::vector<std::vector<std::string>>& linhas,
@@ -55,8 +75,16 @@ LeituraGabarito LerGabarito(const std::vector<std::vector<std::string>>& linhas,
         lugar[c] = static_cast<std::size_t>(it - colunasRespostas.begin());
     }
 
+    // The version column, when the key has it.
+    std::size_t colunaDaVersao = cabecalho.size();
+    if (porVersao)
+        for (std::size_t c = 0; c < cabecalho.size(); ++c)
+            if (cabecalho[c] == colunaVersao)
+                colunaDaVersao = c;
+
     const std::vector<std::string>* pesos = nullptr;
     std::vector<const std::vector<std::string>*> chaves;
+    std::size_t alem = 0; // key rows past MaximoVersoes
     for (std::size_t l = 1; l < linhas.size(); ++l) {
         const std::vector<std::string>& linha = linhas[l];
         if (linha.size() > cabecalho.size()) {
@@ -65,7 +93,18 @@ LeituraGabarito LerGabarito(const std::vector<std::vector<std::string>>& linhas,
                      "cabeçalho";
             return r;
         }
-        const std::string nome = linha.front();
+        std::string nome = linha.front();
+        if (nome != LinhaPeso && colunaDaVersao < linha.size() && !linha[colunaDaVersao].empty()) {
+            const std::string& versao = linha[colunaDaVersao];
+            if (nome.empty() || numeroDeLeitura(nome)) {
+                nome = versao; // a key card read by ler: its number is the reading order
+            } else if (nome != versao) {
+                r.erro = "a linha " + std::to_string(l + 1) + " do gabarito se chama " + nome +
+                         " no campo cartao, mas a coluna " + colunaVersao + " diz " + versao +
+                         "; corrija uma das duas";
+                return r;
+            }
+        }
         if (nome == LinhaPeso) {
             if (pesos) {
                 r.erro = "o gabarito tem duas linhas \"peso\"";
@@ -79,6 +118,10 @@ LeituraGabarito LerGabarito(const std::vector<std::vector<std::string>>& linhas,
                 "a linha " + std::to_string(l + 1) + " do gabarito não dá a versão no campo cartao";
             return r;
         }
+        if (g.versoes.size() > MaximoVersoes) {
+            ++alem; // refused below, without searching every row among the others
+            continue;
+        }
         if (std::find(g.versoes.begin(), g.versoes.end(), nome) != g.versoes.end()) {
             r.erro = "o gabarito tem duas linhas para a versão " + nome;
             return r;
@@ -88,6 +131,12 @@ LeituraGabarito LerGabarito(const std::vector<std::vector<std::string>>& linhas,
     }
     if (chaves.empty()) {
         r.erro = "o gabarito não tem uma linha de respostas";
+        return r;
+    }
+    if (chaves.size() > MaximoVersoes) {
+        r.erro = "o gabarito tem " + std::to_string(chaves.size() + alem) +
+                 " linhas de respostas; o máximo é " + std::to_string(MaximoVersoes) +
+                 " versões da prova";
         return r;
     }
     if (!porVersao && chaves.size() > 1) {
@@ -127,12 +176,39 @@ LeituraGabarito LerGabarito(const std::vector<std::vector<std::string>>& linhas,
             if (celula != MarcaAnulada)
                 todasAnuladas = false;
             q.gabarito[v] = aceitos(celula);
+            if (celula == MarcaAnulada)
+                continue;
+            for (std::string& valor : q.gabarito[v]) {
+                if (const std::string motivo = valorImpossivel(valor); !motivo.empty()) {
+                    r.erro = "o gabarito" +
+                             (porVersao ? " da versão " + g.versoes[v] : std::string()) +
+                             " tem na coluna " + q.coluna + " o valor \"" + celula +
+                             "\", que nenhum cartão dá: " + motivo;
+                    return r;
+                }
+                // Several marks are given in the card's order, A before C.
+                if (valor.size() > 1 &&
+                    std::all_of(valor.begin(), valor.end(),
+                                [](char letra) { return letra >= 'A' && letra <= 'Z'; }) &&
+                    !std::is_sorted(valor.begin(), valor.end())) {
+                    const std::string escrito = valor;
+                    std::sort(valor.begin(), valor.end());
+                    r.avisos.push_back("o valor " + escrito + " da coluna " + q.coluna +
+                                       " do gabarito foi lido como " + valor +
+                                       ", na ordem em que os cartões dão as marcas");
+                }
+            }
         }
         if (pesos && c < pesos->size() && !(*pesos)[c].empty()) {
             const std::optional<double> peso = Numero::Ler((*pesos)[c]);
             if (!peso || *peso < 0) {
                 r.erro = "o peso da coluna " + q.coluna +
                          " não é um número maior ou igual a zero: " + (*pesos)[c];
+                return r;
+            }
+            if (*peso > Numero::MaximoPeso) {
+                r.erro = "o peso da coluna " + q.coluna + " passa de " +
+                         Numero::Texto(Numero::MaximoPeso) + ": " + (*pesos)[c];
                 return r;
             }
             q.peso = *peso;

@@ -19,9 +19,13 @@ struct Gabarito {
 // values, split at '|'.
 inline constexpr std::string_view MarcaAnulada = "*";
 
+// An exam has a handful of versions; a key of more rows is refused.
+inline constexpr std::size_t MaximoVersoes = 1000;
+
 struct LeituraGabarito {
     Gabarito gabarito;
-    std::string erro; // Portuguese, when refused
+    std::string erro;                // Portuguese, when refused
+    std::vector<std::string> avisos; // what was read otherwise than written, Portuguese
 };
 
 // linhas: the key file's rows, its header first. colunasRespostas: the

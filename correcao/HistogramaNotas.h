@@ -6,6 +6,7 @@
 
 #include "ResultadoCorrecao.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -42,11 +43,10 @@ inline HistogramaNotas CalcularHistograma(const ResultadoCorrecao& r) {
         if (!c.corrigido || !std::isfinite(c.nota))
             continue;
         // A hair of slack, so that 7 out of 10 computed as 6.9999... is a 7.
-        int classe = static_cast<int>(std::floor(c.nota / largura + 1e-9));
-        if (classe < 0)
-            classe = 0;
-        if (classe >= HistogramaNotas::Classes)
-            classe = HistogramaNotas::Classes - 1;
+        // Bounded before the conversion: a grade past the scale (a bonus for
+        // blanks) goes to the last class, not past what an int holds.
+        const double classe =
+            std::clamp(std::floor(c.nota / largura + 1e-9), 0.0, HistogramaNotas::Classes - 1.0);
         ++h.contagem[static_cast<std::size_t>(classe)];
     }
     return h;

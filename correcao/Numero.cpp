@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 
 namespace Numero {
 
@@ -33,6 +34,22 @@ std::optional<double> Ler(std::string_view texto) {
     if (erro != std::errc() || fim != copia + n || !std::isfinite(valor))
         return std::nullopt;
     return valor;
+}
+
+std::string Texto(double valor) {
+    char texto[64];
+    const int n = std::snprintf(texto, sizeof texto, "%.4f", valor);
+    if (n <= 0 || static_cast<std::size_t>(n) >= sizeof texto)
+        return "?";
+    std::string s(texto, static_cast<std::size_t>(n));
+    while (s.back() == '0')
+        s.pop_back();
+    if (s.back() == '.')
+        s.pop_back();
+    for (char& c : s)
+        if (c == '.')
+            c = ',';
+    return s;
 }
 
 } // namespace Numero

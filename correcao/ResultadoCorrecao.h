@@ -5,6 +5,7 @@
 // grades CSV, the workbook, the printed report), so that they show the same
 // numbers. Plain C++.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -48,6 +49,13 @@ struct NotaCartao {
     double nota = 0;              // max(0, pontos) / its version's maximum * escala
     std::optional<bool> aprovado; // with --aprovacao
     std::int32_t posicao = 0;     // rank by nota, 1 = highest, ties share the best rank
+    std::uint8_t motivos = 0;     // its review reasons: bits of MotivosRevisao, in that order
+};
+
+// A card's review reasons, in the order of their bits (1, 2, 4, ...).
+inline constexpr const char* MotivosRevisao[] = {
+    "versão não reconhecida", "resposta com erro de leitura", "inscrição ilegível",
+    "inscrição repetida",     "inscrição fora da turma",
 };
 
 // A card or a student that needs a person's eye, and why (Portuguese).
@@ -79,12 +87,51 @@ struct ResumoCorrecao {
     int cartoes = 0;                                              // rows in the answers
     int corrigidos = 0;                                           // N
     std::optional<double> media, desvio, mediana, minimo, maximo; // of the grade
-    std::optional<double> kr20, epm;
+    std::optional<double> kr20;
+    std::optional<double> epm; // in right answers (the raw score T)
+    std::optional<double>
+        epmNota;       // the same on the grade's scale: its deviation times sqrt(1 - KR-20)
     int questoes = 0;  // k: graded, not annulled questions
     int aprovados = 0; // with --aprovacao
     int revisar = 0;   // entries of the review list
     std::string
         semEstatisticas; // why the statistics are empty (fewer than 10 graded cards), Portuguese
+};
+
+// Every answer of every card, row-major, at about a byte each: a value of one
+// character (most of them) kept in place, a longer one as a view into the
+// result's texts, looked up by its place. Reads as a vector of views.
+class TabelaRespostas {
+public:
+    // valor: one character is copied; a longer value must outlive the table.
+    void push_back(std::string_view valor) {
+        if (valor.size() == 1 && valor[0] != Longo && valor[0] != Vazio) {
+            curtas_.push_back(valor[0]);
+            return;
+        }
+        if (!valor.empty())
+            longas_.emplace_back(curtas_.size(), valor);
+        curtas_.push_back(valor.empty() ? Vazio : Longo);
+    }
+    std::size_t size() const { return curtas_.size(); }
+    bool empty() const { return curtas_.empty(); }
+    void reserve(std::size_t n) { curtas_.reserve(n); }
+    std::string_view operator[](std::size_t i) const {
+        if (curtas_[i] == Vazio)
+            return {};
+        if (curtas_[i] != Longo)
+            return {&curtas_[i], 1};
+        const auto it = std::lower_bound(longas_.begin(), longas_.end(), i,
+                                         [](const std::pair<std::size_t, std::string_view>& l,
+                                            std::size_t j) { return l.first < j; });
+        return it->second;
+    }
+
+private:
+    // Bytes no one-character value takes: it is stored among the longer ones.
+    static constexpr char Vazio = '\0', Longo = '\x01';
+    std::vector<char> curtas_;
+    std::vector<std::pair<std::size_t, std::string_view>> longas_; // in place order
 };
 
 struct ResultadoCorrecao {
@@ -97,16 +144,28 @@ struct ResultadoCorrecao {
     std::vector<std::vector<std::string>> turma; // the class list's rows, without the registration
     double escala = 10;
     std::optional<double> aprovacao;
+    double errada = 0, branca = 0; // points of a wrong and of a blank answer, times the weight
+    std::string titulo;            // the exam's name (--titulo), "" without one
     std::vector<QuestaoCorrigida> questoes;
+    // The answers' question columns the key gives no value in any version:
+    // not graded, and said so.
+    std::vector<std::string> naoCorrigidas;
     std::vector<NotaCartao> cartoes; // in the answers' order
     // Only when the grading is asked for details (the workbook shows every
     // answer and shades the wrong ones); empty otherwise. Row-major, a row per
     // card: respostas has one value per answers' column after "erros",
     // acertos one entry per QuestaoCorrigida.
-    std::vector<std::string_view> respostas;
+    TabelaRespostas respostas;
     std::vector<Acerto> acertos;
     std::vector<ItemRevisao> revisao;
-    std::vector<AnaliseItem> itens; // one per QuestaoCorrigida, same order
+    // One per QuestaoCorrigida, same order, over every card. With several
+    // versions that key a question differently, its shares are counted by
+    // each card's own key: "gabarito" for the card's key, a letter for a
+    // wrong choice of that letter.
+    std::vector<AnaliseItem> itens;
+    // With several versions: the same per version (its cards, its key), in
+    // the order of versoes; empty with one.
+    std::vector<std::vector<AnaliseItem>> itensPorVersao;
     ResumoCorrecao resumo;
 
     // Where the cards' texts live (blocks that never move once written).

@@ -146,30 +146,38 @@ Opções:
 
 constexpr const char* Corrigir =
     R"(Uso: lercartoes corrigir RESPOSTAS.csv --gabarito GABARITO.csv [--versao COLUNA]
-           [--errada P] [--branca P] [--escala N] [--aprovacao N]
+           [--errada P [--errada-positiva]] [--branca P] [--escala N] [--aprovacao N]
            [--turma TURMA.csv] [--inscricao COLUNA]
-           [--saida NOTAS.csv | NOTAS.xlsx] [--relatorio RELATORIO.pdf] [--separador C]
+           [--saida NOTAS.csv | NOTAS.xlsx] [--relatorio RELATORIO.pdf]
+           [--revisar REVISAR.csv] [--titulo TEXTO] [--separador C]
 
 Corrige as respostas gravadas por ler ou decodificar (com "-", lê a entrada
 padrão) e grava uma linha por cartão, na ordem das respostas: cartao, a
 inscrição, as colunas da lista da turma, versao (com --versao), certas,
-erradas, brancas, ilegiveis, pontos, nota, situacao (com --aprovacao) e
-posicao. Um cartão que não pôde ser corrigido fica com os números vazios.
+erradas, brancas, ilegiveis, pontos, nota, situacao (com --aprovacao),
+posicao e motivo (por que o cartão está na lista de revisão). Um cartão que
+não pôde ser corrigido fica com os números vazios.
 
 O gabarito é um cartão: o mesmo cabeçalho das respostas e uma linha por
-versão da prova, cujo campo cartao dá o nome da versão (erros é ignorado).
+versão da prova, cujo campo cartao dá o nome da versão (erros é ignorado);
+um gabarito lido por ler, que tem a coluna de --versao, é nomeado por ela.
 Cada célula de questão é:
   vazia             a questão não é corrigida (nem conta no máximo)
   C, 7, AC          o valor como o lercartoes o grava (AC: as duas marcas)
   B|D               qualquer uma das alternativas está certa
   *                 anulada: certa para todos, o que quer que marquem
 Uma linha cujo cartao é "peso" dá o peso de cada questão (1 se vazio; 1,5
-ou 1.5). Uma célula com "?" (erro de leitura) é recusada.
+ou 1.5, até 1000). Uma célula com "?" (erro de leitura), minúsculas, espaços
+ou "/" é recusada; "CA" é lido como "AC". As questões das respostas sem
+valor no gabarito são ditas na saída de erro e no relatório. Um gabarito e
+uma lista da turma fora de UTF-8 são lidos como Windows-1252 (o "CSV" do
+Excel), e isso é dito.
 
 Pontos por questão: certa vale o peso; errada (também várias marcas onde o
 gabarito pede uma), --errada vezes o peso; em branco, --branca vezes o
 peso; erro de leitura ("?"), zero, e o cartão vai para a lista de revisão.
-nota = máximo(0, pontos) / soma dos pesos da versão x --escala. A posição
+nota = máximo(0, pontos) / soma dos pesos da versão x --escala; a situação
+julga a nota arredondada a duas casas, como é mostrada. A posição
 ordena pela nota, da maior; notas iguais dividem a melhor posição (1, 2, 2, 4).
 
 Opções:
@@ -178,9 +186,12 @@ Opções:
                       cartão; a linha do gabarito com esse nome o corrige;
                       sem ela, o gabarito tem uma só linha de respostas
   --errada P          pontos de uma resposta errada, vezes o peso
-                      (padrão 0; por exemplo -0,25)
-  --branca P          pontos de uma questão em branco, vezes o peso (padrão 0)
-  --escala N          a nota máxima (padrão 10)
+                      (padrão 0; por exemplo -0,25; de -100 a 100)
+  --errada-positiva   aceita um --errada maior que zero (sem ela, recusado:
+                      o sinal de menos foi esquecido?)
+  --branca P          pontos de uma questão em branco, vezes o peso (padrão
+                      0; de -100 a 100)
+  --escala N          a nota máxima (padrão 10; até 10000)
   --aprovacao N       situacao "aprovado" com nota de N para cima, senão
                       "reprovado"
   --turma ARQUIVO     a lista da turma: um cabeçalho cuja primeira coluna é a
@@ -189,12 +200,18 @@ Opções:
                       outras colunas seguem a inscrição na saída
   --inscricao COLUNA  a coluna da inscrição, quando as respostas têm mais de
                       uma sem ":" (sem ela, a única coluna sem ":")
-  --saida ARQUIVO     grava as notas em ARQUIVO, que não pode existir, por um
+  --saida ARQUIVO     grava as notas em ARQUIVO, que não pode existir (numa
+                      pasta que existe: conferido antes do trabalho), por um
                       arquivo temporário que só recebe o nome no fim: nada
                       fica pela metade; terminado em .xlsx, uma planilha;
                       sem --saida, ou com "-", as notas vão para a saída padrão
   --relatorio ARQUIVO um relatório em PDF (resumo, histograma das notas,
                       gráfico por questão e a análise dos itens)
+  --titulo TEXTO      o nome da prova, na primeira página do relatório (com a
+                      data e as regras da correção)
+  --revisar ARQUIVO   grava a lista de revisão inteira (cartao, inscrição,
+                      motivo) em ARQUIVO, que não pode existir; a saída de
+                      erro mostra só os 100 primeiros itens
   --separador C       separador dos campos (padrão: o das respostas); com
                       ";" os números levam vírgula decimal, senão ponto
   -h, --help          mostra esta ajuda

@@ -64,6 +64,18 @@ std::string numero(std::string_view opcao, const std::string& valor, double& des
     return {};
 }
 
+// A number a person grading an exam would give: within [minimo, maximo], so
+// that no figure written later runs past what a cell or a text shows.
+std::string limitado(std::string_view opcao, const std::string& valor, double& destino,
+                     double minimo, double maximo) {
+    if (std::string erro = numero(opcao, valor, destino); !erro.empty())
+        return erro;
+    if (destino < minimo || destino > maximo)
+        return "a opção " + std::string(opcao) + " aceita de " + Numero::Texto(minimo) + " a " +
+               Numero::Texto(maximo) + ": " + valor;
+    return {};
+}
+
 std::string coluna(std::string_view opcao, const std::string& valor,
                    std::optional<std::string>& destino) {
     if (valor.empty())
@@ -127,15 +139,24 @@ constexpr Opcao TabelaOpcoes[] = {
      }},
     {"--errada", true, Corrigir,
      [](Opcoes& o, const std::string& valor) -> std::string {
-         return numero("--errada", valor, o.corrigir.errada);
+         return limitado("--errada", valor, o.corrigir.errada, -Numero::MaximoPontos,
+                         Numero::MaximoPontos);
+     }},
+    {"--errada-positiva", false, Corrigir,
+     [](Opcoes& o, const std::string&) -> std::string {
+         o.corrigir.erradaPositiva = true;
+         return {};
      }},
     {"--branca", true, Corrigir,
      [](Opcoes& o, const std::string& valor) -> std::string {
-         return numero("--branca", valor, o.corrigir.branca);
+         return limitado("--branca", valor, o.corrigir.branca, -Numero::MaximoPontos,
+                         Numero::MaximoPontos);
      }},
     {"--escala", true, Corrigir,
      [](Opcoes& o, const std::string& valor) -> std::string {
-         if (std::string erro = numero("--escala", valor, o.corrigir.escala); !erro.empty())
+         if (std::string erro =
+                 limitado("--escala", valor, o.corrigir.escala, 0, Numero::MaximaEscala);
+             !erro.empty())
              return erro;
          if (!(o.corrigir.escala > 0))
              return "a escala deve ser maior que zero: " + valor;
@@ -156,6 +177,18 @@ constexpr Opcao TabelaOpcoes[] = {
     {"--inscricao", true, Corrigir,
      [](Opcoes& o, const std::string& valor) -> std::string {
          return coluna("--inscricao", valor, o.corrigir.inscricao);
+     }},
+    {"--titulo", true, Corrigir,
+     [](Opcoes& o, const std::string& valor) -> std::string {
+         if (valor.empty() || valor.size() > 200)
+             return "a opção --titulo precisa do nome da prova (até 200 caracteres)";
+         o.corrigir.titulo = valor;
+         return {};
+     }},
+    {"--revisar", true, Corrigir,
+     [](Opcoes& o, const std::string& valor) -> std::string {
+         o.corrigir.revisar = valor;
+         return arquivo("--revisar", "um arquivo .csv", valor);
      }},
     {"--relatorio", true, Corrigir,
      [](Opcoes& o, const std::string& valor) -> std::string {
@@ -208,7 +241,28 @@ constexpr DefinicaoComando TabelaComandos[] = {
              return "falta o gabarito: --gabarito GABARITO.csv";
          if (c.aprovacao && (*c.aprovacao < 0 || *c.aprovacao > c.escala))
              return "a nota de aprovação deve estar entre 0 e a escala";
+         // A forgotten minus would add points for every wrong answer.
+         if (c.errada > 0 && !c.erradaPositiva)
+             return "--errada " + Numero::Texto(c.errada) +
+                    " daria pontos a cada resposta errada; para descontar, use --errada -" +
+                    Numero::Texto(c.errada) + " (ou --errada-positiva, se for isso mesmo)";
+         if (c.relatorio && o.saida && *c.relatorio == *o.saida)
+             return "--saida e --relatorio dão o mesmo arquivo: " + *o.saida;
+         if (c.revisar &&
+             ((o.saida && *c.revisar == *o.saida) || (c.relatorio && *c.revisar == *c.relatorio)))
+             return "--revisar dá o mesmo arquivo que " +
+                    std::string(o.saida && *c.revisar == *o.saida ? "--saida" : "--relatorio") +
+                    ": " + *c.revisar;
          c.planilha = o.saida && NomeDePlanilha(*o.saida);
+         for (const char* outra : {".ods", ".xls", ".xlsm"})
+             if (o.saida && terminaCom(*o.saida, outra))
+                 return "a planilha é gravada em .xlsx (que o LibreOffice também abre): dê um "
+                        "nome terminado em .xlsx: " +
+                        *o.saida;
+         if (terminaCom(o.arquivos.front(), ".xlsx"))
+             return "corrigir lê as respostas em CSV: decodifique-as com --saida RESPOSTAS.csv "
+                    "(a planilha não é lida): " +
+                    o.arquivos.front();
          return {};
      }},
 };

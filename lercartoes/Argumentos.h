@@ -19,10 +19,13 @@ struct OpcoesCorrigir {
     std::string gabarito;
     std::optional<std::string> versao, turma, inscricao;
     std::optional<std::string> relatorio; // a .pdf
+    std::optional<std::string> revisar;   // the whole review list, a CSV
+    std::string titulo;                   // the exam's name, for the report and the workbook
     double errada = 0, branca = 0, escala = 10;
     std::optional<double> aprovacao;
-    bool separadorDado = false; // --separador given: else the answers' own
-    bool planilha = false;      // --saida names a .xlsx
+    bool erradaPositiva = false; // --errada-positiva: a positive --errada is meant
+    bool separadorDado = false;  // --separador given: else the answers' own
+    bool planilha = false;       // --saida names a .xlsx
 };
 
 struct Opcoes {

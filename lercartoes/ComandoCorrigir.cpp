@@ -7,18 +7,23 @@
 #include "ArquivoLayout.h"
 #include "CargaArquivo.h"
 #include "Correcao.h"
+#include "Cp1252.h"
 #include "CsvNotas.h"
 #include "Entrada.h"
+#include "GravacaoSegura.h"
 #include "LeituraCsv.h"
 #include "PlanilhaNotas.h"
 #include "Relatorio.h"
 #include "SaidaCsv.h"
 #include "Sistema.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -26,8 +31,24 @@ namespace {
 constexpr std::size_t Lote = 64 * 1024;
 // Review entries named one by one on standard error; past this, only counted.
 constexpr std::size_t RevisaoListada = 100;
-// A key or a class list is a small file; this is far beyond any.
-constexpr qint64 TamanhoMaximoTabela = 64 * 1024 * 1024;
+// A key or a class list is read whole; a class list of two million students
+// takes about a hundred megabytes. Larger files are refused, with their size.
+constexpr qint64 TamanhoMaximoTabela = 256 * 1024 * 1024;
+
+bool utf8(std::string_view texto) {
+    return QByteArrayView(texto.data(), static_cast<qsizetype>(texto.size())).isValidUtf8();
+}
+
+// A file saved by a spreadsheet as plain "CSV" is in the Windows code page:
+// its accented names are read as such, and said so.
+std::string_view decodificado(std::string_view texto, std::string& convertido,
+                              const std::string& descricao) {
+    if (utf8(texto))
+        return texto;
+    Avisar(descricao + " não está em UTF-8: lido como Windows-1252 (o \"CSV\" do Excel)");
+    convertido = Cp1252::ParaUtf8(texto);
+    return convertido;
+}
 
 std::string plural(std::int64_t n, const char* um, const char* varios) {
     return std::to_string(n) + " " + (n == 1 ? um : varios);
@@ -37,14 +58,22 @@ std::string plural(std::int64_t n, const char* um, const char* varios) {
 std::optional<Csv::Tabela> lerTabela(const std::string& nome, const std::string& papel,
                                      bool deResultados) {
     const CargaArquivo::Conteudo c =
-        CargaArquivo::LerArquivo(QString::fromStdString(nome), TamanhoMaximoTabela);
+        CargaArquivo::LerArquivo(QString::fromStdString(nome), TamanhoMaximoTabela + 1);
     if (c.falha != CargaArquivo::Falha::Nenhuma) {
         Avisar(MotivoDoArquivo(c, papel + " " + nome));
+        return std::nullopt;
+    }
+    if (c.bytes.size() > TamanhoMaximoTabela) {
+        Avisar(papel + " " + nome + " tem " +
+               std::to_string(QFileInfo(QString::fromStdString(nome)).size()) +
+               " bytes, mais que o máximo de " + std::to_string(TamanhoMaximoTabela) + " bytes");
         return std::nullopt;
     }
     std::string_view texto(c.bytes.constData(), static_cast<std::size_t>(c.bytes.size()));
     if (texto.substr(0, 3) == "\xEF\xBB\xBF")
         texto.remove_prefix(3);
+    std::string convertido;
+    texto = decodificado(texto, convertido, papel + " " + nome);
     const std::string_view primeira = texto.substr(0, texto.find_first_of("\r\n"));
     char separador = Csv::SeparadorDeLista(primeira);
     if (deResultados) {
@@ -64,21 +93,89 @@ std::optional<Csv::Tabela> lerTabela(const std::string& nome, const std::string&
     return t;
 }
 
-// An output that must not be overwritten, checked before any work.
+// An output that must not be overwritten, in a folder that exists, checked before any work.
 std::string conferirNovo(const std::string& nome, const char* papel) {
     const QFileInfo info(QString::fromStdString(nome));
     if (info.isDir())
         return std::string(papel) + " " + nome + " é uma pasta";
     if (info.exists() || info.isSymLink())
         return std::string(papel) + " " + nome + " já existe; escolha outro nome ou apague-o antes";
+    if (!info.absoluteDir().exists())
+        return std::string(papel) + " " + nome + " não pode ser criado: a pasta " +
+               QDir::toNativeSeparators(info.absolutePath()).toStdString() + " não existe";
     return {};
 }
 
-void listarRevisao(const ResultadoCorrecao& r) {
+// The answers' rows in UTF-8: a file saved again by a spreadsheet in the
+// Windows code page (its header not UTF-8) is read as such; a row that is
+// not UTF-8 in a UTF-8 file is refused. The converted fields live in
+// guardados until the next row.
+class TextoRespostas {
+public:
+    // From the header: false when it is not UTF-8 (then every row is converted).
+    bool Utf8(const std::vector<std::string_view>& cabecalho) {
+        for (const std::string_view c : cabecalho)
+            if (!utf8(c))
+                cp1252_ = true;
+        return !cp1252_;
+    }
+    // False: a field is not UTF-8.
+    bool Converter(std::vector<std::string_view>& campos) {
+        guardados_.clear();
+        guardados_.reserve(campos.size());
+        for (std::string_view& c : campos) {
+            if (utf8(c))
+                continue;
+            if (!cp1252_)
+                return false;
+            guardados_.push_back(Cp1252::ParaUtf8(c));
+            c = guardados_.back();
+        }
+        return true;
+    }
+
+private:
+    bool cp1252_ = false;
+    std::vector<std::string> guardados_;
+};
+
+// "Q:41, Q:42, ... (40)": the first few names, then the count.
+std::string listarColunas(const std::vector<std::string>& nomes) {
+    constexpr std::size_t Mostradas = 8;
+    std::string texto;
+    for (std::size_t i = 0; i < nomes.size() && i < Mostradas; ++i)
+        texto += (i ? ", " : "") + nomes[i];
+    if (nomes.size() > Mostradas)
+        texto += " e mais " + std::to_string(nomes.size() - Mostradas);
+    return texto;
+}
+
+// No card names a version of the key (A/B/C in the key, 1/2/3 on the cards):
+// the refusal naming both sets; empty when some card was graded.
+std::string versoesDesconhecidas(const ResultadoCorrecao& r) {
+    if (r.colunaVersao.empty() || r.cartoes.empty())
+        return {};
+    std::vector<std::string> dosCartoes;
+    for (const NotaCartao& c : r.cartoes) {
+        if (c.versaoIndice >= 0)
+            return {};
+        const std::string nome = c.versao.empty() ? "(vazia)" : std::string(c.versao);
+        if (dosCartoes.size() < 20 &&
+            std::find(dosCartoes.begin(), dosCartoes.end(), nome) == dosCartoes.end())
+            dosCartoes.push_back(nome);
+    }
+    return "nenhum cartão tem uma versão do gabarito: o gabarito tem " + listarColunas(r.versoes) +
+           ", e os cartões têm " + listarColunas(dosCartoes) + " na coluna " + r.colunaVersao;
+}
+
+void listarRevisao(const ResultadoCorrecao& r, bool emArquivo) {
     std::size_t listadas = 0;
     for (const ItemRevisao& item : r.revisao) {
         if (++listadas > RevisaoListada) {
-            Avisar("mais itens para revisar: só são contados no resumo");
+            Avisar(emArquivo
+                       ? "mais itens para revisar: todos estão na lista de revisão (--revisar)"
+                       : "mais itens para revisar: só são contados no resumo (--revisar "
+                         "ARQUIVO.csv grava a lista inteira)");
             return;
         }
         std::string linha = "revisar: ";
@@ -98,6 +195,13 @@ int ComandoCorrigir(const Opcoes& o) {
     const std::string& nomeRespostas = o.arquivos.front();
 
     // The outputs first: an existing file is refused before any work.
+    if (o.saida && *o.saida != "-" && !oc.planilha)
+        if (const QFileInfo info(QString::fromStdString(*o.saida));
+            !info.exists() && !info.absoluteDir().exists()) {
+            Avisar("o arquivo de saída " + *o.saida + " não pode ser criado: a pasta " +
+                   QDir::toNativeSeparators(info.absolutePath()).toStdString() + " não existe");
+            return CodigoSaida::Recusa;
+        }
     if (oc.planilha)
         if (const std::string recusa = conferirNovo(*o.saida, "o arquivo de saída");
             !recusa.empty()) {
@@ -106,6 +210,12 @@ int ComandoCorrigir(const Opcoes& o) {
         }
     if (oc.relatorio)
         if (const std::string recusa = conferirNovo(*oc.relatorio, "o relatório");
+            !recusa.empty()) {
+            Avisar(recusa);
+            return CodigoSaida::Recusa;
+        }
+    if (oc.revisar)
+        if (const std::string recusa = conferirNovo(*oc.revisar, "a lista de revisão");
             !recusa.empty()) {
             Avisar(recusa);
             return CodigoSaida::Recusa;
@@ -133,7 +243,15 @@ int ComandoCorrigir(const Opcoes& o) {
         return CodigoSaida::Recusa;
     }
     leitor.DefinirSeparador(separadorRespostas);
-    leitor.Proxima(campos);
+    if (!leitor.Proxima(campos) && !leitor.Defeito().empty()) {
+        Avisar(descricaoRespostas + ": " + leitor.Defeito());
+        return CodigoSaida::Recusa;
+    }
+    TextoRespostas texto;
+    if (!texto.Utf8(campos))
+        Avisar(descricaoRespostas +
+               " não está em UTF-8: lido como Windows-1252 (o \"CSV\" do Excel)");
+    texto.Converter(campos);
     const std::vector<std::string> cabecalho(campos.begin(), campos.end());
 
     const std::optional<Csv::Tabela> chave = lerTabela(oc.gabarito, "o gabarito", true);
@@ -145,6 +263,8 @@ int ComandoCorrigir(const Opcoes& o) {
         Avisar(oc.gabarito + ": " + gabarito.erro);
         return CodigoSaida::Recusa;
     }
+    for (const std::string& aviso : gabarito.avisos)
+        Avisar(oc.gabarito + ": " + aviso);
     LeituraTurma turma;
     if (oc.turma) {
         const std::optional<Csv::Tabela> lista = lerTabela(*oc.turma, "a lista da turma", false);
@@ -173,6 +293,12 @@ int ComandoCorrigir(const Opcoes& o) {
         Avisar(corretor.Erro());
         return CodigoSaida::Recusa;
     }
+    resultado.titulo = oc.titulo;
+    if (!resultado.naoCorrigidas.empty())
+        Avisar(plural(static_cast<std::int64_t>(resultado.naoCorrigidas.size()),
+                      "questão das respostas não é corrigida",
+                      "questões das respostas não são corrigidas") +
+               " (o gabarito não lhes dá valor): " + listarColunas(resultado.naoCorrigidas));
     // A row holds at least its separators and its line end: an upper bound of
     // the cards, so that their figures are not copied while growing (pages
     // reserved but never used take no memory).
@@ -210,6 +336,12 @@ int ComandoCorrigir(const Opcoes& o) {
                    std::to_string(cabecalho.size()) + "; nada foi gravado");
             return CodigoSaida::Recusa;
         }
+        if (!texto.Converter(campos)) {
+            saida.Descartar();
+            Avisar("a linha " + std::to_string(leitor.Linha()) + " d" + descricaoRespostas +
+                   " não está em UTF-8, como o resto do arquivo; nada foi gravado");
+            return CodigoSaida::Recusa;
+        }
         corretor.Acrescentar(campos);
         if (Sistema::Interrompido()) { // Windows; POSIX removes the file in the signal handler
             Avisar("interrompido; nada foi gravado");
@@ -228,15 +360,77 @@ int ComandoCorrigir(const Opcoes& o) {
         Avisar(descricaoRespostas + ": " + leitor.Defeito() + "; nada foi gravado");
         return CodigoSaida::Recusa;
     }
+    // A header and nothing else (or a key given for the answers): no grading
+    // to report, rather than "0 cartões corrigidos de 0" and an empty report.
+    if (resultado.cartoes.empty()) {
+        saida.Descartar();
+        Avisar(descricaoRespostas + " não tem nenhum cartão, só o cabeçalho; nada foi gravado");
+        return CodigoSaida::Recusa;
+    }
+    if (std::any_of(resultado.cartoes.begin(), resultado.cartoes.end(),
+                    [](const NotaCartao& c) { return c.cartao == "peso"; })) {
+        saida.Descartar();
+        Avisar(descricaoRespostas +
+               " tem uma linha \"peso\": parece um gabarito, não as respostas; nada foi gravado");
+        return CodigoSaida::Recusa;
+    }
+    if (const std::string recusa = versoesDesconhecidas(resultado); !recusa.empty()) {
+        saida.Descartar();
+        Avisar(recusa + "; nada foi gravado");
+        return CodigoSaida::Recusa;
+    }
     corretor.Concluir();
 
-    listarRevisao(resultado);
-    std::string destino;
-    if (oc.planilha) {
-        if (const std::string falha = GravarPlanilhaNotas(*o.saida, resultado); !falha.empty()) {
-            Avisar(falha);
-            return CodigoSaida::Falha;
+    listarRevisao(resultado, oc.revisar.has_value());
+    // Every output is written under a hidden name first; they take their
+    // names together at the end, so that a failure (or a crash on the way)
+    // never leaves one output without the others.
+    std::vector<std::unique_ptr<GravacaoSegura>> juntas;
+    const auto reservar = [&](const std::string& nome, const char* papel) -> GravacaoSegura* {
+        juntas.push_back(std::make_unique<GravacaoSegura>(QString::fromStdString(nome),
+                                                          GravacaoSegura::Existente::Recusar,
+                                                          QString::fromUtf8(papel)));
+        GravacaoSegura* g = juntas.back().get();
+        if (!g->Abrir()) {
+            Avisar(g->Erro().toStdString());
+            return nullptr;
         }
+        for (const QString& resto : g->Removidos())
+            Avisar("removido o arquivo " + resto.toStdString() +
+                   ", deixado por uma gravação interrompida do mesmo arquivo");
+        return g;
+    };
+    const auto falhar = [&](const std::string& motivo) {
+        saida.Descartar();
+        juntas.clear(); // their hidden files go with them
+        Avisar(motivo);
+        return CodigoSaida::Falha;
+    };
+    // A library writes the hidden name it is given: its messages name the final one.
+    const auto comNomeFinal = [](std::string mensagem, const GravacaoSegura& g) {
+        const std::string oculto = g.Temporario().toStdString();
+        for (std::size_t p = mensagem.find(oculto); p != std::string::npos;
+             p = mensagem.find(oculto))
+            mensagem.replace(p, oculto.size(), g.Destino().toStdString());
+        return mensagem;
+    };
+    std::string destino;
+    if (oc.revisar) {
+        GravacaoSegura* g = reservar(*oc.revisar, "a lista de revisão");
+        if (!g)
+            return falhar("nada foi gravado");
+        if (!g->Gravar(QByteArray::fromStdString(CsvNotas::ListaDeRevisao(resultado, separador))))
+            return falhar(g->Erro().toStdString());
+    }
+    if (oc.planilha) {
+        GravacaoSegura* g = reservar(*o.saida, "a planilha");
+        if (!g)
+            return falhar("nada foi gravado");
+        g->EntregarNome(/*vazio=*/true);
+        if (const std::string falha = GravarPlanilhaNotas(
+                QFile::encodeName(g->Temporario()).toStdString(), resultado);
+            !falha.empty())
+            return falhar(comNomeFinal(falha, *g));
         destino = "no arquivo " + *o.saida;
     } else {
         if (naSaidaPadrao)
@@ -257,20 +451,36 @@ int ComandoCorrigir(const Opcoes& o) {
         destino = saida.Descricao();
     }
     if (oc.relatorio) {
-        // Without its report the work is not done: the grades go too.
-        if (const std::string falha = GravarRelatorio(*oc.relatorio, resultado); !falha.empty()) {
-            saida.Descartar();
-            if (oc.planilha)
-                QFile::remove(QString::fromStdString(*o.saida));
-            Avisar(falha);
-            return CodigoSaida::Falha;
-        }
+        GravacaoSegura* g = reservar(*oc.relatorio, "o relatório");
+        if (!g)
+            return falhar("nada foi gravado");
+        g->EntregarNome(/*vazio=*/true);
+        if (const std::string falha = GravarRelatorio(
+                QFile::encodeName(g->Temporario()).toStdString(), resultado);
+            !falha.empty())
+            return falhar(comNomeFinal(falha, *g));
         destino += ", relatório no arquivo " + *oc.relatorio;
     }
+    // Everything on the disk under its hidden name; then the names, together.
+    for (const std::unique_ptr<GravacaoSegura>& g : juntas)
+        if (!g->Preparar())
+            return falhar(g->Erro().toStdString());
+    if (!saida.Preparar())
+        return falhar("não foi possível gravar " + saida.Descricao() + ": " + saida.Erro());
+    for (std::size_t i = 0; i < juntas.size(); ++i)
+        if (!juntas[i]->DarNome()) {
+            for (std::size_t antes = 0; antes < i; ++antes)
+                juntas[antes]->Desfazer();
+            return falhar(juntas[i]->Erro().toStdString());
+        }
     if (!saida.Concluir()) {
+        for (const std::unique_ptr<GravacaoSegura>& g : juntas)
+            g->Desfazer();
         Avisar("não foi possível gravar " + saida.Descricao() + ": " + saida.Erro());
         return CodigoSaida::Falha;
     }
+    if (oc.revisar)
+        destino += ", lista de revisão no arquivo " + *oc.revisar;
     const ResumoCorrecao& s = resultado.resumo;
     std::fprintf(stderr, "%s de %s (%s), notas gravadas %s.\n",
                  plural(s.corrigidos, "cartão corrigido", "cartões corrigidos").c_str(),

@@ -6,11 +6,6 @@
 
 #include <cstdio>
 
-void Avisar(const std::string& mensagem) {
-    std::fprintf(stderr, "lercartoes: %s\n", mensagem.c_str());
-    std::fflush(stderr);
-}
-
 int FalhaDeGravacao(SaidaCsv& saida) {
     saida.Descartar();
     if (saida.SaidaFechada())

@@ -4,6 +4,7 @@
 
 #include "Argumentos.h"
 #include "ArquivoConfiguracao.h"
+#include "Aviso.h"
 
 #include <optional>
 
@@ -28,8 +29,6 @@ int ComandoDecodificar(const Opcoes& opcoes);
 int ComandoVerificar(const Opcoes& opcoes);
 int ComandoCorrigir(const Opcoes& opcoes);
 
-// Messages on standard error, "lercartoes: " first.
-void Avisar(const std::string& mensagem);
 
 class SaidaCsv;
 // After a failed write of rows: the output is dropped, and the exit code

@@ -6,7 +6,12 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <cstdio>
 #include <system_error>
+
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#endif
 
 std::string Entrada::Abrir(const std::string& nome, const std::string& papel) {
     padrao_ = nome == "-";
@@ -19,6 +24,18 @@ std::string Entrada::Abrir(const std::string& nome, const std::string& papel) {
     const QFileInfo info(caminho);
     if (info.isDir())
         return descricao_ + " é uma pasta";
+#ifndef Q_OS_WIN
+    // A named pipe opens only once something writes to it: say so, or the
+    // program seems to hang.
+    struct stat estado = {};
+    if (::stat(QFile::encodeName(caminho).constData(), &estado) == 0 && S_ISFIFO(estado.st_mode)) {
+        std::fprintf(stderr,
+                     "lercartoes: %s é um pipe nomeado: aguardando quem escreva nele (Ctrl-C "
+                     "encerra).\n",
+                     descricao_.c_str());
+        std::fflush(stderr);
+    }
+#endif
     arquivo_.setFileName(caminho);
     if (!arquivo_.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return "não foi possível abrir " + descricao_ + ": " +

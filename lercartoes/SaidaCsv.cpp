@@ -1,13 +1,13 @@
 #include "SaidaCsv.h"
 
 #include "Argumentos.h"
+#include "Aviso.h"
 #include "Csv.h"
 #include "MotivoFalha.h"
 #include "Sistema.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QRandomGenerator>
 
 #include <cerrno>
 
@@ -20,21 +20,6 @@ std::string motivo(const QFile& arquivo, qint64 tamanho = 0) {
     return MotivoFalha::Texto(MotivoFalha::CausaGravacao(arquivo.fileName(), tamanho),
                               arquivo.errorString())
         .toStdString();
-}
-} // namespace
-
-namespace {
-// A hidden name beside the final one, not yet taken.
-QString nomeTemporario(const QString& caminho) {
-    const QFileInfo info(caminho);
-    for (int tentativa = 0;; ++tentativa) {
-        const QString nome = info.absoluteDir().filePath(
-            QStringLiteral(".%1.%2.parcial")
-                .arg(info.fileName())
-                .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')));
-        if (!QFileInfo::exists(nome) || tentativa >= 100)
-            return nome;
-    }
 }
 } // namespace
 
@@ -99,29 +84,29 @@ std::string SaidaCsv::abrirNovo(const QString& caminho, const std::string& cabec
 // hidden, and named after it, so that an operator who finds one left by a
 // power cut knows what it was.
 std::string SaidaCsv::abrirTemporario(const QString& caminho, const std::string& cabecalho) {
-    const std::string nome = caminho.toStdString();
     tipo_ = Tipo::Temporario;
-    final_ = caminho;
-    const QFileInfo info(caminho);
-    for (int tentativa = 0;; ++tentativa) {
-        const QString temporario = info.absoluteDir().filePath(
-            QStringLiteral(".%1.%2.parcial")
-                .arg(info.fileName())
-                .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')));
-        arquivo_.setFileName(temporario);
-        if (arquivo_.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
-            break;
-        if (!QFileInfo::exists(temporario) || tentativa >= 100)
-            return "não foi possível criar o arquivo de saída " + nome + ": " + motivo(arquivo_);
+    gravacao_ = std::make_unique<GravacaoSegura>(caminho, GravacaoSegura::Existente::Recusar,
+                                                 QStringLiteral("o arquivo de saída"));
+    if (!gravacao_->Abrir()) {
+        const std::string erro = gravacao_->Erro().toStdString();
+        gravacao_.reset();
+        return erro;
     }
+    avisarRestos();
     // Ctrl-C from here on removes it.
-    Sistema::RemoverAoInterromper(arquivo_.fileName());
+    Sistema::RemoverAoInterromper(gravacao_->Temporario());
     if (!Gravar(cabecalho, false)) {
         Descartar();
-        return "não foi possível escrever no arquivo de saída " + nome + ": " + erro_;
+        return erro_;
     }
     linhas_ = false;
     return {};
+}
+
+void SaidaCsv::avisarRestos() {
+    for (const QString& resto : gravacao_->Removidos())
+        Avisar("removido o arquivo " + resto.toStdString() +
+               ", deixado por uma gravação interrompida do mesmo arquivo");
 }
 
 std::string SaidaCsv::abrirAnexo(const QString& caminho, const std::string& cabecalho,
@@ -169,25 +154,31 @@ std::string SaidaCsv::abrirPlanilha(const Pedido& pedido, const QString& caminho
                "num arquivo .csv";
     if (QFileInfo::exists(caminho) || QFileInfo(caminho).isSymLink())
         return "o arquivo de saída " + nome + " já existe; escolha outro nome ou apague-o antes";
-    planilhaFinal_ = caminho;
-    planilhaTemporaria_ = nomeTemporario(caminho);
+    gravacao_ = std::make_unique<GravacaoSegura>(caminho, GravacaoSegura::Existente::Recusar,
+                                                 QStringLiteral("o arquivo de saída"));
+    // The hidden name taken now, so that a folder that cannot take the file
+    // is refused before any work; the library writes it by name at the end.
+    if (!gravacao_->Abrir()) {
+        const std::string erro = gravacao_->Erro().toStdString();
+        gravacao_.reset();
+        return erro;
+    }
+    avisarRestos();
+    // ler: the cards are safe in the hidden CSV meanwhile; a crash leaves
+    // that alone, not an empty workbook as well.
+    gravacao_->EntregarNome(/*vazio=*/!pedido.temporario);
     planilha_ = std::make_unique<PlanilhaRespostas>();
-    if (const std::string erro = planilha_->Abrir(planilhaTemporaria_.toStdString(), colunas);
+    if (const std::string erro =
+            planilha_->Abrir(QFile::encodeName(gravacao_->Temporario()).toStdString(), colunas);
         !erro.empty()) {
         planilha_.reset();
+        gravacao_.reset();
         return "não foi possível criar o arquivo de saída " + nome + ": " + erro;
     }
     if (pedido.temporario) {
-        // The temporary name taken now, empty, so that a folder that cannot
-        // take the file is refused before any work; the workbook is written
-        // over it at the end. Ctrl-C from here on removes it.
-        QFile reserva(planilhaTemporaria_);
-        if (!reserva.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-            planilha_.reset();
-            return "não foi possível criar o arquivo de saída " + nome + ": " + motivo(reserva);
-        }
+        // Ctrl-C from here on removes it.
+        Sistema::RemoverAoInterromper(gravacao_->Temporario());
         tipo_ = Tipo::SoPlanilha;
-        Sistema::RemoverAoInterromper(planilhaTemporaria_);
         return {};
     }
     // ler: the rows on the disk card by card in the hidden CSV, as any CSV output.
@@ -200,8 +191,10 @@ std::string SaidaCsv::abrirPlanilha(const Pedido& pedido, const QString& caminho
                "para .csv para usá-lo, ou apague-o antes";
     }
     const std::string erro = abrirNovo(copia, cabecalho);
-    if (!erro.empty())
+    if (!erro.empty()) {
         planilha_.reset();
+        gravacao_.reset();
+    }
     return erro;
 }
 
@@ -222,28 +215,17 @@ bool SaidaCsv::concluirPlanilha() {
     const QString copia = tipo_ == Tipo::Novo ? arquivo_.fileName() : QString();
     const std::string ficaram =
         copia.isEmpty() ? std::string() : "; as linhas ficaram em " + copia.toStdString();
-    QFile temporaria(planilhaTemporaria_);
-    if (!erro.empty() || !temporaria.open(QIODevice::ReadOnly) ||
-        !Sistema::GravarNoDisco(temporaria.handle())) {
-        temporaria.remove();
+    const bool feito = erro.empty() && gravacao_->Concluir();
+    if (tipo_ == Tipo::SoPlanilha)
         Sistema::RemoverAoInterromper({});
-        erro_ = (erro.empty() ? "os dados não chegaram ao disco" : erro) + ficaram;
+    if (!feito) {
+        erro_ = (erro.empty() ? gravacao_->Erro().toStdString() : erro) + ficaram;
+        gravacao_.reset(); // the hidden file goes with it
         return false;
     }
-    temporaria.close();
-    // Never over a file that appeared meanwhile: rename refuses an existing name.
-    if (!QFile::rename(planilhaTemporaria_, planilhaFinal_)) {
-        QFile::remove(planilhaTemporaria_);
-        Sistema::RemoverAoInterromper({});
-        erro_ = (QFileInfo::exists(planilhaFinal_) ? "o arquivo passou a existir durante o trabalho"
-                                                   : "não foi possível dar o nome ao arquivo") +
-                ficaram;
-        return false;
-    }
-    Sistema::RemoverAoInterromper({});
+    gravacao_.reset();
     if (!copia.isEmpty())
         arquivo_.remove();
-    Sistema::GravarPastaNoDisco(QFileInfo(planilhaFinal_).absolutePath());
     return true;
 }
 
@@ -252,6 +234,13 @@ bool SaidaCsv::Gravar(std::string_view bytes, bool sincronizar) {
         return true;
     if (!bytes.empty())
         linhas_ = true;
+    if (tipo_ == Tipo::Temporario) { // synchronised once, at Concluir
+        if (gravacao_->Gravar(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size()))))
+            return true;
+        erro_ = gravacao_->Erro().toStdString();
+        Sistema::RemoverAoInterromper({});
+        return false;
+    }
     while (!bytes.empty()) {
         errno = 0;
         const qint64 n = arquivo_.write(bytes.data(), static_cast<qint64>(bytes.size()));
@@ -271,44 +260,38 @@ bool SaidaCsv::Gravar(std::string_view bytes, bool sincronizar) {
     return true;
 }
 
+bool SaidaCsv::Preparar() {
+    if (tipo_ != Tipo::Temporario || !gravacao_ || gravacao_->Preparar())
+        return true;
+    erro_ = gravacao_->Erro().toStdString();
+    Sistema::RemoverAoInterromper({});
+    gravacao_.reset();
+    return false;
+}
+
 bool SaidaCsv::Concluir() {
     if (planilha_)
         return concluirPlanilha();
     if (tipo_ != Tipo::Temporario)
         return true;
-    const QString temporario = arquivo_.fileName();
-    if (!Sistema::GravarNoDisco(arquivo_.handle())) {
-        erro_ = "os dados não chegaram ao disco";
-        return false;
-    }
-    arquivo_.close();
-    // Never over a file that appeared meanwhile: rename refuses an existing name.
-    if (!QFile::rename(temporario, final_)) {
-        erro_ = QFileInfo::exists(final_)
-                    ? "o arquivo passou a existir durante o trabalho; as linhas ficaram em " +
-                          temporario.toStdString()
-                    : "não foi possível dar o nome ao arquivo; as linhas ficaram em " +
-                          temporario.toStdString();
-        Sistema::RemoverAoInterromper({});
-        return false;
-    }
+    const bool feito = gravacao_->Concluir();
     Sistema::RemoverAoInterromper({});
-    Sistema::GravarPastaNoDisco(QFileInfo(final_).absolutePath());
+    if (!feito) {
+        erro_ = gravacao_->Erro().toStdString();
+        gravacao_.reset();
+        return false;
+    }
+    gravacao_.reset();
     tipo_ = Tipo::Novo;
     return true;
 }
 
 void SaidaCsv::Descartar() {
-    if (planilha_) { // only decodificar's empty reserved name is on the disk yet
-        planilha_.reset();
-        if (tipo_ == Tipo::SoPlanilha)
-            QFile::remove(planilhaTemporaria_);
+    planilha_.reset();
+    if (gravacao_) {
+        gravacao_.reset(); // removes the hidden file
         Sistema::RemoverAoInterromper({});
     }
-    if (tipo_ != Tipo::Temporario)
-        return;
-    arquivo_.remove(); // closes it first
-    Sistema::RemoverAoInterromper({});
 }
 
 bool SaidaCsv::RemoverSeSemLinhas() {

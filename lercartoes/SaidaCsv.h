@@ -14,6 +14,7 @@
 // crash loses no card read; it is removed once the workbook has its name.
 // decodificar needs no such copy. A workbook is never appended to.
 
+#include "GravacaoSegura.h"
 #include "PlanilhaRespostas.h"
 
 #include <QFile>
@@ -60,6 +61,9 @@ public:
     // its name; a workbook is written, then takes its name. On false, Erro()
     // says why (the rows stay in the temporary file, or the hidden CSV).
     bool Concluir();
+    // The first half of Concluir, for outputs named together: a temporary
+    // file on the disk, not yet named (Concluir then only names it).
+    bool Preparar();
     // The work failed: a temporary file is removed.
     void Descartar();
     // A new file that got no row after its header is removed (so that the
@@ -86,15 +90,16 @@ private:
                               const std::string& cabecalho,
                               const std::vector<std::string>& colunas);
     bool concluirPlanilha();
+    void avisarRestos();
 
     Tipo tipo_ = Tipo::SaidaPadrao;
     QFile arquivo_;
-    QString final_; // the name a temporary file takes
     std::int64_t proximo_ = 1;
     bool linhas_ = false; // something was written after the header
     bool fechada_ = false;
     std::string erro_;
     std::string descricao_ = "na saída padrão";
     std::unique_ptr<PlanilhaRespostas> planilha_;
-    QString planilhaFinal_, planilhaTemporaria_;
+    // A temporary file or a workbook: written beside its name, which it takes at Concluir.
+    std::unique_ptr<GravacaoSegura> gravacao_;
 };

@@ -1,12 +1,5 @@
 #include "PastaXlsx.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <filesystem>
-#include <random>
-#include <system_error>
-
 namespace PastaXlsx {
 
 std::string Motivo(lxw_error erro) {
@@ -31,30 +24,6 @@ std::string Motivo(lxw_error erro) {
     default:
         return std::string("erro ao montar a planilha (") + lxw_strerror(erro) + ")";
     }
-}
-
-std::string NomeTemporario(const std::string& caminho) {
-    const std::filesystem::path final(caminho);
-    std::random_device aleatorio;
-    for (int tentativa = 0; tentativa < 100; ++tentativa) {
-        char sufixo[16];
-        std::snprintf(sufixo, sizeof sufixo, "%08x", static_cast<unsigned>(aleatorio()));
-        const std::filesystem::path nome =
-            final.parent_path() / ("." + final.filename().string() + "." + sufixo + ".parcial");
-        std::error_code erro;
-        if (!std::filesystem::exists(std::filesystem::symlink_status(nome, erro)))
-            return nome.string();
-    }
-    return (final.parent_path() / ("." + final.filename().string() + ".parcial")).string();
-}
-
-std::string DarNome(const std::string& temporario, const std::string& caminho) {
-    std::error_code erro;
-    std::filesystem::rename(temporario, caminho, erro);
-    if (!erro)
-        return {};
-    std::filesystem::remove(temporario);
-    return "não foi possível dar o nome ao arquivo: " + erro.message();
 }
 
 } // namespace PastaXlsx

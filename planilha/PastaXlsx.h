@@ -1,9 +1,8 @@
 #pragma once
 
 // What both workbooks share: the library's workbook held by its owner (freed
-// without writing anything when the work is abandoned), the Portuguese reason
-// of its errors, and the write under a hidden name beside the final one, which
-// takes the final name only once the whole file is on the disk.
+// without writing anything when the work is abandoned) and the Portuguese
+// reason of its errors. The file itself is saved through GravacaoSegura.
 
 #include <xlsxwriter.h>
 
@@ -18,13 +17,6 @@ inline constexpr std::int64_t LinhasDeDados = 1048575;
 
 // "não foi possível criar o arquivo", ... for the library's error codes.
 std::string Motivo(lxw_error erro);
-
-// A hidden name beside caminho (".NOME.xxxxxxxx.parcial"), not yet taken.
-std::string NomeTemporario(const std::string& caminho);
-
-// Gives the finished temporary file the final name; empty when done, else why
-// (the temporary file is then removed).
-std::string DarNome(const std::string& temporario, const std::string& caminho);
 
 // A string cell needs its text ended by a zero byte.
 class Texto {

@@ -1,10 +1,12 @@
 #include "PlanilhaNotas.h"
 
+#include "GravacaoSegura.h"
 #include "HistogramaNotas.h"
 #include "PastaXlsx.h"
 
+#include <QFile>
+
 #include <algorithm>
-#include <filesystem>
 #include <memory>
 
 namespace {
@@ -109,6 +111,11 @@ void prepararTabela(Folha& f, lxw_row_t ultimaLinha, lxw_col_t colunas) {
     worksheet_freeze_panes(f.get(), 1, 0);
     if (colunas > 0)
         worksheet_autofilter(f.get(), 0, 0, ultimaLinha, static_cast<lxw_col_t>(colunas - 1));
+    // Printed: the header on every page, the columns fitted to the page's
+    // width (as many pages down as it takes), landscape.
+    worksheet_repeat_rows(f.get(), 0, 0);
+    worksheet_fit_to_pages(f.get(), 1, 0);
+    worksheet_set_landscape(f.get());
 }
 
 std::string juntar(const std::vector<std::string>& partes, std::string_view entre) {
@@ -207,10 +214,15 @@ void folhaNotas(Folha f, const ResultadoCorrecao& r, const Formatos& fmt) {
 // Every category label of the questions, in the order first met.
 std::vector<std::string> rotulosDasCategorias(const ResultadoCorrecao& r) {
     std::vector<std::string> rotulos;
-    for (const AnaliseItem& item : r.itens)
-        for (const CategoriaResposta& cat : item.categorias)
-            if (std::find(rotulos.begin(), rotulos.end(), cat.rotulo) == rotulos.end())
-                rotulos.push_back(cat.rotulo);
+    const auto juntarDe = [&](const std::vector<AnaliseItem>& itens) {
+        for (const AnaliseItem& item : itens)
+            for (const CategoriaResposta& cat : item.categorias)
+                if (std::find(rotulos.begin(), rotulos.end(), cat.rotulo) == rotulos.end())
+                    rotulos.push_back(cat.rotulo);
+    };
+    juntarDe(r.itens);
+    for (const std::vector<AnaliseItem>& itens : r.itensPorVersao)
+        juntarDe(itens);
     return rotulos;
 }
 
@@ -230,8 +242,14 @@ std::string textoGabarito(const ResultadoCorrecao& r, const QuestaoCorrigida& q)
     return s;
 }
 
+// The pooled rows, then with several versions a block per version (column
+// "versao": "todas", then each version's name), so that a filter shows one.
 void folhaItens(Folha f, const ResultadoCorrecao& r, const Formatos& fmt) {
+    const bool versoes = !r.itensPorVersao.empty();
     lxw_col_t c = 0;
+    if (versoes)
+        f.cabecalho(c++, "versao", fmt.cabecalho);
+    const lxw_col_t primeira = c;
     for (const char* nome : {"questao", "peso", "gabarito", "p", "rpb", "D27"})
         f.cabecalho(c++, nome, fmt.cabecalho);
     const std::vector<std::string> rotulos = rotulosDasCategorias(r);
@@ -242,31 +260,45 @@ void folhaItens(Folha f, const ResultadoCorrecao& r, const Formatos& fmt) {
     }
     const lxw_col_t colunaSinais = c++;
     f.cabecalho(colunaSinais, "sinais", fmt.cabecalho);
-    for (std::size_t i = 0; i < r.itens.size(); ++i) {
-        const AnaliseItem& item = r.itens[i];
-        const auto linha = static_cast<lxw_row_t>(i + 1);
-        f.texto(linha, 0, item.coluna);
-        if (i < r.questoes.size()) {
-            f.numero(linha, 1, r.questoes[i].peso, fmt.duasCasas);
-            f.texto(linha, 2, textoGabarito(r, r.questoes[i]));
+    lxw_row_t linha = 0;
+    const auto bloco = [&](const std::vector<AnaliseItem>& itens, const std::string& versao,
+                           std::ptrdiff_t v) {
+        for (std::size_t i = 0; i < itens.size(); ++i) {
+            const AnaliseItem& item = itens[i];
+            ++linha;
+            if (versoes)
+                f.texto(linha, 0, versao);
+            f.texto(linha, primeira, item.coluna);
+            if (i < r.questoes.size()) {
+                const QuestaoCorrigida& q = r.questoes[i];
+                f.numero(linha, primeira + 1, q.peso, fmt.duasCasas);
+                f.texto(linha, primeira + 2,
+                        v < 0 ? textoGabarito(r, q)
+                              : juntar(q.gabarito[static_cast<std::size_t>(v)], "|"));
+            }
+            f.numero(linha, primeira + 3, item.p, fmt.tresCasas);
+            f.numero(linha, primeira + 4, item.rpb, fmt.tresCasas);
+            f.numero(linha, primeira + 5, item.d27, fmt.tresCasas);
+            for (const CategoriaResposta& cat : item.categorias) {
+                const auto k = static_cast<std::size_t>(
+                    std::find(rotulos.begin(), rotulos.end(), cat.rotulo) - rotulos.begin());
+                const auto coluna = static_cast<lxw_col_t>(primeiraCategoria + 2 * k);
+                f.numero(linha, coluna, cat.parcela,
+                         cat.gabarito ? fmt.parcelaGabarito : fmt.parcela);
+                f.numero(linha, static_cast<lxw_col_t>(coluna + 1), cat.mediaAcertos,
+                         fmt.duasCasas);
+            }
+            std::vector<std::string> sinais = item.sinais;
+            if (item.anulada)
+                sinais.insert(sinais.begin(), "anulada");
+            f.texto(linha, colunaSinais, juntar(sinais, ", "));
         }
-        f.numero(linha, 3, item.p, fmt.tresCasas);
-        f.numero(linha, 4, item.rpb, fmt.tresCasas);
-        f.numero(linha, 5, item.d27, fmt.tresCasas);
-        for (const CategoriaResposta& cat : item.categorias) {
-            const auto k = static_cast<std::size_t>(
-                std::find(rotulos.begin(), rotulos.end(), cat.rotulo) - rotulos.begin());
-            const auto coluna = static_cast<lxw_col_t>(primeiraCategoria + 2 * k);
-            f.numero(linha, coluna, cat.parcela, cat.gabarito ? fmt.parcelaGabarito : fmt.parcela);
-            f.numero(linha, static_cast<lxw_col_t>(coluna + 1), cat.mediaAcertos, fmt.duasCasas);
-        }
-        std::vector<std::string> sinais = item.sinais;
-        if (item.anulada)
-            sinais.insert(sinais.begin(), "anulada");
-        f.texto(linha, colunaSinais, juntar(sinais, ", "));
-    }
-    prepararTabela(f, static_cast<lxw_row_t>(r.itens.size()), c);
-    worksheet_set_column(f.get(), 0, 0, 14, nullptr);
+    };
+    bloco(r.itens, "todas", -1);
+    for (std::size_t v = 0; v < r.itensPorVersao.size(); ++v)
+        bloco(r.itensPorVersao[v], r.versoes[v], static_cast<std::ptrdiff_t>(v));
+    prepararTabela(f, linha, c);
+    worksheet_set_column(f.get(), primeira, primeira, 14, nullptr);
     worksheet_set_column(f.get(), colunaSinais, colunaSinais, 36, nullptr);
 }
 
@@ -296,7 +328,8 @@ void folhaResumo(lxw_workbook* pasta, Folha f, const ResultadoCorrecao& r, const
     decimal("Nota mínima", s.minimo, fmt.duasCasas);
     decimal("Nota máxima", s.maximo, fmt.duasCasas);
     decimal("KR-20", s.kr20, fmt.tresCasas);
-    decimal("Erro padrão de medida (EPM)", s.epm, fmt.tresCasas);
+    decimal("Erro padrão de medida (EPM), em acertos", s.epm, fmt.tresCasas);
+    decimal("EPM na escala da nota", s.epmNota, fmt.duasCasas);
     if (r.aprovacao) {
         decimal("Nota de aprovação", r.aprovacao, fmt.duasCasas);
         inteiro("Aprovados", s.aprovados);
@@ -305,6 +338,16 @@ void folhaResumo(lxw_workbook* pasta, Folha f, const ResultadoCorrecao& r, const
     if (!s.semEstatisticas.empty()) {
         linha += 2;
         f.texto(linha, 0, s.semEstatisticas, fmt.destaque);
+    }
+    if (!r.naoCorrigidas.empty()) {
+        std::string nomes;
+        for (const std::string& c : r.naoCorrigidas)
+            nomes += (nomes.empty() ? "" : ", ") + c;
+        linha += 2;
+        f.texto(linha, 0,
+                "Não corrigidas (sem valor no gabarito), " +
+                    std::to_string(r.naoCorrigidas.size()) + ": " + nomes,
+                fmt.destaque);
     }
 
     // The histogram's table, then its chart beside the summary.
@@ -363,13 +406,14 @@ std::string GravarPlanilhaNotas(const std::string& caminho, const ResultadoCorre
                " cartões por folha";
     if (r.colunasRespostas.size() + r.colunasTurma.size() + 12 > LXW_COL_MAX)
         return "colunas demais para uma planilha (o máximo é " + std::to_string(LXW_COL_MAX) + ")";
-    // Said here in Portuguese, before the library says it in English.
-    const std::filesystem::path pastaFinal =
-        std::filesystem::absolute(std::filesystem::path(caminho)).parent_path();
-    std::error_code erroPasta;
-    if (!std::filesystem::is_directory(pastaFinal, erroPasta))
-        return "a pasta " + pastaFinal.string() + " não existe";
-    const std::string temporario = PastaXlsx::NomeTemporario(caminho);
+    // Said here in Portuguese, before the library says it in English; the
+    // library writes the hidden file by its name.
+    GravacaoSegura gravacao(QString::fromStdString(caminho), GravacaoSegura::Existente::Recusar,
+                            QStringLiteral("a planilha"));
+    if (!gravacao.Abrir())
+        return gravacao.Erro().toStdString();
+    gravacao.EntregarNome();
+    const std::string temporario = QFile::encodeName(gravacao.Temporario()).toStdString();
     // Row by row, one row in memory: every sheet is written in row order, so
     // a hundred thousand cards of a hundred answers fit in little memory.
     lxw_workbook_options opcoes = {};
@@ -388,10 +432,10 @@ std::string GravarPlanilhaNotas(const std::string& caminho, const ResultadoCorre
         return PastaXlsx::Motivo(erro);
     // workbook_close writes the file and frees the workbook, whatever its result.
     const lxw_error fechamento = workbook_close(pasta.release());
-    if (fechamento != LXW_NO_ERROR) {
-        std::error_code ignorado;
-        std::filesystem::remove(temporario, ignorado);
-        return PastaXlsx::Motivo(fechamento);
-    }
-    return PastaXlsx::DarNome(temporario, caminho);
+    if (fechamento != LXW_NO_ERROR)
+        return "não foi possível gravar a planilha " + caminho + ": " +
+               PastaXlsx::Motivo(fechamento); // the hidden file goes with gravacao
+    if (!gravacao.Concluir())
+        return gravacao.Erro().toStdString();
+    return {};
 }

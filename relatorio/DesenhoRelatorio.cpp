@@ -2,6 +2,7 @@
 
 #include "HistogramaNotas.h"
 
+#include <QDate>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QLocale>
@@ -56,6 +57,8 @@ QString rotuloCurto(const std::string& rotulo) {
         return QStringLiteral("vár.");
     if (rotulo == "ilegível")
         return QStringLiteral("?");
+    if (rotulo == "gabarito")
+        return QStringLiteral("gab.");
     return texto(rotulo);
 }
 
@@ -71,7 +74,11 @@ public:
         p_.setRenderHint(QPainter::Antialiasing);
         resumo();
         questoes();
-        tabela();
+        tabela(r_.itens, QStringLiteral("Análise dos itens"), -1);
+        for (std::size_t v = 0; v < r_.itensPorVersao.size(); ++v)
+            tabela(r_.itensPorVersao[v],
+                   QStringLiteral("Análise dos itens: versão %1").arg(texto(r_.versoes[v])),
+                   static_cast<std::ptrdiff_t>(v));
         rodape();
         return p_.end();
     }
@@ -117,6 +124,46 @@ private:
     }
 
     // Page 1: the summary's figures, then the histogram of the grades.
+    // What was graded and by which rules, under the title: the exam, the
+    // day, the points of each kind of answer, the scale, the pass mark, the
+    // weights and the annulled questions.
+    double regras(double y) {
+        fonte(10, true);
+        const QString prova =
+            r_.titulo.empty() ? QStringLiteral("Prova sem título") : texto(r_.titulo);
+        escrever(0, y, Largura, 6,
+                 prova + QStringLiteral(" — corrigida em ") +
+                     QLocale(QLocale::Portuguese, QLocale::Brazil)
+                         .toString(QDate::currentDate(), QStringLiteral("dd/MM/yyyy")));
+        double menor = 0, maior = 0;
+        QStringList anuladas;
+        for (std::size_t i = 0; i < r_.questoes.size(); ++i) {
+            const QuestaoCorrigida& q = r_.questoes[i];
+            menor = i == 0 ? q.peso : std::min(menor, q.peso);
+            maior = i == 0 ? q.peso : std::max(maior, q.peso);
+            if (q.anulada)
+                anuladas << texto(q.coluna);
+        }
+        QString linha = QStringLiteral("Certa: o peso da questão; errada: %1 × peso; em branco: "
+                                       "%2 × peso; erro de leitura: 0. Nota de 0 a %3")
+                            .arg(numero(r_.errada, 2), numero(r_.branca, 2), numero(r_.escala, 2));
+        if (r_.aprovacao)
+            linha += QStringLiteral(", aprovação com %1 (a nota arredondada a duas casas)")
+                         .arg(numero(*r_.aprovacao, 2));
+        linha += QStringLiteral(". Pesos: ") +
+                 (menor == maior
+                      ? numero(menor, 2)
+                      : QStringLiteral("de %1 a %2").arg(numero(menor, 2), numero(maior, 2))) +
+                 QStringLiteral(". Anuladas: ") +
+                 (anuladas.isEmpty() ? QStringLiteral("nenhuma") : anuladas.join(", ")) +
+                 QStringLiteral(". Versões: %1.").arg(r_.versoes.size());
+        fonte(9);
+        const QRectF area = ret(0, y + 6, Largura, 20);
+        QRectF usado;
+        p_.drawText(area, Qt::AlignLeft | Qt::TextWordWrap, linha, &usado);
+        return y + 6 + usado.height() / pixelsPorMm_ + 3;
+    }
+
     void resumo() {
         titulo(QStringLiteral("Relatório da correção"));
         const ResumoCorrecao& s = r_.resumo;
@@ -131,14 +178,15 @@ private:
             {QStringLiteral("Nota mínima"), numero(s.minimo, 2)},
             {QStringLiteral("Nota máxima"), numero(s.maximo, 2)},
             {QStringLiteral("KR-20"), numero(s.kr20, 3)},
-            {QStringLiteral("Erro padrão de medida (EPM)"), numero(s.epm, 3)},
+            {QStringLiteral("Erro padrão de medida (EPM), em acertos"), numero(s.epm, 3)},
+            {QStringLiteral("EPM na escala da nota"), numero(s.epmNota, 2)},
         };
         if (r_.aprovacao) {
             linhas.emplace_back(QStringLiteral("Nota de aprovação"), numero(*r_.aprovacao, 2));
             linhas.emplace_back(QStringLiteral("Aprovados"), QString::number(s.aprovados));
         }
         linhas.emplace_back(QStringLiteral("Para revisar"), QString::number(s.revisar));
-        double y = 16;
+        double y = regras(14);
         fonte(10);
         for (std::size_t i = 0; i < linhas.size(); ++i, y += 6) {
             if (i % 2 == 0)
@@ -151,6 +199,20 @@ private:
             fonte(10, false, true);
             escrever(0, y, Largura, 6, texto(s.semEstatisticas));
             y += 6;
+        }
+        if (!r_.naoCorrigidas.empty()) {
+            y += 3;
+            fonte(10, false, true);
+            QString nomes;
+            for (std::size_t i = 0; i < r_.naoCorrigidas.size() && i < 12; ++i)
+                nomes += (i ? QStringLiteral(", ") : QString()) + texto(r_.naoCorrigidas[i]);
+            if (r_.naoCorrigidas.size() > 12)
+                nomes += QStringLiteral(" e mais %1").arg(r_.naoCorrigidas.size() - 12);
+            const QString aviso = QStringLiteral("Não corrigidas (sem valor no gabarito), %1: %2")
+                                      .arg(r_.naoCorrigidas.size())
+                                      .arg(nomes);
+            escrever(0, y, Largura, 10, aviso, Qt::AlignLeft | Qt::TextWordWrap);
+            y += 10;
         }
         histograma(y + 8);
     }
@@ -211,8 +273,9 @@ private:
                 fonte(8, false, true);
                 escrever(0, 12, Largura, 5,
                          QStringLiteral("Porcentagem dos cartões corrigidos em cada resposta; em "
-                                        "verde, a do gabarito. br.: em branco; vár.: várias "
-                                        "marcas; ?: erro de leitura."));
+                                        "verde, a do gabarito (gab.: o gabarito da versão do "
+                                        "cartão). br.: em branco; vár.: várias marcas; ?: erro "
+                                        "de leitura."));
             }
             const double x = (k % GraficosPorLinha) * largura;
             const double y = 18 + (k / GraficosPorLinha) * altura;
@@ -253,8 +316,8 @@ private:
         p_.drawLine(QPointF(mm(x + 2), mm(base)), QPointF(mm(x + l - 2), mm(base)));
     }
 
-    // The items table, its header on every page.
-    void tabela() {
+    // An items table, its header on every page: pooled (versao -1) or one version's.
+    void tabela(const std::vector<AnaliseItem>& itens, const QString& nome, std::ptrdiff_t versao) {
         struct Coluna {
             const char* nome;
             double largura;
@@ -264,12 +327,12 @@ private:
                                   {"Gabarito", 24, Qt::AlignLeft}, {"p", 16, Qt::AlignRight},
                                   {"rpb", 16, Qt::AlignRight},     {"D27", 16, Qt::AlignRight},
                                   {"Sinais", 60, Qt::AlignLeft}};
-        const int n = static_cast<int>(r_.itens.size());
+        const int n = static_cast<int>(itens.size());
         for (int i = 0; i < n; ++i) {
             const int k = i % LinhasPorPagina;
             if (k == 0) {
                 novaPagina();
-                titulo(QStringLiteral("Análise dos itens"));
+                titulo(nome);
                 fonte(8, false, true);
                 escrever(0, 12, Largura, 5,
                          QStringLiteral("p: parcela de acertos; rpb: correlação ponto-bisserial "
@@ -285,7 +348,7 @@ private:
                     x += c.largura;
                 }
             }
-            const AnaliseItem& item = r_.itens[static_cast<std::size_t>(i)];
+            const AnaliseItem& item = itens[static_cast<std::size_t>(i)];
             const double y = TopoTabela + k * AlturaLinha;
             if (k % 2 == 1)
                 p_.fillRect(ret(0, y, Largura, AlturaLinha), QColor(0xF2, 0xF4, 0xF8));
@@ -299,7 +362,7 @@ private:
                                             : nullptr;
             const QString valores[] = {texto(item.coluna),
                                        q ? numero(q->peso, 2) : QString(),
-                                       q ? gabarito(*q) : QString(),
+                                       q ? gabarito(*q, versao) : QString(),
                                        numero(item.p, 3),
                                        numero(item.rpb, 3),
                                        numero(item.d27, 3),
@@ -320,18 +383,18 @@ private:
         }
     }
 
-    QString gabarito(const QuestaoCorrigida& q) const {
+    QString gabarito(const QuestaoCorrigida& q, std::ptrdiff_t versao) const {
         if (q.anulada)
             return QStringLiteral("*");
         QStringList partes;
         for (std::size_t v = 0; v < q.gabarito.size(); ++v) {
-            if (q.gabarito[v].empty())
+            if (q.gabarito[v].empty() || (versao >= 0 && v != static_cast<std::size_t>(versao)))
                 continue;
             QStringList aceitos;
             for (const std::string& g : q.gabarito[v])
                 aceitos << texto(g);
             const QString s = aceitos.join('|');
-            partes << (q.gabarito.size() > 1 && v < r_.versoes.size()
+            partes << (versao < 0 && q.gabarito.size() > 1 && v < r_.versoes.size()
                            ? texto(r_.versoes[v]) + ": " + s
                            : s);
         }
@@ -350,7 +413,10 @@ private:
 
 int PaginasDoRelatorio(const ResultadoCorrecao& r) {
     const int itens = static_cast<int>(r.itens.size());
-    return 1 + paginasDe(itens, GraficosPorPagina) + paginasDe(itens, LinhasPorPagina);
+    int paginas = 1 + paginasDe(itens, GraficosPorPagina) + paginasDe(itens, LinhasPorPagina);
+    for (const std::vector<AnaliseItem>& v : r.itensPorVersao)
+        paginas += paginasDe(static_cast<int>(v.size()), LinhasPorPagina);
+    return paginas;
 }
 
 bool DesenharRelatorio(QPagedPaintDevice& dispositivo, const ResultadoCorrecao& resultado) {

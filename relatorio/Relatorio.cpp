@@ -1,40 +1,31 @@
 #include "Relatorio.h"
 
 #include "DesenhoRelatorio.h"
-#include "MotivoFalha.h"
+#include "GravacaoSegura.h"
 
 #include <QGuiApplication>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 std::string GravarRelatorio(const std::string& caminho, const ResultadoCorrecao& resultado) {
-    const QString nome = QString::fromStdString(caminho);
-    QSaveFile arquivo(nome);
-    // Unbuffered, or a full disk goes unnoticed until too late.
-    if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return "não foi possível criar o relatório " + caminho + ": " +
-               MotivoFalha::Texto(MotivoFalha::CausaGravacao(nome, 0), arquivo.errorString())
-                   .toStdString();
-    {
-        QPdfWriter pdf(&arquivo);
-        pdf.setTitle(QStringLiteral("Relatório da correção"));
-        pdf.setCreator(QStringLiteral("lercartoes"));
-        pdf.setResolution(300);
-        pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                      QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
-        if (!DesenharRelatorio(pdf, resultado)) {
-            arquivo.cancelWriting();
-            return "não foi possível desenhar o relatório " + caminho;
-        }
-    }
-    const qint64 tamanho = arquivo.size();
-    if (!arquivo.commit())
-        return "não foi possível gravar o relatório " + caminho + ": " +
-               MotivoFalha::Texto(MotivoFalha::CausaGravacao(nome, tamanho), arquivo.errorString())
-                   .toStdString();
-    return {};
+    bool desenhado = true;
+    const QString erro = GravacaoSegura::Salvar(
+        QString::fromStdString(caminho),
+        [&](QIODevice& arquivo) {
+            QPdfWriter pdf(&arquivo);
+            pdf.setTitle(QStringLiteral("Relatório da correção"));
+            pdf.setCreator(QStringLiteral("lercartoes"));
+            pdf.setResolution(300);
+            pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                          QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
+            desenhado = DesenharRelatorio(pdf, resultado);
+            return desenhado;
+        },
+        GravacaoSegura::Existente::Recusar, QStringLiteral("o relatório"));
+    if (!desenhado)
+        return "não foi possível desenhar o relatório " + caminho;
+    return erro.toStdString();
 }
 
 namespace {

@@ -140,7 +140,7 @@ std::string_view LeitorCsv::EspiarPrimeiraLinha() {
     for (;;) {
         const char* base = buffer_.data();
         const void* lf = std::memchr(base + inicio_, '\n', fim_ - inicio_);
-        if (lf || !encher()) {
+        if (lf || fim_ - inicio_ > MaximoLinha || !encher()) {
             std::size_t ate =
                 lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - base) : fim_;
             if (ate > inicio_ && buffer_[ate - 1] == '\r')
@@ -160,6 +160,13 @@ bool LeitorCsv::Proxima(std::vector<std::string_view>& campos) {
         std::int64_t quebras = 0;
         const std::size_t fim = fimDaLinha(aspas, quebras);
         if (fim == std::string_view::npos) {
+            // A row is a few kilobytes: a file without line ends (or a device
+            // that never ends) is refused before it fills the memory.
+            if (fim_ - inicio_ > MaximoLinha) {
+                defeito_ = "a linha " + std::to_string(proximaLinha_) + " passa de " +
+                           std::to_string(MaximoLinha) + " bytes sem terminar";
+                return false;
+            }
             if (!encher() && falhou_)
                 return false;
             continue;
@@ -183,7 +190,8 @@ Tabela LerTabela(std::string_view texto, char separador) {
     LeitorCsv leitor(
         [&texto](char* destino, std::size_t maximo) -> std::ptrdiff_t {
             const std::size_t n = std::min(maximo, texto.size());
-            std::memcpy(destino, texto.data(), n);
+            if (n > 0) // an empty text may have no data at all
+                std::memcpy(destino, texto.data(), n);
             texto.remove_prefix(n);
             return static_cast<std::ptrdiff_t>(n);
         },

@@ -25,17 +25,21 @@ char SeparadorDeResultados(std::string_view primeiraLinha);
 char SeparadorDeLista(std::string_view primeiraLinha);
 
 // Reads rows one at a time from a stream: memory stays at one buffer (grown
-// only for a row longer than it) whatever the file's size.
+// only for a row longer than it) whatever the file's size. A row longer than
+// MaximoLinha is a defect: no card, key or class list has one.
 class LeitorCsv {
 public:
+    static constexpr std::size_t MaximoLinha = 1024 * 1024;
+
     // Fills destino with up to maximo bytes: the count, 0 at the end of the
     // input, or a negative number on a read error.
     using Fonte = std::function<std::ptrdiff_t(char* destino, std::size_t maximo)>;
 
     explicit LeitorCsv(Fonte fonte, std::size_t tamanhoBuffer = 256 * 1024);
 
-    // The first row's raw text (up to its line end) without consuming it, for
-    // choosing the separator; empty for an empty input.
+    // The first row's raw text (up to its line end, at most about MaximoLinha
+    // bytes) without consuming it, for choosing the separator; empty for an
+    // empty input.
     std::string_view EspiarPrimeiraLinha();
     void DefinirSeparador(char separador) { separador_ = separador; }
 

@@ -742,13 +742,15 @@ PY
 
   local info texto
   info=$(pdfinfo "$pasta/relatorio.pdf") || falhar "pdfinfo does not open the report"
-  grep -q '^Pages: *6$' <<<"$info" || falhar "the report has not 6 pages: $info"
+  # Summary, 3 pages of charts, 2 of the pooled items table, 2 per version.
+  grep -q '^Pages: *10$' <<<"$info" || falhar "the report has not 10 pages: $info"
   grep -q '^Page size: *595\(\.[0-9]*\)\? x 842\(\.[0-9]*\)\? pts (A4)' <<<"$info" ||
     falhar "the report is not A4: $info"
   texto=$(pdftotext -layout "$pasta/relatorio.pdf" -)
   local esperado
   for esperado in "Relatório da correção" "Distribuição das notas" "Respostas por questão" \
-    "Análise dos itens" "Questões:40" "Página 1 de 6" "Página 6 de 6" "KR-20"; do
+    "Análise dos itens" "Análise dos itens: versão 2" "Questões:40" "Página 1 de 10" \
+    "Página 10 de 10" "KR-20" "EPM na escala da nota"; do
     grep -qF "$esperado" <<<"$texto" || falhar "the report does not show \"$esperado\""
   done
   if [ -n "$CAPTURAS" ]; then

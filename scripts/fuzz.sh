@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Fuzzes with libFuzzer for a number of seconds in all (30 by default), shared
-# evenly by the targets: the configuration-file reader (fuzz_leitor) and
-# a read card's answers: decoder, CSV rows and deck reader (fuzz_respostas). Builds them
+# evenly by the targets: the configuration-file reader (fuzz_leitor),
+# a read card's answers: decoder, CSV rows and deck reader (fuzz_respostas),
+# and a whole grading: answers, key, class list, grades read back
+# (fuzz_correcao). Builds them
 # with clang and the address and undefined-behaviour sanitizers (CMake option
 # QUADREL_FUZZ, the parts without widgets only) into build-fuzz/, then runs
 # each on build-fuzz/corpus-<target>, which starts as a copy of its committed
@@ -19,10 +21,11 @@ esac
 instalar_dependencias clang libclang-rt-dev
 
 # Each target and the folder of its committed seeds.
-alvos=(fuzz_leitor fuzz_respostas)
+alvos=(fuzz_leitor fuzz_respostas fuzz_correcao)
 declare -A sementes=(
   [fuzz_leitor]="$RAIZ/cartao/fuzz/corpus"
   [fuzz_respostas]="$RAIZ/respostas/fuzz/corpus"
+  [fuzz_correcao]="$RAIZ/correcao/fuzz/corpus"
 )
 
 pasta="$RAIZ/build-fuzz"

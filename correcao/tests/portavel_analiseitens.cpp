@@ -139,7 +139,8 @@ TEST(AnaliseItens, MenosDeDezCartoesNotasSemEstatisticas) {
     EXPECT_NE(g.r.resumo.semEstatisticas.find("menos de 10"), std::string::npos);
     EXPECT_FALSE(g.r.resumo.kr20);
     EXPECT_FALSE(g.r.resumo.epm);
-    EXPECT_FALSE(item(g.r, 0).p);
+    EXPECT_DOUBLE_EQ(*item(g.r, 0).p, 7.0 / 9); // cards 1 to 9 of the ten above
+    EXPECT_DOUBLE_EQ(*item(g.r, 2).p, 4.0 / 9);
     EXPECT_FALSE(item(g.r, 0).rpb);
     EXPECT_FALSE(item(g.r, 0).d27);
     EXPECT_DOUBLE_EQ(g.r.cartoes[0].nota, 10);
@@ -156,6 +157,87 @@ TEST(AnaliseItens, ResumoDasNotas) {
     EXPECT_NEAR(*s.mediana, (20.0 / 3 + 10.0 / 3) / 2, 1e-12);
     EXPECT_DOUBLE_EQ(*s.maximo, 10);
     EXPECT_DOUBLE_EQ(*s.minimo, 0);
+}
+
+// Two shuffled versions, worked out by hand. Key A: Q:1 A, Q:2 B, Q:3 C;
+// key B: Q:1 C, Q:2 A, Q:3 not graded (version B's Q:3 marks are ignored).
+//
+//   version A  1    2    3    4    5    6    7    8    9    10
+//   answers    ABC  ABC  ABD  ACC  ABD  BBC  ADD  CCC  BDD  ACD
+//   T          3    3    2    2    2    2    1    1    0    1
+//   version B  11   12   13   14   15   16   17   18   19   20
+//   answers    CAE  CAE  CBE  CAE  AAE  CDE  BBE  CAE  ABE  C E
+//   T          2    2    1    2    1    1    0    2    0    1
+//
+// Q:1: right on 7 of each version, p = 14/20 = 0.7; pooled by each card's
+// own key: "gabarito" 0.7, wrong A (15, 19) 0.1, wrong B (6, 9, 17) 0.15,
+// wrong C (8) 0.05. Version A alone: A 0.7 (key), B 0.2, C 0.1; version B
+// alone: C 0.7 (key), A 0.2, B 0.1.
+// Q:3: only version A grades it: p = 5/10 (not 5/20); shares C 0.5, D 0.5.
+// D27 over those ten: groups of ⌈2.7⌉ = 3; upper 1, 2, 3 (Q:3 right 2),
+// lower 9 and the last two with T = 1, 8 and 10 (right 1): 1/3.
+// Version A's Q:1 rpb: Y = T - c = 2 2 1 1 1 2 0 1 0 0, ΣY = 10, ΣcY = 7:
+// cov = 0.7 - 0.7 · 1.0 = 0.
+// Version B's Q:2 (key A): right 11, 12, 14, 15, 18: p 0.5; B 0.3, D 0.1, blank 0.1.
+TEST(AnaliseItens, DuasVersoesEmbaralhadasCalculadasAMao) {
+    const std::string cab = "cartao,erros,Versão:1,Q:1,Q:2,Q:3";
+    const char* a[] = {"A,B,C", "A,B,C", "A,B,D", "A,C,C", "A,B,D",
+                       "B,B,C", "A,D,D", "C,C,C", "B,D,D", "A,C,D"};
+    const char* b[] = {"C,A,E", "C,A,E", "C,B,E", "C,A,E", "A,A,E",
+                       "C,D,E", "B,B,E", "C,A,E", "A,B,E", "C,,E"};
+    std::vector<std::string> cartoes{cab};
+    for (int i = 0; i < 10; ++i)
+        cartoes.push_back(std::to_string(i + 1) + ",0,A," + a[i]);
+    for (int i = 0; i < 10; ++i)
+        cartoes.push_back(std::to_string(i + 11) + ",0,B," + b[i]);
+    OpcoesCorrecao o;
+    o.colunaVersao = "Versão:1";
+    const auto g = Corrigir(Arquivo(cartoes), Arquivo({cab, "A,0,,A,B,C", "B,0,,C,A,"}), o);
+    ASSERT_EQ(g.erro, "");
+    const ResultadoCorrecao& r = g.r;
+    EXPECT_EQ(r.cartoes[19].acertosBrutos, 1);
+
+    // Pooled.
+    const AnaliseItem& q1 = item(r, 0);
+    EXPECT_DOUBLE_EQ(*q1.p, 0.7);
+    ASSERT_NE(categoria(q1, "gabarito"), nullptr);
+    EXPECT_TRUE(categoria(q1, "gabarito")->gabarito);
+    EXPECT_DOUBLE_EQ(categoria(q1, "gabarito")->parcela, 0.7);
+    EXPECT_DOUBLE_EQ(categoria(q1, "A")->parcela, 0.1);
+    EXPECT_DOUBLE_EQ(categoria(q1, "B")->parcela, 0.15);
+    EXPECT_DOUBLE_EQ(categoria(q1, "C")->parcela, 0.05);
+    EXPECT_FALSE(categoria(q1, "A")->gabarito);
+    EXPECT_FALSE(categoria(q1, "C")->gabarito);
+    const AnaliseItem& q3 = item(r, 2);
+    EXPECT_DOUBLE_EQ(*q3.p, 0.5);
+    EXPECT_NEAR(*q3.d27, 1.0 / 3, 1e-12);
+    EXPECT_DOUBLE_EQ(categoria(q3, "C")->parcela, 0.5);
+    EXPECT_TRUE(categoria(q3, "C")->gabarito);
+    EXPECT_DOUBLE_EQ(categoria(q3, "D")->parcela, 0.5);
+    EXPECT_EQ(categoria(q3, "E"), nullptr);
+
+    // Per version.
+    ASSERT_EQ(r.itensPorVersao.size(), 2u);
+    const AnaliseItem& a1 = r.itensPorVersao[0][0];
+    EXPECT_DOUBLE_EQ(*a1.p, 0.7);
+    EXPECT_TRUE(categoria(a1, "A")->gabarito);
+    EXPECT_DOUBLE_EQ(categoria(a1, "A")->parcela, 0.7);
+    EXPECT_DOUBLE_EQ(categoria(a1, "B")->parcela, 0.2);
+    EXPECT_DOUBLE_EQ(categoria(a1, "C")->parcela, 0.1);
+    EXPECT_FALSE(categoria(a1, "C")->gabarito);
+    EXPECT_NEAR(*a1.rpb, 0.0, 1e-12);
+    const AnaliseItem& b1 = r.itensPorVersao[1][0];
+    EXPECT_TRUE(categoria(b1, "C")->gabarito);
+    EXPECT_DOUBLE_EQ(categoria(b1, "C")->parcela, 0.7);
+    EXPECT_DOUBLE_EQ(categoria(b1, "A")->parcela, 0.2);
+    EXPECT_FALSE(categoria(b1, "A")->gabarito);
+    const AnaliseItem& b2 = r.itensPorVersao[1][1];
+    EXPECT_DOUBLE_EQ(*b2.p, 0.5);
+    EXPECT_TRUE(categoria(b2, "A")->gabarito);
+    EXPECT_DOUBLE_EQ(categoria(b2, "B")->parcela, 0.3);
+    EXPECT_DOUBLE_EQ(categoria(b2, "D")->parcela, 0.1);
+    EXPECT_DOUBLE_EQ(categoria(b2, "branco")->parcela, 0.1);
+    EXPECT_FALSE(r.itensPorVersao[1][2].p); // version B does not grade Q:3
 }
 
 } // namespace

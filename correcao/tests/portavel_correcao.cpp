@@ -176,6 +176,20 @@ TEST(Graduacao, VersoesMaximosEQuestoes) {
     EXPECT_TRUE(g.r.respostas.empty());
 }
 
+// The answers kept for the workbook at a byte each: every kind of value reads back as written.
+TEST(TabelaRespostas, CadaValorComoFoiEscrito) {
+    const std::string longos[] = {"AB", "001", std::string(1, '\x01'), "ilegível"};
+    const std::string_view valores[] = {"",        "A", longos[0], "?",
+                                        longos[1], "",  longos[2], std::string_view("\0", 1),
+                                        longos[3], "E"};
+    TabelaRespostas t;
+    for (const std::string_view v : valores)
+        t.push_back(v);
+    ASSERT_EQ(t.size(), std::size(valores));
+    for (std::size_t i = 0; i < std::size(valores); ++i)
+        EXPECT_EQ(t[i], valores[i]) << i;
+}
+
 TEST(Graduacao, DetalhesGuardamCadaRespostaEComoContou) {
     OpcoesCorrecao o;
     o.detalhes = true;
@@ -402,16 +416,16 @@ TEST(CsvNotas, ColunasEFigurasComCadaSeparador) {
     }
     EXPECT_EQ(virgula,
               "cartao,Inscrição,Nome,Turma,versao,certas,erradas,brancas,ilegiveis,pontos,nota,"
-              "situacao,posicao\r\n"
-              "1,0012345,Ana,3A,A,4,0,0,0,4.00,10.00,aprovado,1\r\n"
-              "5,0055555,Carla,3B,A,3,0,1,0,3.00,7.50,aprovado,2\r\n"
-              "7,00777*7,,,?,,,,,,,,\r\n");
+              "situacao,posicao,motivo\r\n"
+              "1,0012345,Ana,3A,A,4,0,0,0,4.00,10.00,aprovado,1,\r\n"
+              "5,0055555,Carla,3B,A,3,0,1,0,3.00,7.50,aprovado,2,\r\n"
+              "7,00777*7,,,?,,,,,,,,,versão não reconhecida; inscrição ilegível\r\n");
     EXPECT_EQ(pontoEVirgula,
               "cartao;Inscrição;Nome;Turma;versao;certas;erradas;brancas;ilegiveis;pontos;nota;"
-              "situacao;posicao\r\n"
-              "1;0012345;Ana;3A;A;4;0;0;0;4,00;10,00;aprovado;1\r\n"
-              "5;0055555;Carla;3B;A;3;0;1;0;3,00;7,50;aprovado;2\r\n"
-              "7;00777*7;;;?;;;;;;;;\r\n");
+              "situacao;posicao;motivo\r\n"
+              "1;0012345;Ana;3A;A;4;0;0;0;4,00;10,00;aprovado;1;\r\n"
+              "5;0055555;Carla;3B;A;3;0;1;0;3,00;7,50;aprovado;2;\r\n"
+              "7;00777*7;;;?;;;;;;;;;\"versão não reconhecida; inscrição ilegível\"\r\n");
 }
 
 TEST(CsvNotas, NumerosComDuasCasas) {

@@ -124,4 +124,34 @@ TEST(Separador, DoCabecalhoDeResultadosEDaLista) {
     EXPECT_EQ(Csv::SeparadorDeLista("Inscrição"), ',');
 }
 
+// An input with no line end, as long as the source goes on (a file of NULs,
+// /dev/zero): refused at the row's maximum, with a bounded buffer, whether
+// the first line is peeked at or read. Quoted or not.
+TEST(LinhaSemFim, RecusadaNoMaximo) {
+    for (const char byte : {'\0', 'x', '"'}) {
+        std::size_t dado = 0;
+        const std::size_t total = 8 * Csv::LeitorCsv::MaximoLinha;
+        Csv::LeitorCsv leitor([&](char* destino, std::size_t maximo) -> std::ptrdiff_t {
+            const std::size_t n = std::min(maximo, total - dado);
+            std::memset(destino, byte, n);
+            dado += n;
+            return static_cast<std::ptrdiff_t>(n);
+        });
+        EXPECT_LE(leitor.EspiarPrimeiraLinha().size(), 4 * Csv::LeitorCsv::MaximoLinha);
+        std::vector<std::string_view> campos;
+        EXPECT_FALSE(leitor.Proxima(campos)) << static_cast<int>(byte);
+        EXPECT_NE(leitor.Defeito().find("a linha 1 passa de 1048576 bytes sem terminar"),
+                  std::string::npos)
+            << leitor.Defeito();
+        EXPECT_LT(dado, total); // stopped before reading it all
+    }
+}
+
+// A table from nothing at all: no rows, no defect (and no copy from a null pointer).
+TEST(LerTabela, TextoVazio) {
+    const Csv::Tabela t = Csv::LerTabela(std::string_view(), ',');
+    EXPECT_TRUE(t.linhas.empty());
+    EXPECT_EQ(t.defeito, "");
+}
+
 } // namespace

@@ -85,9 +85,13 @@ private slots:
             {"corrigir", "respostas.csv", "--gabarito", "gabarito.csv", "--saida", "notas.csv"});
         QVERIFY2(e.codigo == 0, e.erros.constData());
         QCOMPARE(ler(caminho("notas.csv")),
-                 crlf({"cartao,Inscrição,certas,erradas,brancas,ilegiveis,pontos,nota,posicao",
-                       "1,092,3,0,1,1,3.00,6.00,1", "2,---,1,0,4,0,1.00,2.00,3",
-                       "3,092,3,0,1,1,3.00,6.00,1"}));
+                 crlf({"cartao,Inscrição,certas,erradas,brancas,ilegiveis,pontos,nota,posicao,"
+                       "motivo",
+                       "1,092,3,0,1,1,3.00,6.00,1,resposta com erro de leitura; inscrição "
+                       "repetida",
+                       "2,---,1,0,4,0,1.00,2.00,3,inscrição ilegível",
+                       "3,092,3,0,1,1,3.00,6.00,1,resposta com erro de leitura; inscrição "
+                       "repetida"}));
         QCOMPARE(e.saida, QByteArray());
         const QList<QByteArray> erros = e.erros.split('\n');
         QVERIFY(erros.contains("lercartoes: revisar: cartão 1 (inscrição 092): resposta com erro "
@@ -103,7 +107,7 @@ private slots:
 
     // The same grading as a workbook and a printed report: the registration
     // kept as text, the grades numbers, every sheet; a report that cannot be
-    // written takes the workbook with it.
+    // written stops the work before the workbook is written.
     void planilhaERelatorio() {
         doBaralhoANotas();
         QFile::remove(caminho("notas.csv"));
@@ -136,7 +140,7 @@ private slots:
         const Execucao falha =
             executar({"corrigir", "respostas.csv", "--gabarito", "gabarito.csv", "--saida",
                       "notas.xlsx", "--relatorio", "sem-pasta/relatorio.pdf"});
-        QCOMPARE(falha.codigo, 1);
+        QCOMPARE(falha.codigo, 2); // refused before the work: its folder is missing
         QVERIFY2(falha.erros.contains("sem-pasta"), falha.erros.constData());
         QCOMPARE(arquivos(), (QStringList{"cartoes.txt", "gabarito.csv", "prova.cfg",
                                           "relatorio.pdf", "respostas.csv"}));
@@ -151,17 +155,18 @@ private slots:
         QTest::newRow("separador das respostas")
             << QStringList{}
             << crlf({"cartao;Inscrição;Nome;Turma;versao;certas;erradas;brancas;ilegiveis;"
-                     "pontos;nota;situacao;posicao",
-                     "1;0012345;\"Ana; a Filha\";3A;A;3;0;0;0;4,50;10,00;aprovado;1",
-                     "2;0012346;Bruno;3A;B;1;2;0;0;1,38;3,06;reprovado;2",
-                     "3;0012399;;;AB;;;;;;;;"});
+                     "pontos;nota;situacao;posicao;motivo",
+                     "1;0012345;\"Ana; a Filha\";3A;A;3;0;0;0;4,50;10,00;aprovado;1;",
+                     "2;0012346;Bruno;3A;B;1;2;0;0;1,38;3,06;reprovado;2;",
+                     "3;0012399;;;AB;;;;;;;;;\"versão não reconhecida; inscrição fora da "
+                     "turma\""});
         QTest::newRow("--separador ,")
             << QStringList{"--separador", ","}
             << crlf({"cartao,Inscrição,Nome,Turma,versao,certas,erradas,brancas,ilegiveis,"
-                     "pontos,nota,situacao,posicao",
-                     "1,0012345,Ana; a Filha,3A,A,3,0,0,0,4.50,10.00,aprovado,1",
-                     "2,0012346,Bruno,3A,B,1,2,0,0,1.38,3.06,reprovado,2",
-                     "3,0012399,,,AB,,,,,,,,"});
+                     "pontos,nota,situacao,posicao,motivo",
+                     "1,0012345,Ana; a Filha,3A,A,3,0,0,0,4.50,10.00,aprovado,1,",
+                     "2,0012346,Bruno,3A,B,1,2,0,0,1.38,3.06,reprovado,2,",
+                     "3,0012399,,,AB,,,,,,,,,versão não reconhecida; inscrição fora da turma"});
     }
 
     void entradaESaidaPadrao() {
@@ -239,6 +244,27 @@ private slots:
         QTest::newRow("coluna de versão desconhecida")
             << r << g << QByteArray() << QStringList{"--versao", "Prova"}
             << "a coluna Prova (--versao) não existe nas respostas";
+        QTest::newRow("versões de outros nomes")
+            << Cabecalho + crlf({"1,0,001,1,A,B,C", "2,0,002,2,A,B,C"})
+            << Cabecalho + crlf({"A,0,,,A,B,C", "B,0,,,A,B,C"}) << QByteArray()
+            << QStringList{"--versao", "Versão:1"}
+            << "nenhum cartão tem uma versão do gabarito: o gabarito tem A, B, e os cartões têm "
+               "1, 2 na coluna Versão:1; nada foi gravado";
+        QTest::newRow("lista de revisão que já existe")
+            << r << g << QByteArray() << QStringList{"--revisar", "g.csv.pdf"}
+            << "a lista de revisão g.csv.pdf já existe";
+        QTest::newRow("só o cabeçalho")
+            << Cabecalho << g << QByteArray() << QStringList{}
+            << "o arquivo de respostas respostas.csv não tem nenhum cartão, só o cabeçalho";
+        QTest::newRow("o gabarito dado como respostas")
+            << g + crlf({"peso,,,,1,2,1"}) << g << QByteArray() << QStringList{}
+            << "tem uma linha \"peso\": parece um gabarito, não as respostas";
+        QTest::newRow("saída numa pasta que não existe")
+            << r << g << QByteArray() << QStringList{"--saida", "falta/notas.csv"}
+            << "o arquivo de saída falta/notas.csv não pode ser criado: a pasta";
+        QTest::newRow("relatório numa pasta que não existe")
+            << r << g << QByteArray() << QStringList{"--relatorio", "falta/r.pdf"}
+            << "o relatório falta/r.pdf não pode ser criado: a pasta";
         QTest::newRow("relatório que já existe")
             << r << g << QByteArray() << QStringList{"--relatorio", "g.csv.pdf"}
             << "o relatório g.csv.pdf já existe";
@@ -253,7 +279,10 @@ private slots:
         escrever(QStringLiteral("respostas.csv"), respostas);
         escrever(QStringLiteral("g.csv"), gabarito);
         escrever(QStringLiteral("g.csv.pdf"), "%PDF");
-        QStringList args{"corrigir", "respostas.csv", "--saida", "notas.csv"};
+        QStringList args{"corrigir", "respostas.csv"};
+        if (!extra.contains("--saida"))
+            args << "--saida"
+                 << "notas.csv";
         if (!extra.contains("--gabarito"))
             args << "--gabarito"
                  << "g.csv";
@@ -313,6 +342,16 @@ private slots:
         QCOMPARE(e.codigo, 0);
         QCOMPARE(e.erros.count("lercartoes: revisar: "), 100);
         QVERIFY(e.erros.contains("lercartoes: mais itens para revisar: só são contados no resumo"));
+        // The whole list to a file, in the answers' order.
+        const Execucao f = executar(
+            {"corrigir", "respostas.csv", "--gabarito", "g.csv", "--revisar", "revisar.csv"});
+        QCOMPARE(f.codigo, 0);
+        QVERIFY(f.erros.contains("todos estão na lista de revisão (--revisar)"));
+        QVERIFY2(f.erros.contains("lista de revisão no arquivo revisar.csv"), f.erros.constData());
+        const QList<QByteArray> revisar = ler(caminho("revisar.csv")).split('\n');
+        QCOMPARE(revisar.size(), 152); // the header, 150 rows, after the last CR LF
+        QCOMPARE(revisar[0], QByteArray("cartao,Inscrição,motivo\r"));
+        QCOMPARE(revisar[150], QByteArray("150,00-150,inscrição ilegível\r"));
         QVERIFY(e.erros.contains("150 cartões corrigidos de 150 (150 itens para revisar)"));
         QCOMPARE(e.saida.count("\r\n"), 151);
     }

@@ -151,14 +151,31 @@ private slots:
     }
 
     // decodificar writes a temporary file beside the output and gives it the
-    // name only at the end: Ctrl-C meanwhile leaves neither, and the same
-    // command then runs.
+    // name only at the end: Ctrl-C (or a termination request, twice as
+    // timeout(1) may send it, or a hang-up) meanwhile leaves neither, and the
+    // same command then runs.
+    void decodificarInterrompido_data() {
+        QTest::addColumn<QList<int>>("sinais");
+        QTest::addColumn<QString>("nome");
+#ifdef Q_OS_UNIX
+        const QString csv = QStringLiteral("resultado.csv");
+        QTest::newRow("Ctrl-C") << QList<int>{SIGINT} << csv;
+        QTest::newRow("SIGTERM") << QList<int>{SIGTERM} << csv;
+        QTest::newRow("SIGTERM duas vezes") << QList<int>{SIGTERM, SIGTERM} << csv;
+        QTest::newRow("SIGHUP") << QList<int>{SIGHUP} << csv;
+        QTest::newRow("SIGTERM e Ctrl-C") << QList<int>{SIGTERM, SIGINT} << csv;
+        QTest::newRow("planilha, SIGTERM duas vezes")
+            << QList<int>{SIGTERM, SIGTERM} << QStringLiteral("resultado.xlsx");
+#endif
+    }
     void decodificarInterrompido() {
 #ifndef Q_OS_UNIX
         QSKIP("a real SIGINT is a POSIX signal");
 #else
+        QFETCH(QList<int>, sinais);
+        QFETCH(QString, nome);
         QTemporaryDir pasta;
-        const QString saida = pasta.filePath(QStringLiteral("resultado.csv"));
+        const QString saida = pasta.filePath(nome);
         QProcess p;
         p.setProgram(QStringLiteral(LERCARTOES_EXE));
         p.setArguments({QStringLiteral("decodificar"), layout_, QStringLiteral("-"),
@@ -173,15 +190,17 @@ private slots:
         QVERIFY2(temporarios().first().endsWith(QStringLiteral(".parcial")),
                  qPrintable(temporarios().first()));
         QVERIFY(!QFile::exists(saida));
-        ::kill(static_cast<pid_t>(p.processId()), SIGINT);
+        for (const int sinal : sinais)
+            ::kill(static_cast<pid_t>(p.processId()), sinal);
         QVERIFY(p.waitForFinished(10000));
         QCOMPARE(p.exitStatus(), QProcess::CrashExit); // ended by the signal, as it asks
         QCOMPARE(temporarios(), QStringList());
         const Execucao e = executar(
             {QStringLiteral("decodificar"), layout_, baralho_, QStringLiteral("--saida"), saida});
         QVERIFY2(e.codigo == 0, e.erros.constData());
-        QCOMPARE(temporarios(), QStringList{QStringLiteral("resultado.csv")});
-        QCOMPARE(linhas(ler(saida)).size(), 1 + Baralho.size());
+        QCOMPARE(temporarios(), QStringList{nome});
+        if (nome.endsWith(QStringLiteral(".csv")))
+            QCOMPARE(linhas(ler(saida)).size(), 1 + Baralho.size());
 #endif
     }
 

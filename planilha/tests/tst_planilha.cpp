@@ -100,7 +100,8 @@ private slots:
     }
 
     void cabecalhoFixoEFiltros() {
-        const Pasta p(gravarPequeno());
+        const QString arquivo = gravarPequeno();
+        const Pasta p(arquivo);
         for (const char* folha : {"Notas", "Itens", "Revisar"}) {
             const QByteArray xml = p.Xml(folha);
             QVERIFY2(
@@ -110,6 +111,19 @@ private slots:
         }
         QVERIFY(p.Xml("Notas").contains(R"(<autoFilter ref="A1:P4"/>)"));
         QVERIFY(p.Xml("Revisar").contains(R"(<autoFilter ref="A1:C4"/>)"));
+        // Printed with the header on every page, fitted to the page's width.
+        const QByteArray livro = LeitorXlsx::Parte(arquivo, "xl/workbook.xml");
+        for (const char* folha : {"Notas", "Itens", "Revisar"}) {
+            QVERIFY2(livro.contains(QByteArray("_xlnm.Print_Titles\" localSheetId=\"") +
+                                    QByteArray::number(p.Folhas().indexOf(folha)) + "\">" + folha +
+                                    "!$1:$1"),
+                     livro.constData());
+            const QByteArray xml = p.Xml(folha);
+            QVERIFY2(xml.contains(R"(orientation="landscape")") &&
+                         xml.contains(R"(fitToHeight="0")"),
+                     folha);
+            QVERIFY(xml.contains(R"(<pageSetUpPr fitToPage="1"/>)"));
+        }
     }
 
     void itensComTresCasas() {

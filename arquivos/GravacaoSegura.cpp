@@ -101,6 +101,7 @@ bool GravacaoSegura::falhar(const QString& texto, qint64 tamanho) {
         MotivoFalha::CausaGravacao(temporario_.isEmpty() ? destino_ : temporario_, tamanho),
         arquivo_.errorString());
     erro_ = texto.arg(nome_) + QStringLiteral(": ") + causa;
+    causa_ = causa;
     Descartar();
     return false;
 }
@@ -143,6 +144,10 @@ bool GravacaoSegura::Abrir() {
         return false;
     }
     if (!info.absoluteDir().exists()) {
+        // Why, for a caller that words it itself: no such folder, or a file
+        // where a folder of the path should be.
+        if (const auto causa = MotivoFalha::CausaGravacao(destino_, 0))
+            causa_ = MotivoFalha::Texto(causa, {});
         erro_ = QStringLiteral("não foi possível criar %1: a pasta %2 não existe")
                     .arg(nome_, QDir::toNativeSeparators(info.absolutePath()));
         return false;

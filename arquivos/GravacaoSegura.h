@@ -87,6 +87,10 @@ public:
 
     // Why it failed, in Portuguese, with the file's name.
     const QString& Erro() const { return erro_; }
+    // Why a write to the disk failed, in the operator's words and without the
+    // file's name ("O disco está cheio."), for a caller that names the file
+    // itself; otherwise the whole of Erro().
+    const QString& Causa() const { return causa_.isEmpty() ? erro_ : causa_; }
     // The stale hidden files removed by Abrir.
     const QStringList& Removidos() const { return removidos_; }
 
@@ -112,6 +116,6 @@ private:
     SaidaConferida dispositivo_{arquivo_};
     int trava_ = -1; // POSIX: the lock that tells a live hidden file from a stale one
     enum class Estado { Novo, Aberto, Entregue, Pronto, Nomeado, Fim } estado_ = Estado::Novo;
-    QString erro_;
+    QString erro_, causa_;
     QStringList removidos_;
 };

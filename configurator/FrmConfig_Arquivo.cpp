@@ -4,13 +4,15 @@
 // A file is applied to the model only once it was read whole and found
 // consistent, so a damaged file never leaves a half-loaded layout, and a file
 // that was not opened changes nothing: name shown, mark and last-file record
-// stay. Writes go through QSaveFile: a failed save leaves the old file intact
-// and the unsaved-changes mark set, and ends the command that asked for it.
+// stay. Writes go through the suite's save helper (GravacaoSegura): a failed
+// save leaves the old file intact and the unsaved-changes mark set, and ends
+// the command that asked for it.
 // The reasons shown are in Portuguese (MotivoFalha). A last-file record that
 // cannot be written beside the program is kept per user, without a word.
 
 #include "ArquivoConfiguracao.h"
 #include "CargaArquivo.h"
+#include "GravacaoSegura.h"
 #include "MotivoLayout.h"
 #include "MotivoFalha.h"
 #include "PastasUsuario.h"
@@ -25,7 +27,6 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QShortcut>
 
 using TextosQuadrel::TituloJanela;
@@ -66,30 +67,14 @@ Conteudo lerBytes(const QString& caminho, qint64 maximo) {
     return conteudo(CargaArquivo::LerArquivo(caminho, maximo));
 }
 
-// Writes the whole file or nothing; on failure returns the reason, in the
-// operator's words where we have them. Unbuffered, so that a full disk fails
-// the write itself: with Qt's buffer the data only reaches the disk inside
-// commit(), which then misses the failed flush and renames a truncated file
-// over the old one.
+// Writes the whole file or nothing, through the suite's one save helper
+// (beside, every write checked, synced, renamed over the old file, the folder
+// synced); on failure returns the reason, in the operator's words.
 std::optional<QString> gravar(const QString& caminho, const QByteArray& bytes) {
-    QSaveFile arquivo(caminho);
-    // Looked into while the temporary file still takes its room on the disk.
-    const auto motivo = [&] {
-        return MotivoFalha::Texto(MotivoFalha::CausaGravacao(caminho, bytes.size()),
-                                  arquivo.errorString());
-    };
-    if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return motivo();
-    // A short write carries no reason; the next one fails with the system's.
-    for (qint64 escrito = 0; escrito < bytes.size();) {
-        const qint64 n = arquivo.write(bytes.constData() + escrito, bytes.size() - escrito);
-        if (n <= 0)
-            return motivo(); // the destructor discards the temporary file
-        escrito += n;
-    }
-    if (!arquivo.commit())
-        return motivo();
-    return std::nullopt;
+    GravacaoSegura arquivo(caminho, GravacaoSegura::Existente::Substituir);
+    if (arquivo.Abrir() && arquivo.Gravar(bytes) && arquivo.Concluir())
+        return std::nullopt;
+    return arquivo.Causa();
 }
 
 } // namespace

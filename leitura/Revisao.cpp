@@ -1,11 +1,11 @@
 #include "Revisao.h"
 
 #include "Csv.h"
+#include "GravacaoSegura.h"
 #include "LeituraCsv.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <charconv>
 #include <map>
@@ -57,17 +57,12 @@ std::string Revisao::Carregar() {
 }
 
 namespace {
-// A whole file written beside the session, atomically. Unbuffered: a full
-// disk is seen, never a truncated file under the name.
+// A whole file written beside the session through the suite's save helper,
+// over the one it replaces: never a truncated file under the name.
 std::string gravarInteiro(const QString& caminho, const std::string& texto) {
-    QSaveFile f(caminho);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
-        f.write(texto.data(), static_cast<qint64>(texto.size())) !=
-            static_cast<qint64>(texto.size()) ||
-        !f.commit())
-        return "não foi possível gravar " + caminho.toStdString() + ": " +
-               f.errorString().toStdString();
-    return {};
+    return GravacaoSegura::Salvar(caminho, QByteArrayView(texto.data(), qsizetype(texto.size())),
+                                  GravacaoSegura::Existente::Substituir)
+        .toStdString();
 }
 } // namespace
 

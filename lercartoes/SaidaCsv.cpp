@@ -227,8 +227,9 @@ bool SaidaCsv::concluirPlanilha() {
     const QString copia = tipo_ == Tipo::Novo ? arquivo_.fileName() : QString();
     const std::string ficaram =
         copia.isEmpty() ? std::string() : "; as linhas ficaram em " + copia.toStdString();
+    // Open for writing: Windows puts on the disk only through a handle that may write.
     QFile temporaria(planilhaTemporaria_);
-    if (!erro.empty() || !temporaria.open(QIODevice::ReadOnly) ||
+    if (!erro.empty() || !temporaria.open(QIODevice::ReadWrite) ||
         !Sistema::GravarNoDisco(temporaria.handle())) {
         temporaria.remove();
         Sistema::RemoverAoInterromper({});

@@ -220,6 +220,10 @@ private slots:
     void interrogacaoDaAjuda() {
         QFETCH(int, modo);
         QFETCH(QColor, tinta);
+#ifdef Q_OS_WIN
+        QSKIP("the pixels are DejaVu Sans Bold as FreeType draws it on Linux; this build's faces "
+              "are drawn by another rasterizer");
+#endif
         QPixmap desenhada(16, 16);
         desenhada.fill(Qt::transparent);
         QPainter g(&desenhada);

@@ -163,6 +163,10 @@ private slots:
     void semOsModulos() {
         QFETCH(QStringList, args);
         QFETCH(QString, modulo);
+#ifdef Q_OS_WIN
+        QSKIP("a Windows program finds Qt's DLLs and the driver library beside it: a copy of it "
+              "alone does not start");
+#endif
         doBaralhoANotas();
         QFile::remove(caminho("notas.csv"));
         QTemporaryDir sozinho;

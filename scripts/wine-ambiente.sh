@@ -65,6 +65,10 @@ preparar_prefixo() {
   # Kept running across the whole run: each program then starts in about a
   # second instead of two.
   wineserver -p
+  # Wine's services (services.exe, winedevice.exe) start with the first
+  # program and stay: started from a test, they would keep its output open
+  # and CTest would wait for them until its time-out.
+  wine wineboot </dev/null >/dev/null 2>&1
 }
 
 # A private X screen: the first free display number from 140.

@@ -68,8 +68,10 @@ QT_OPCOES=(
 # >>> xlsxwriter recipe: up to its end marker, part of libxlsxwriter's key.
 # Debian's build options, but static (nothing more to deploy), with the
 # bundled minizip and MD5 (Debian has no mingw builds of those) and zlib
-# linked in from Debian's libz-mingw-w64-dev.
+# linked in from Debian's libz-mingw-w64-dev; our patches open files by their
+# UTF-8 names through Windows' wide functions with MinGW too.
 XLSX_PACOTE_FONTE=libxlsxwriter
+XLSX_PATCHES=cmake/xlsxwriter-windows
 XLSX_OPCOES=(
   -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF
   -DUSE_SYSTEM_MINIZIP=OFF -DUSE_OPENSSL_MD5=OFF
@@ -79,13 +81,12 @@ XLSX_OPCOES=(
 )
 # <<< xlsxwriter recipe
 
-# The key of one recipe: its block of this script and the toolchain file (and
-# Qt's patches, for Qt).
+# The key of one recipe: its block of this script, the toolchain file and
+# its patches ($2).
 chave() {
   {
     sed -n "/^# >>> $1/,/^# <<< $1/p" "$RAIZ/scripts/qt-windows.sh"
-    cat "$RAIZ/$QT_TOOLCHAIN"
-    [ "$1" != recipe ] || cat "$RAIZ/$QT_PATCHES"/*.patch
+    cat "$RAIZ/$QT_TOOLCHAIN" "$RAIZ/$2"/*.patch
   } | sha256sum | cut -c1-12
 }
 
@@ -95,11 +96,11 @@ versao_fonte() {
 }
 
 RAIZ_CACHE=${XDG_CACHE_HOME:-$HOME/.cache}/quadrel
-CACHE=$RAIZ_CACHE/qt-$QT_VERSAO-i686-$(chave recipe)
+CACHE=$RAIZ_CACHE/qt-$QT_VERSAO-i686-$(chave recipe "$QT_PATCHES")
 PREFIXO=$CACHE/install
 PRONTO=$CACHE/pronto
 XLSX_VERSAO=$(versao_fonte libxlsxwriter-dev)
-XLSX_CACHE=$RAIZ_CACHE/xlsxwriter-${XLSX_VERSAO:-none}-i686-$(chave "xlsxwriter recipe")
+XLSX_CACHE=$RAIZ_CACHE/xlsxwriter-${XLSX_VERSAO:-none}-i686-$(chave "xlsxwriter recipe" "$XLSX_PATCHES")
 XLSX_PREFIXO=$XLSX_CACHE/install
 XLSX_PRONTO=$XLSX_CACHE/pronto
 
@@ -165,7 +166,7 @@ if [ "${1:-}" != --skip-install ]; then
   mkdir -p "$LOGS"
   fase pacotes instalar_pacotes "${PACOTES_QT_WINDOWS[@]}"
   XLSX_VERSAO=$(versao_fonte libxlsxwriter-dev)
-  XLSX_CACHE=$RAIZ_CACHE/xlsxwriter-$XLSX_VERSAO-i686-$(chave "xlsxwriter recipe")
+  XLSX_CACHE=$RAIZ_CACHE/xlsxwriter-$XLSX_VERSAO-i686-$(chave "xlsxwriter recipe" "$XLSX_PATCHES")
   XLSX_PREFIXO=$XLSX_CACHE/install
   XLSX_PRONTO=$XLSX_CACHE/pronto
 fi
@@ -272,7 +273,7 @@ construir_xlsxwriter() {
     exit 1
   fi
   entrar_cache "$XLSX_CACHE"
-  preparar_fonte "$XLSX_PACOTE_FONTE" "$XLSX_VERSAO" "$XLSX_CACHE/fonte"
+  preparar_fonte "$XLSX_PACOTE_FONTE" "$XLSX_VERSAO" "$XLSX_CACHE/fonte" "$XLSX_PATCHES"
   fase build construir_instalar_xlsxwriter
   echo "$XLSX_PACOTE_FONTE $XLSX_VERSAO" >"$XLSX_PREFIXO/fonte-debian.txt"
   touch "$XLSX_PRONTO"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs shellcheck on the project's shell scripts; any finding fails:
 #   scripts/shellcheck.sh
-# The scripts: every *.sh under scripts/ and driver/tests/, .ci/run, and the
+# The scripts: every *.sh under scripts/, driver/tests/ and cmake/, .ci/run, and the
 # templates in packaging/ that are shell scripts (their @NAME@ placeholders
 # read as plain words). The settings are in .shellcheckrc.
 set -euo pipefail
@@ -9,7 +9,7 @@ source "$(dirname "$0")/dependencias.sh"
 
 instalar_pacotes shellcheck
 cd "$RAIZ"
-mapfile -t scripts < <(find scripts driver/tests -name '*.sh' | sort)
+mapfile -t scripts < <(find scripts driver/tests cmake -name '*.sh' | sort)
 scripts+=(.ci/run)
 for modelo in packaging/*.in; do
   if [[ $(head -n1 "$modelo") == '#!'*sh ]]; then scripts+=("$modelo"); fi

@@ -4,8 +4,10 @@
 # and runs both programs end to end in a real X window; then the unit tests
 # once more in a build with AddressSanitizer and UndefinedBehaviorSanitizer;
 # then a short fuzz run of the configuration-file reader and the card
-# decoder; last, the parts without widgets cross-compiled for Windows and
-# tested under Wine.
+# decoder; last, the suite cross-compiled for Windows and tested under Wine
+# (scripts/windows.sh: the whole 32-bit suite, its deployment and installer
+# with the Qt cache of scripts/qt-windows.sh; without it, under CI=true, the
+# parts without Qt and a line saying what was not tested).
 set -euo pipefail
 source "$(dirname "$0")/dependencias.sh"
 

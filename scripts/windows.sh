@@ -1,72 +1,124 @@
 #!/usr/bin/env bash
-# Cross-compiles the parts without widgets (the card library: grid, layout
-# file format, card text and its format check, deck reader; the decoder and
-# the CSV rows; the stand-in Vexa800.dll and its simulator) with their
-# GoogleTest tests for 32-bit and 64-bit Windows with mingw-w64, and runs
-# the tests under Wine, headless:
+# The suite for Windows, cross-compiled with mingw-w64 and tested under Wine:
 #   scripts/windows.sh [--skip-install]
-# Builds into build-win32/ and build-win64/, each with its own Wine prefix.
-# 64-bit: every test runs under Wine. 32-bit: the library and the test
-# program are checked from their files (exports, imports, stdcall argument
-# bytes); the tests run only where 32-bit Wine works, which needs the i386
-# architecture in dpkg (wine32:i386) and a kernel that runs 32-bit programs.
+# - says which kind of host this is: one that runs 32-bit x86 code (32-bit
+#   Wine runs directly) or one that does not (32-bit Wine through user-mode
+#   emulation, scripts/qemu-i386.sh);
+# - 64-bit, build-win64/: the parts without widgets and their GoogleTest
+#   tests, under 64-bit Wine;
+# - 32-bit, build-win32/: the whole suite (Quadrel.exe, Probel.exe,
+#   lercartoes.exe, Vexa800.dll, every test) against the Qt and the
+#   libxlsxwriter that scripts/qt-windows.sh keeps in its cache; every test
+#   under 32-bit Wine, each judged by its exit code and its result file; the
+#   files checked (imports, stdcall argument bytes, DLLs present); the
+#   deployment folder build-win32/implantacao/, its zip and the installer
+#   (scripts/implantacao-windows.sh), the installer tried under Wine.
+# Without the Qt cache: with CI=true the parts without Qt alone (into
+# build-win32-sem-qt/) and one line saying what was not tested; otherwise
+# the cache is built first (5 minutes on 15 cores, 35 to 70 on 2).
 set -euo pipefail
 source "$(dirname "$0")/dependencias.sh"
+source "$RAIZ/scripts/wine-ambiente.sh"
 
 PACOTES_WINDOWS=(
-  cmake make googletest
-  g++-mingw-w64-i686 g++-mingw-w64-x86-64
-  wine wine64
+  cmake make ninja-build googletest binutils
+  g++-mingw-w64-i686-posix g++-mingw-w64-x86-64
+  wine wine64 xvfb nsis zip unzip
+  fonts-liberation fonts-dejavu-core qt6-translations-l10n
 )
 
-inicio=$SECONDS
+inicio_total=$SECONDS
 if [ "${1:-}" != --skip-install ]; then
+  inicio=$SECONDS
   instalar_pacotes "${PACOTES_WINDOWS[@]}"
+  # 32-bit Wine comes from the i386 architecture.
+  if ! dpkg --print-foreign-architectures | grep -qx i386; then
+    sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    "${sudo[@]}" dpkg --add-architecture i386
+    "${sudo[@]}" apt-get update -q
+  fi
+  instalar_pacotes wine32:i386
+  echo "== windows: install $((SECONDS - inicio)) s"
 fi
-echo "== windows: install $((SECONDS - inicio)) s"
 
-# Console programs need no display; without one wineboot makes the prefix
-# quietly. No Mono or Gecko: nothing here uses them, and installing them
-# would ask for a window.
-unset DISPLAY
+trap encerrar_ambiente EXIT
+if hospedeiro_roda_32bits; then
+  echo "== windows: this host runs 32-bit x86 code: the 32-bit programs run under 32-bit Wine directly"
+  ARQUITETURA_WINE32=win32
+else
+  echo "== windows: this host runs no 32-bit x86 code (Exec format error): the 32-bit programs" \
+    "run under 32-bit Wine through user-mode emulation (qemu-user)"
+  source "$RAIZ/scripts/qemu-i386.sh"
+  ativar_qemu_i386 # its own exit trap removes the registration, then stops the rest
+  # The prefix stays 64-bit so that Wine's own services run natively.
+  ARQUITETURA_WINE32=win64
+fi
+
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 
-prefixos=()
-encerrar_wine() {
-  local p
-  for p in "${prefixos[@]}"; do
-    WINEPREFIX=$p wineserver -k 2>/dev/null || true
-  done
-}
-trap encerrar_wine EXIT
+# 64-bit: the parts without widgets, headless.
+inicio=$SECONDS
+echo "== windows 64-bit: build"
+compilar "$RAIZ/build-win64" -DCMAKE_TOOLCHAIN_FILE="$RAIZ/cmake/mingw-w64-x86_64.cmake" \
+  -DQUADREL_WIDGETS=OFF -DQUADREL_WERROR=ON
+echo "== windows 64-bit: build $((SECONDS - inicio)) s"
+inicio=$SECONDS
+# Console programs need no display; without one wineboot makes the prefix
+# quietly.
+unset DISPLAY
+if ! preparar_prefixo "$RAIZ/build-win64/wineprefix" win64; then
+  echo "64-bit Wine does not start (wineboot failed)" >&2
+  exit 1
+fi
+(cd "$RAIZ/build-win64" && ctest --output-on-failure --timeout 300 -j "$(nproc)")
+echo "== windows 64-bit: tests under Wine $((SECONDS - inicio)) s"
 
-# Makes the Wine prefix of one build; fails when this Wine cannot run that
-# architecture.
-preparar_wine() {
-  local pasta=$1 arquitetura=$2
-  export WINEPREFIX=$pasta/wineprefix WINEARCH=$arquitetura
-  prefixos+=("$WINEPREFIX")
-  timeout 180 wineboot -i >/dev/null 2>&1
-}
-
-for bits in 64 32; do
-  pasta=$RAIZ/build-win$bits
-  arquivo=$([ $bits = 64 ] && echo x86_64 || echo i686)
-  inicio=$SECONDS
-  echo "== windows $bits-bit: build"
-  compilar "$pasta" -DCMAKE_TOOLCHAIN_FILE="$RAIZ/cmake/mingw-w64-$arquivo.cmake" \
-    -DQUADREL_WIDGETS=OFF -DQUADREL_WERROR=ON
-  echo "== windows $bits-bit: build $((SECONDS - inicio)) s"
-
-  inicio=$SECONDS
-  if preparar_wine "$pasta" "win$bits"; then
-    (cd "$pasta" && ctest --output-on-failure --timeout 300)
-    echo "== windows $bits-bit: tests under Wine $((SECONDS - inicio)) s"
-  elif [ $bits = 64 ]; then
-    echo "64-bit Wine does not start (wineboot failed)" >&2
-    exit 1
-  else
-    echo "== windows 32-bit: no working 32-bit Wine here; checking the files only"
-    (cd "$pasta" && ctest --output-on-failure --timeout 300 -L binario)
+# 32-bit: the whole suite when the caches are there.
+if ! QT=$("$RAIZ/scripts/qt-windows.sh" --prefixo 2>/dev/null) ||
+  ! XLSX=$("$RAIZ/scripts/qt-windows.sh" --prefixo-xlsxwriter 2>/dev/null); then
+  if [ "${CI:-}" = true ]; then
+    inicio=$SECONDS
+    pasta=$RAIZ/build-win32-sem-qt
+    compilar "$pasta" -DCMAKE_TOOLCHAIN_FILE="$RAIZ/cmake/mingw-w64-i686.cmake" \
+      -DQUADREL_WIDGETS=OFF -DQUADREL_WERROR=ON
+    preparar_prefixo "$pasta/wineprefix" "$ARQUITETURA_WINE32"
+    (cd "$pasta" && ctest --output-on-failure --timeout 300 -j "$(nproc)")
+    echo "== windows 32-bit: the parts without Qt built and tested in $((SECONDS - inicio)) s"
+    echo "== windows: NOT TESTED: the whole 32-bit programs (Quadrel.exe, Probel.exe, lercartoes.exe)," \
+      "their installer and zip: no Qt for Windows in the cache; build it once on this host with" \
+      "scripts/qt-windows.sh (5 min on 15 cores, 35-70 on 2), then run this again"
+    exit 0
   fi
-done
+  "$RAIZ/scripts/qt-windows.sh" ${1:+"$1"}
+  QT=$("$RAIZ/scripts/qt-windows.sh" --prefixo)
+  XLSX=$("$RAIZ/scripts/qt-windows.sh" --prefixo-xlsxwriter)
+fi
+
+pasta=$RAIZ/build-win32
+inicio=$SECONDS
+echo "== windows 32-bit: build of the whole suite against $QT"
+compilar "$pasta" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$QT/lib/cmake/Qt6/qt.toolchain.cmake" \
+  -DQUADREL_XLSXWRITER_DIR="$XLSX" -DQUADREL_WERROR=ON
+# The tests run from bin/ with the DLLs beside them, as deployed.
+"$RAIZ/scripts/implantacao-windows.sh" --dlls "$QT" "$pasta/bin"
+echo "== windows 32-bit: build $((SECONDS - inicio)) s"
+
+inicio=$SECONDS
+preparar_prefixo "$pasta/wineprefix" "$ARQUITETURA_WINE32"
+# The tests' platform is offscreen, as on Linux (the emulator hands the QT_
+# variables over); its faces are the prefix's Fonts folder.
+export QT_QPA_FONTDIR='C:\windows\Fonts'
+(cd "$pasta" && ctest --output-on-failure --timeout 300 -j "$(nproc)")
+echo "== windows 32-bit: tests under Wine $((SECONDS - inicio)) s"
+
+inicio=$SECONDS
+"$RAIZ/scripts/implantacao-windows.sh" "$QT" "$pasta"
+echo "== windows 32-bit: deployment folder, zip and installer $((SECONDS - inicio)) s"
+
+inicio=$SECONDS
+iniciar_xvfb
+"$RAIZ/scripts/instalador-windows-teste.sh" "$pasta"
+echo "== windows 32-bit: installer under Wine $((SECONDS - inicio)) s"
+
+echo "== windows: finished in $((SECONDS - inicio_total)) s"

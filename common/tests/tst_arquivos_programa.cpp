@@ -57,6 +57,11 @@ private slots:
         QFETCH(QStringList, ondeHa);
         QFETCH(QStringList, pastasComONome);
         QFETCH(QString, esperado);
+#ifdef Q_OS_WIN
+        if (esperado == QLatin1String("usuario") || esperado == QLatin1String("sistema"))
+            QSKIP("the data folders are named here by XDG_DATA_HOME and XDG_DATA_DIRS, which "
+                  "Windows does not read");
+#endif
 
         QTemporaryDir raiz;
         QVERIFY(raiz.isValid());

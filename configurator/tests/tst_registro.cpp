@@ -83,6 +83,10 @@ private slots:
 
     void registroNaoGravado() {
         QFETCH(bool, salvar);
+#ifdef Q_OS_WIN
+        QSKIP("the per-user folder is named here by HOME and XDG_CONFIG_HOME, which Windows "
+              "does not read");
+#endif
         PastaDeTrabalho pasta;
         QVERIFY(QDir::current().mkdir(QStringLiteral("Cfg.inf")));
         QVERIFY(Gravar(pasta.casa.Config(), "não é uma pasta"));
@@ -134,6 +138,10 @@ private slots:
     void registroGuardadoPorUsuario() {
         QFETCH(FalhaDoRegistro, falha);
         QFETCH(bool, salvar);
+#ifdef Q_OS_WIN
+        QSKIP("the per-user folder is named here by HOME and XDG_CONFIG_HOME, which Windows "
+              "does not read");
+#endif
         PastaDeTrabalho pasta;
         const QString arquivo = pasta.Caminho(QStringLiteral("cartao.cfg"));
         // The program's folder: the working folder, or a memory disk in it.
@@ -302,6 +310,11 @@ private slots:
         QFETCH(bool, aoLado);
         QFETCH(bool, doUsuario);
         QFETCH(QString, aberto);
+#ifdef Q_OS_WIN
+        if (doUsuario)
+            QSKIP("the per-user folder is named here by HOME and XDG_CONFIG_HOME, which Windows "
+                  "does not read");
+#endif
         PastaDeTrabalho pasta;
         for (const QString& nome :
              {QStringLiteral("ao-lado.cfg"), QStringLiteral("do-usuario.cfg")})

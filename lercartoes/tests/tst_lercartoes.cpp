@@ -209,6 +209,10 @@ private slots:
         QFETCH(int, codigo);
         QFETCH(QString, contem);
         QFETCH(QString, naoContem);
+#ifdef Q_OS_WIN
+        if (args.contains(QStringLiteral("/dev/null")))
+            QSKIP("Windows has no /dev/null");
+#endif
         const QString um = caminho(QStringLiteral("um.cartoes"));
         escrever(um, Cartao1 + "\n");
         QTemporaryDir trabalho; // where a file named "-" would land

@@ -19,15 +19,22 @@ private slots:
     void init() { Preparar(); }
 
     // --saida NOME.xlsx: a workbook whose registration numbers and answers
-    // are text cells, complete once the work is done, nothing else left beside it.
+    // are text cells, complete once the work is done, nothing else left beside it;
+    // in a folder whose name has accents and spaces too (on Windows the
+    // workbook's library must open it by its wide name).
     void planilha_data() {
         QTest::addColumn<QString>("comando");
-        QTest::newRow("ler") << QStringLiteral("ler");
-        QTest::newRow("decodificar") << QStringLiteral("decodificar");
+        QTest::addColumn<QString>("nomePasta");
+        QTest::newRow("ler") << QStringLiteral("ler") << QStringLiteral("planilha-ler");
+        QTest::newRow("decodificar")
+            << QStringLiteral("decodificar") << QStringLiteral("planilha-decodificar");
+        QTest::newRow("decodificar, pasta com acentos e espaços")
+            << QStringLiteral("decodificar") << QStringLiteral("Saída de ações");
     }
     void planilha() {
         QFETCH(QString, comando);
-        QDir pasta(caminho(QStringLiteral("planilha-") + comando));
+        QFETCH(QString, nomePasta);
+        QDir pasta(caminho(nomePasta));
         QVERIFY(pasta.mkpath(QStringLiteral(".")));
         const QString saida = pasta.filePath(QStringLiteral("Resultado.XLSX"));
         QStringList args = {comando, layout_};

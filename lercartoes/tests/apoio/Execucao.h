@@ -40,5 +40,9 @@ inline Execucao ExecutarLercartoes(const QStringList& args, const QByteArray& en
     e.codigo = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
     e.saida = p.readAllStandardOutput();
     e.erros = p.readAllStandardError();
+#ifdef Q_OS_WIN
+    // A Windows console program ends its messages with CR LF.
+    e.erros.replace("\r\n", "\n");
+#endif
     return e;
 }

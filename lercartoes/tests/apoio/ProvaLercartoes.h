@@ -112,8 +112,11 @@ protected:
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
+    // The stand-in writes its record as a text file of the platform: CR LF on Windows.
     QStringList registro() const {
-        return QString::fromUtf8(ler(registro_)).split('\n', Qt::SkipEmptyParts);
+        return QString::fromUtf8(ler(registro_))
+            .remove(QLatin1Char('\r'))
+            .split('\n', Qt::SkipEmptyParts);
     }
 
     QProcessEnvironment ambiente(const QString& falha = {}, int intervaloMs = 0) const {

@@ -1,9 +1,10 @@
 #pragma once
 
 // Reads back what a workbook holds, from its XML parts (taken out of the zip
-// by the unzip command): sheet names, cells with their type and value, and
-// each cell's number format. Enough for the tests to check what a spreadsheet
-// program would show, without trusting the writer.
+// by the unzip command; on Windows, which has none, by Qt's own zip reader,
+// private to Qt but installed with the Qt built for it): sheet names, cells with their type and
+// value, and each cell's number format. Enough for the tests to check what a spreadsheet program
+// would show, without trusting the writer.
 
 #include <QByteArray>
 #include <QHash>
@@ -14,8 +15,24 @@
 #include <QStringList>
 #include <QXmlStreamReader>
 
+#ifdef Q_OS_WIN
+#include <private/qzipreader_p.h>
+#endif
+
 namespace LeitorXlsx {
 
+#ifdef Q_OS_WIN
+inline QByteArray Parte(const QString& arquivo, const QString& parte) {
+    return QZipReader(arquivo).fileData(parte);
+}
+
+inline QStringList Partes(const QString& arquivo) {
+    QStringList partes;
+    for (const QZipReader::FileInfo& f : QZipReader(arquivo).fileInfoList())
+        partes << f.filePath;
+    return partes;
+}
+#else
 // One part of the zip; empty when it is not there.
 inline QByteArray Parte(const QString& arquivo, const QString& parte) {
     QProcess unzip;
@@ -31,6 +48,7 @@ inline QStringList Partes(const QString& arquivo) {
     unzip.waitForFinished(30000);
     return QString::fromUtf8(unzip.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
 }
+#endif
 
 struct Celula {
     QString tipo;   // "n" number, "s" shared string, "inlineStr", "str", "b"; "" absent

@@ -12,7 +12,7 @@
 #include "GeometriaCartao.h"
 #include "TextosQuadrel.h"
 
-#include "cartao/tests/apoio/FormatoTeste.h"
+#include "configurator/tests/apoio/FormatoTeste.h"
 #include "common/tests/apoio/PlataformaRoteirizada.h"
 #include "configurator/tests/apoio/AcessoFrmConfig.h"
 #include "configurator/tests/apoio/PastaTemporaria.h"

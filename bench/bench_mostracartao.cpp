@@ -1,7 +1,7 @@
 // How many 90-line cards MostraCartao draws per second. A reader feeds a few
 // cards per second; the display must never be what holds it back.
 #include "ConstantesCartao.h"
-#include "TesteForm.h"
+#include "TTesteForm.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,9 +1,10 @@
 #pragma once
 
-// The eleven group types: what each is called in the type list, which
-// renderer draws it, the role of each of its twelve columns, and how its
-// marks are read. The picture, the editing panel, the tests and the reading
-// tool all index this one table. Plain C++: code without Qt uses it too.
+// The eleven group types: what each is called in the type list, the role of
+// each of its twelve columns, and how its marks are read. The picture (whose
+// renderers, common/RenderizadoresGrupo.h, are indexed the same way), the
+// editing panel, the tests and the reading tool all index this one table.
+// Plain C++: code without Qt uses it too.
 
 #include "ConstantesCartao.h"
 
@@ -12,18 +13,6 @@
 #include <string_view>
 
 namespace TiposGrupo {
-
-// The renderers: types that differ only in what the digits stand for share one.
-enum class Renderizador {
-    Canvas_12,
-    Canvas_10,
-    Canvas_10Desl1,
-    Canvas_10Desl2,
-    Canvas_5,
-    Canvas_3,
-    Canvas_2,
-    Canvas_1
-};
 
 // How a group's marks become answers.
 enum class Leitura {
@@ -44,7 +33,6 @@ inline constexpr char SemTexto = '.';
 
 struct Tipo {
     std::string_view texto; // the type list's entry, UTF-8
-    Renderizador renderizador;
     std::string_view colunas;
     Leitura leitura;
 
@@ -54,28 +42,21 @@ struct Tipo {
 };
 
 inline constexpr std::array<Tipo, 11> Tabela = {{
-    {"Sem divisão com 12 quadrículas (Binário com 12 dígitos)", Renderizador::Canvas_12,
-     "............", Leitura::Binario},
-    {"Uma divisão de 10 quadrículas (Inscrição de 0 a 9)", Renderizador::Canvas_10, "FL0123456789",
+    {"Sem divisão com 12 quadrículas (Binário com 12 dígitos)", "............", Leitura::Binario},
+    {"Uma divisão de 10 quadrículas (Inscrição de 0 a 9)", "FL0123456789", Leitura::Inscricao},
+    {"Uma divisão de 10 quadrículas (Numérico de 0 a 9)", "FL0123456789", Leitura::Numerico},
+    {"Duas divisões de 5 quadrículas (A B C D E)", "LABCDELABCDE", Leitura::Questoes},
+    {"Três divisões de 3 quadrículas (A B C)", "LABCLABCLABC", Leitura::Questoes},
+    {"Quatro divisões de 2 quadrículas (A B)", "LABLABLABLAB", Leitura::Questoes},
+    {"Seis divisões de 1 quadrícula (Binário com 1 dígito)", "L.L.L.L.L.L.", Leitura::Questoes},
+    {"Uma divisão de 10 quadrículas (Inscrição de 0 a 9) Desl. 1", "L0123456789F",
      Leitura::Inscricao},
-    {"Uma divisão de 10 quadrículas (Numérico de 0 a 9)", Renderizador::Canvas_10, "FL0123456789",
+    {"Uma divisão de 10 quadrículas (Inscrição de 0 a 9) Desl. 2", "0123456789FL",
+     Leitura::Inscricao},
+    {"Uma divisão de 10 quadrículas (Numérico de 0 a 9) Desl. 1", "L0123456789F",
      Leitura::Numerico},
-    {"Duas divisões de 5 quadrículas (A B C D E)", Renderizador::Canvas_5, "LABCDELABCDE",
-     Leitura::Questoes},
-    {"Três divisões de 3 quadrículas (A B C)", Renderizador::Canvas_3, "LABCLABCLABC",
-     Leitura::Questoes},
-    {"Quatro divisões de 2 quadrículas (A B)", Renderizador::Canvas_2, "LABLABLABLAB",
-     Leitura::Questoes},
-    {"Seis divisões de 1 quadrícula (Binário com 1 dígito)", Renderizador::Canvas_1, "L.L.L.L.L.L.",
-     Leitura::Questoes},
-    {"Uma divisão de 10 quadrículas (Inscrição de 0 a 9) Desl. 1", Renderizador::Canvas_10Desl1,
-     "L0123456789F", Leitura::Inscricao},
-    {"Uma divisão de 10 quadrículas (Inscrição de 0 a 9) Desl. 2", Renderizador::Canvas_10Desl2,
-     "0123456789FL", Leitura::Inscricao},
-    {"Uma divisão de 10 quadrículas (Numérico de 0 a 9) Desl. 1", Renderizador::Canvas_10Desl1,
-     "L0123456789F", Leitura::Numerico},
-    {"Uma divisão de 10 quadrículas (Numérico de 0 a 9) Desl. 2", Renderizador::Canvas_10Desl2,
-     "0123456789FL", Leitura::Numerico},
+    {"Uma divisão de 10 quadrículas (Numérico de 0 a 9) Desl. 2", "0123456789FL",
+     Leitura::Numerico},
 }};
 
 inline constexpr int MaxTipo = static_cast<int>(Tabela.size()) - 1;
@@ -86,26 +67,12 @@ constexpr const Tipo* Buscar(std::int32_t tipo) {
     return tipo >= 0 && tipo <= MaxTipo ? &Tabela[static_cast<std::size_t>(tipo)] : nullptr;
 }
 
-// The column roles a renderer draws (the same for every type it serves).
-constexpr std::string_view Colunas(Renderizador r) {
-    for (const Tipo& t : Tabela)
-        if (t.renderizador == r)
-            return t.colunas;
-    return {};
-}
-
 constexpr bool TabelaCoerente() {
-    for (const Tipo& a : Tabela)
-        for (const Tipo& b : Tabela)
-            if (a.renderizador == b.renderizador && a.colunas != b.colunas)
-                return false;
     for (const Tipo& t : Tabela)
         if (t.colunas.size() != static_cast<std::size_t>(ConstantesCartao::Colunas))
             return false;
     return true;
 }
-static_assert(TabelaCoerente(),
-              "every type gives a role to each of the twelve columns, the same as the other "
-              "types its renderer draws");
+static_assert(TabelaCoerente(), "every type gives a role to each of the twelve columns");
 
 } // namespace TiposGrupo

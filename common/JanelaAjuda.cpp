@@ -1,6 +1,6 @@
 #include "JanelaAjuda.h"
 
-#include "Plataforma.h"
+#include "Dialogos.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -49,7 +49,7 @@ QString JanelaAjuda::Texto() const {
 JanelaAjuda* JanelaAjuda::MostrarConteudo(QWidget* pai, const QString& arquivo) {
     const std::optional<QByteArray> conteudo = lerArquivo(arquivo);
     if (!conteudo) {
-        Plataforma::Atual().Mensagem(
+        Dialogos::Atual().Mensagem(
             pai, QStringLiteral("Ajuda"),
             QStringLiteral("Não foi possível abrir o arquivo de ajuda \"%1\".\n"
                            "Verifique se ele existe e pode ser lido.")

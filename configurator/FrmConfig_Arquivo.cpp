@@ -12,11 +12,11 @@
 
 #include "ArquivoConfiguracao.h"
 #include "CargaArquivo.h"
+#include "Dialogos.h"
 #include "GravacaoSegura.h"
-#include "MotivoLayout.h"
 #include "MotivoFalha.h"
+#include "MotivoLayout.h"
 #include "PastasUsuario.h"
-#include "Plataforma.h"
 #include "TFrmConfig.h"
 #include "TextosQuadrel.h"
 #include "TiposGrupo.h"
@@ -98,10 +98,10 @@ void TFrmConfig::AbrirUltimoArquivo() {
 bool TFrmConfig::PodeSubstituirLayout() {
     if (!Modelo.Alterado())
         return true;
-    switch (Plataforma::Atual().Pergunta(this, TituloPrograma, PerguntaSalvar)) {
-    case Plataforma::Resposta::Nao:
+    switch (Dialogos::Atual().Pergunta(this, TituloPrograma, PerguntaSalvar)) {
+    case Dialogos::Resposta::Nao:
         return true;
-    case Plataforma::Resposta::Sim:
+    case Dialogos::Resposta::Sim:
         // A cancelled save dialog goes on, as the command always did.
         return BitSalvarClick() != ResultadoSalvar::Falhou;
     default:
@@ -113,7 +113,7 @@ void TFrmConfig::BitAbrirClick() {
     if (!PodeSubstituirLayout())
         return;
     // The dialog starts in the current file's folder, where its neighbours are.
-    const QString caminho = Plataforma::Atual().AbrirArquivo(
+    const QString caminho = Dialogos::Atual().AbrirArquivo(
         this, dialogoConfiguracao(QStringLiteral("Abrir Arquivo de Configuração"),
                                   ArquivoAtual.isEmpty() ? PastaDosDialogos()
                                                          : QFileInfo(ArquivoAtual).absolutePath()));
@@ -126,7 +126,7 @@ void TFrmConfig::BitAbrirClick() {
             GravarRegistro(caminho);
             AtualizarRegistro();
             if (const QStringList d = DuvidasDoLayout(lido); !d.isEmpty())
-                Plataforma::Atual().Mensagem(
+                Dialogos::Atual().Mensagem(
                     this, TituloPrograma,
                     QStringLiteral("O arquivo \"%1\" foi aberto, mas:\n- %2.")
                         .arg(QFileInfo(caminho).fileName(), d.join(QStringLiteral(";\n- "))));
@@ -134,7 +134,7 @@ void TFrmConfig::BitAbrirClick() {
         }
         const QString motivo = MotivoLayout(carga);
         // As a failed save: the program's caption, the error icon, the file.
-        Plataforma::Atual().Erro(
+        Dialogos::Atual().Erro(
             this, QStringLiteral("Quadrel"),
             QStringLiteral("%1\n\"%2\"\n%3")
                 .arg(ErroLeitura, QFileInfo(caminho).absoluteFilePath(), motivo));
@@ -160,7 +160,7 @@ QString TFrmConfig::EscolherArquivoSalvar() {
             d.diretorioInicial = QFileInfo(inicio).absolutePath();
             d.nomeArquivo = QFileInfo(inicio).fileName();
         }
-        QString caminho = Plataforma::Atual().SalvarArquivo(this, d);
+        QString caminho = Dialogos::Atual().SalvarArquivo(this, d);
         if (caminho.isEmpty())
             return {};
         // "prova.final" or "Simulado turma 3.A" is still a layout: it gets
@@ -170,13 +170,13 @@ QString TFrmConfig::EscolherArquivoSalvar() {
         const QFileInfo destino(caminho);
         if (!destino.exists())
             return caminho;
-        switch (Plataforma::Atual().Pergunta(
+        switch (Dialogos::Atual().Pergunta(
             this, d.titulo,
             QStringLiteral("O arquivo \"%1\" já existe.\nDeseja substituí-lo?")
                 .arg(destino.fileName()))) {
-        case Plataforma::Resposta::Sim:
+        case Dialogos::Resposta::Sim:
             return caminho;
-        case Plataforma::Resposta::Nao:
+        case Dialogos::Resposta::Nao:
             inicio = caminho; // back to the dialog, on the name chosen, for another one
             break;
         default:
@@ -203,9 +203,9 @@ TFrmConfig::ResultadoSalvar TFrmConfig::SalvarNoArquivoAtual() {
 TFrmConfig::ResultadoSalvar TFrmConfig::SalvarEm(const QString& caminho) {
     const std::string bytes = EscreverConfiguracao(Modelo.Layout());
     if (const auto erro = gravar(caminho, QByteArray::fromStdString(bytes))) {
-        Plataforma::Atual().Erro(this, QStringLiteral("Quadrel"),
-                                 QStringLiteral("Não foi possível salvar o arquivo \"%1\".\n%2")
-                                     .arg(QFileInfo(caminho).absoluteFilePath(), *erro));
+        Dialogos::Atual().Erro(this, QStringLiteral("Quadrel"),
+                               QStringLiteral("Não foi possível salvar o arquivo \"%1\".\n%2")
+                                   .arg(QFileInfo(caminho).absoluteFilePath(), *erro));
         return ResultadoSalvar::Falhou;
     }
     DefinirArquivoAtual(caminho);
@@ -245,7 +245,7 @@ void TFrmConfig::GravarRegistro(const QString& caminho) {
         erro = gravar(registro, bytes);
     }
     if (erro)
-        Plataforma::Atual().Erro(
+        Dialogos::Atual().Erro(
             this, QStringLiteral("Quadrel"),
             QStringLiteral("Não foi possível gravar o registro do último arquivo \"%1\".\n%2")
                 .arg(QFileInfo(registro).absoluteFilePath(), *erro));

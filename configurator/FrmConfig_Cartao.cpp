@@ -4,7 +4,9 @@
 // lines past the card's end read) are the model's, and the renderers only draw.
 
 #include "Cores.h"
+#include "GeometriaCartao.h"
 #include "ImagemCartao.h"
+#include "RenderizadoresGrupo.h"
 #include "TFrmConfig.h"
 #include "Tela.h"
 #include "TextosQuadrel.h"
@@ -47,8 +49,8 @@ void TFrmConfig::Canvas() {
         const TiposGrupo::Tipo* tipo = TiposGrupo::Buscar(g.Tipo);
         if (!tipo)
             continue; // an unknown type draws nothing
-        using R = TiposGrupo::Renderizador;
-        switch (tipo->renderizador) {
+        using R = RenderizadoresGrupo::Renderizador;
+        switch (RenderizadoresGrupo::DoTipo(*tipo)) {
         case R::Canvas_12:
             Canvas_12(g.LinhaInicial, g.LinhaFinal);
             break;
@@ -78,29 +80,30 @@ void TFrmConfig::Canvas() {
 }
 
 // Each renderer draws its group by the column roles the type table gives it.
+using R = RenderizadoresGrupo::Renderizador;
 void TFrmConfig::Canvas_12(int F, int L) {
-    DesenharGrupo(F, L, TiposGrupo::Colunas(TiposGrupo::Renderizador::Canvas_12));
+    DesenharGrupo(F, L, RenderizadoresGrupo::Colunas(R::Canvas_12));
 }
 void TFrmConfig::Canvas_10(int F, int L) {
-    DesenharGrupo(F, L, TiposGrupo::Colunas(TiposGrupo::Renderizador::Canvas_10));
+    DesenharGrupo(F, L, RenderizadoresGrupo::Colunas(R::Canvas_10));
 }
 void TFrmConfig::Canvas_10Desl1(int F, int L) {
-    DesenharGrupo(F, L, TiposGrupo::Colunas(TiposGrupo::Renderizador::Canvas_10Desl1));
+    DesenharGrupo(F, L, RenderizadoresGrupo::Colunas(R::Canvas_10Desl1));
 }
 void TFrmConfig::Canvas_10Desl2(int F, int L) {
-    DesenharGrupo(F, L, TiposGrupo::Colunas(TiposGrupo::Renderizador::Canvas_10Desl2));
+    DesenharGrupo(F, L, RenderizadoresGrupo::Colunas(R::Canvas_10Desl2));
 }
 void TFrmConfig::Canvas_5(int F, int L) {
-    DesenharGrupo(F, L, TiposGrupo::Colunas(TiposGrupo::Renderizador::Canvas_5));
+    DesenharGrupo(F, L, RenderizadoresGrupo::Colunas(R::Canvas_5));
 }
 void TFrmConfig::Canvas_3(int F, int L) {
-    DesenharGrupo(F, L, TiposGrupo::Colunas(TiposGrupo::Renderizador::Canvas_3));
+    DesenharGrupo(F, L, RenderizadoresGrupo::Colunas(R::Canvas_3));
 }
 void TFrmConfig::Canvas_2(int F, int L) {
-    DesenharGrupo(F, L, TiposGrupo::Colunas(TiposGrupo::Renderizador::Canvas_2));
+    DesenharGrupo(F, L, RenderizadoresGrupo::Colunas(R::Canvas_2));
 }
 void TFrmConfig::Canvas_1(int F, int L) {
-    DesenharGrupo(F, L, TiposGrupo::Colunas(TiposGrupo::Renderizador::Canvas_1));
+    DesenharGrupo(F, L, RenderizadoresGrupo::Colunas(R::Canvas_1));
 }
 
 void TFrmConfig::DesenharGrupo(int F, int L, std::string_view colunas) {

@@ -3,7 +3,7 @@
 // when the layout has unsaved changes; the end of the desktop session asks it
 // too, so no way out discards a layout without the operator's word.
 
-#include "Plataforma.h"
+#include "Dialogos.h"
 #include "TFrmConfig.h"
 #include "TextosQuadrel.h"
 
@@ -36,11 +36,11 @@ bool TFrmConfig::PodeFechar() {
     // Yes keeps the window unless the layout is really saved: a cancelled or
     // failed save means the operator still has unsaved edits. An escaped
     // question keeps it too: only No discards.
-    const Plataforma::Resposta resposta = Plataforma::Atual().Pergunta(
+    const Dialogos::Resposta resposta = Dialogos::Atual().Pergunta(
         this, TituloPrograma, QStringLiteral("O arquivo não foi salvo. Salvar antes de sair?"));
     const bool pode =
-        resposta == Plataforma::Resposta::Nao ||
-        (resposta == Plataforma::Resposta::Sim && BitSalvarClick() == ResultadoSalvar::Salvo);
+        resposta == Dialogos::Resposta::Nao ||
+        (resposta == Dialogos::Resposta::Sim && BitSalvarClick() == ResultadoSalvar::Salvo);
     PerguntandoAntesDeSair = false;
     return pode;
 }

@@ -65,12 +65,12 @@
 //   fim                   the program ends by itself
 
 #include "ComparacaoTela.h"
+#include "DialogosDoPlano.h"
 #include "ImagemCartao.h"
 #include "Operador.h"
-#include "PlataformaDoPlano.h"
 #include "Simulador.h"
 #include "TFrmConfig.h"
-#include "TesteForm.h"
+#include "TTesteForm.h"
 
 #include "common/tests/apoio/LugarDeClique.h"
 
@@ -139,19 +139,19 @@ void mostrar(QWidget& janela) {
 
 // Runs the steps one by one, each announced in the plan; after a step that
 // closed the window, the plan says the program ends and no step may follow.
-void executar(QWidget& janela, PlataformaDoPlano& plataforma, const QStringList& passos,
+void executar(QWidget& janela, DialogosDoPlano& dialogos, const QStringList& passos,
               const std::function<void(const QString&, const QStringList&)>& passo) {
     for (const QString& p : passos) {
         if (!janela.isVisible())
             throw FalhaPlano(QStringLiteral("step \"%1\" after the window closed").arg(p));
         Planejar(QStringLiteral("passo ") + p);
         passo(p, p.split(QLatin1Char(' '), Qt::SkipEmptyParts));
-        if (!plataforma.falha.isEmpty())
-            throw FalhaPlano(plataforma.falha);
+        if (!dialogos.falha.isEmpty())
+            throw FalhaPlano(dialogos.falha);
         if (!janela.isVisible())
             Planejar(QStringLiteral("fim"));
     }
-    if (!plataforma.respostas.isEmpty() || !plataforma.nomes.isEmpty())
+    if (!dialogos.respostas.isEmpty() || !dialogos.nomes.isEmpty())
         throw FalhaPlano(QStringLiteral("a question or a dialog the steps announced never came"));
 }
 
@@ -162,12 +162,12 @@ void exigir(const QStringList& p, qsizetype minimo, const QString& passo) {
 
 // A close request whose question is escaped: nothing is saved, discarded or
 // closed. False for any other step.
-bool passoFecharEscapado(TFrmConfig& f, PlataformaDoPlano& plataforma, const QString& tipo) {
+bool passoFecharEscapado(TFrmConfig& f, DialogosDoPlano& dialogos, const QString& tipo) {
     if (tipo != QLatin1String("fechar-janela-esc"))
         return false;
     if (!f.BitSalvar->isEnabled())
         throw FalhaPlano(QStringLiteral("no unsaved change for the close question"));
-    plataforma.respostas << Plataforma::Resposta::Cancela;
+    dialogos.respostas << Dialogos::Resposta::Cancela;
     Planejar(QStringLiteral("pedir-fechamento"));
     f.close();
     if (!f.isVisible() || !f.BitSalvar->isEnabled())
@@ -175,10 +175,10 @@ bool passoFecharEscapado(TFrmConfig& f, PlataformaDoPlano& plataforma, const QSt
     return true;
 }
 
-void passoQuadrel(TFrmConfig& f, Operador& mao, PlataformaDoPlano& plataforma, const QString& pasta,
+void passoQuadrel(TFrmConfig& f, Operador& mao, DialogosDoPlano& dialogos, const QString& pasta,
                   const QString& passo, const QStringList& p) {
     const QString tipo = p.value(0);
-    if (passoFecharEscapado(f, plataforma, tipo))
+    if (passoFecharEscapado(f, dialogos, tipo))
         return;
     // Group G in the editing panel, with its arrows.
     auto focar = [&](const QString& grupo) {
@@ -258,7 +258,7 @@ void passoQuadrel(TFrmConfig& f, Operador& mao, PlataformaDoPlano& plataforma, c
         mao.ClicarCentro(f.BitMascara);
     } else if (tipo == QLatin1String("salvar")) {
         exigir(p, 2, passo);
-        plataforma.nomes << p[1];
+        dialogos.nomes << p[1];
         mao.ClicarCentro(f.BitSalvar);
         if (f.BitSalvar->isEnabled())
             throw FalhaPlano(QStringLiteral("the layout was not saved"));
@@ -267,10 +267,10 @@ void passoQuadrel(TFrmConfig& f, Operador& mao, PlataformaDoPlano& plataforma, c
     } else if (tipo == QLatin1String("fechar-janela")) {
         exigir(p, 2, passo);
         const bool sim = p[1] == QLatin1String("sim");
-        plataforma.respostas << (sim ? Plataforma::Resposta::Sim : Plataforma::Resposta::Nao);
+        dialogos.respostas << (sim ? Dialogos::Resposta::Sim : Dialogos::Resposta::Nao);
         if (sim) {
             exigir(p, 3, passo);
-            plataforma.nomes << p[2];
+            dialogos.nomes << p[2];
         }
         Planejar(QStringLiteral("pedir-fechamento"));
         f.close();
@@ -289,12 +289,12 @@ int quadrel(const QString& pasta, const QStringList& passos) {
     // The folder stands for the program's: its last-file record lands there.
     if (!QDir().mkpath(pasta + QStringLiteral("/Config")) || !QDir::setCurrent(pasta))
         throw FalhaPlano(QStringLiteral("no working folder %1").arg(pasta));
-    PlataformaDoPlano plataforma;
+    DialogosDoPlano dialogos;
     TFrmConfig f;
     mostrar(f);
     Operador mao(&f);
-    executar(f, plataforma, passos, [&](const QString& passo, const QStringList& p) {
-        passoQuadrel(f, mao, plataforma, pasta, passo, p);
+    executar(f, dialogos, passos, [&](const QString& passo, const QStringList& p) {
+        passoQuadrel(f, mao, dialogos, pasta, passo, p);
     });
     return 0;
 }
@@ -387,11 +387,11 @@ int probel(const QString& pasta, const QString& baralho, const QStringList& pass
     qputenv("VEXA800_INTERVALO_MS", "0");
     qputenv("VEXA800_REGISTRO",
             QFile::encodeName(QDir(pasta).absoluteFilePath(QStringLiteral("vexa800.log"))));
-    PlataformaDoPlano plataforma;
+    DialogosDoPlano dialogos;
     TTesteForm f;
     mostrar(f);
     Operador mao(&f);
-    executar(f, plataforma, passos, [&](const QString& passo, const QStringList& p) {
+    executar(f, dialogos, passos, [&](const QString& passo, const QStringList& p) {
         if (p.value(0) == QLatin1String("encerrada"))
             conferirEncerrada(f, esperado);
         else
@@ -426,7 +426,7 @@ template <typename Janela> int lugar(const QString& nome) {
     QTemporaryDir pasta; // no last-file record: the window as first started
     if (!pasta.isValid() || !QDir::setCurrent(pasta.path()))
         throw FalhaPlano(QStringLiteral("no temporary folder"));
-    PlataformaDoPlano plataforma;
+    DialogosDoPlano dialogos;
     Janela f;
     mostrar(f);
     const QWidget* w = f.template findChild<QWidget*>(nome);

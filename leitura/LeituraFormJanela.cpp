@@ -2,8 +2,8 @@
 #include "LeituraForm.h"
 
 #include "ArquivosDoPrograma.h"
+#include "Dialogos.h"
 #include "JanelaAjuda.h"
-#include "Plataforma.h"
 #include "Vexa800.h"
 
 #include <QCloseEvent>
@@ -142,17 +142,16 @@ bool TLeituraForm::conferirCorrecoes(const QString& pergunta) {
             alteradas.push_back(r);
     if (alteradas.empty())
         return true;
-    switch (Plataforma::Atual().Pergunta(this, QStringLiteral("Leitura"), pergunta)) {
-    case Plataforma::Resposta::Sim:
+    switch (Dialogos::Atual().Pergunta(this, QStringLiteral("Leitura"), pergunta)) {
+    case Dialogos::Resposta::Sim:
         for (Revisao* r : alteradas)
             if (const std::string erro = r->Salvar(); !erro.empty()) {
-                Plataforma::Atual().Erro(this, QStringLiteral("Erro!"),
-                                         QString::fromStdString(erro));
+                Dialogos::Atual().Erro(this, QStringLiteral("Erro!"), QString::fromStdString(erro));
                 return false;
             }
         estadoDosBotoes();
         return true;
-    case Plataforma::Resposta::Nao:
+    case Dialogos::Resposta::Nao:
         return true;
     default:
         return false; // escaped: the command is dropped
@@ -163,7 +162,7 @@ void TLeituraForm::closeEvent(QCloseEvent* evento) {
     if (lacoDeLeitura_) {
         evento->ignore();
         // A box that waited for its OK would hold up the driver's wait.
-        Plataforma::Atual().Aviso(
+        Dialogos::Atual().Aviso(
             this, QStringLiteral("Aviso"),
             QStringLiteral("É necessário parar a leitura antes de sair do programa !"));
         return;

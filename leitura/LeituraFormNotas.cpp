@@ -3,8 +3,8 @@
 // calls as corrigir, then opened; the grading's review list in the window.
 #include "LeituraForm.h"
 
+#include "Dialogos.h"
 #include "NotasSessao.h"
-#include "Plataforma.h"
 
 #include <QFileInfo>
 
@@ -12,7 +12,7 @@ void TLeituraForm::BitGabaritoClick() {
     DialogoArquivo d;
     d.titulo = QStringLiteral("Gabarito");
     d.filtro = QStringLiteral("Gabarito (*.csv)");
-    if (const QString c = Plataforma::Atual().AbrirArquivo(this, d); !c.isEmpty())
+    if (const QString c = Dialogos::Atual().AbrirArquivo(this, d); !c.isEmpty())
         EdtGabarito->setText(c);
 }
 
@@ -20,14 +20,14 @@ void TLeituraForm::BitTurmaClick() {
     DialogoArquivo d;
     d.titulo = QStringLiteral("Lista da turma");
     d.filtro = QStringLiteral("Lista da turma (*.csv)");
-    if (const QString c = Plataforma::Atual().AbrirArquivo(this, d); !c.isEmpty())
+    if (const QString c = Dialogos::Atual().AbrirArquivo(this, d); !c.isEmpty())
         EdtTurma->setText(c);
 }
 
 void TLeituraForm::BitCorrigirNotasClick() {
     if (!sessao_ || lacoDeLeitura_)
         return;
-    Plataforma& p = Plataforma::Atual();
+    Dialogos& p = Dialogos::Atual();
     if (EdtGabarito->text().trimmed().isEmpty()) {
         p.Mensagem(this, QStringLiteral("Leitura"), QStringLiteral("Escolha o gabarito."));
         EdtGabarito->setFocus();

@@ -4,7 +4,7 @@
 #include "LeituraForm.h"
 
 #include "DesenhoCartaoLido.h"
-#include "Plataforma.h"
+#include "Dialogos.h"
 
 #include <QDateTime>
 
@@ -189,7 +189,7 @@ void TLeituraForm::BitSalvarClick() {
     if (!revisao_)
         return;
     if (const std::string erro = revisao_->Salvar(); !erro.empty()) {
-        Plataforma::Atual().Erro(this, QStringLiteral("Erro!"), texto(erro));
+        Dialogos::Atual().Erro(this, QStringLiteral("Erro!"), texto(erro));
         return;
     }
     mostrarStatus(QStringLiteral("     Status : Correções salvas em ") +

@@ -3,7 +3,7 @@
 #include "LeituraForm.h"
 
 #include "ArquivoLayout.h"
-#include "Plataforma.h"
+#include "Dialogos.h"
 
 #include <QFileInfo>
 
@@ -20,7 +20,7 @@ void TLeituraForm::abrirSessao(bool continuar) {
         !conferirCorrecoes(QStringLiteral("As correções desta sessão não foram salvas. Salvar "
                                           "antes de abrir outra ?")))
         return;
-    Plataforma& p = Plataforma::Atual();
+    Dialogos& p = Dialogos::Atual();
     DialogoArquivo dLayout;
     dLayout.titulo = QStringLiteral("Layout dos cartões");
     dLayout.filtro = QStringLiteral("Configuração (*.cfg)");
@@ -134,7 +134,7 @@ void TLeituraForm::BitAlternarClick() {
 void TLeituraForm::BitLerGabaritoClick() {
     if (!sessao_ || lacoDeLeitura_ || outraSessao_)
         return;
-    Plataforma& p = Plataforma::Atual();
+    Dialogos& p = Dialogos::Atual();
     const QFileInfo alunos(sessao_->Caminho());
     DialogoArquivo d;
     d.titulo = QStringLiteral("Gabarito lido");

@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cstdint>
-#include <cstring>
 
 namespace Csv {
 
@@ -86,16 +85,16 @@ void AcrescentarLinha(std::string& saida, std::int64_t numero, const CartaoDecod
         }
     } else {
         // No value needs quotes (almost every row): the row's room is taken
-        // once, and each value copied after its separator.
+        // once, and each value copied after its separator. Values are a
+        // character or two: a plain copy, not a library call per value.
         const std::size_t antes = saida.size();
         saida.resize(antes + valores.size() + cartao.Quantidade());
         char* p = saida.data() + antes;
-        std::size_t inicio = 0;
+        const char* q = valores.data();
         for (const std::uint32_t fim : cartao.Fins()) {
             *p++ = separador;
-            std::memcpy(p, valores.data() + inicio, fim - inicio);
-            p += fim - inicio;
-            inicio = fim;
+            for (const char* const f = valores.data() + fim; q != f; ++q)
+                *p++ = *q;
         }
     }
     saida += FimDeLinha;

@@ -64,8 +64,8 @@ private:
         std::uint32_t respostas;   // in respostas_: a question's value for each set of marks
     };
     // A question's value for one set of marked options (at most one
-    // character per column).
-    struct Resposta {
+    // character per column). Sixteen bytes, so that finding one is a shift.
+    struct alignas(16) Resposta {
         char texto[ConstantesCartao::Colunas];
         std::uint8_t tamanho;
     };

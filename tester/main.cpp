@@ -1,6 +1,6 @@
 // Probel, the reader test program.
 #include "Aplicacao.h"
-#include "TesteForm.h"
+#include "TTesteForm.h"
 
 #include <QApplication>
 

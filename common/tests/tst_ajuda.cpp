@@ -1,6 +1,6 @@
 #include "JanelaAjuda.h"
 
-#include "common/tests/apoio/PlataformaRoteirizada.h"
+#include "common/tests/apoio/DialogosRoteirizados.h"
 
 #include <QApplication>
 #include <QFile>
@@ -12,7 +12,7 @@ class TstAjuda : public QObject {
     Q_OBJECT
 private slots:
     void arquivoPresenteAbreNoSumario() {
-        PlataformaRoteirizada plataforma;
+        DialogosRoteirizados dialogos;
         QTemporaryDir dir;
         QFile f(dir.filePath(QStringLiteral("Teste.hlp")));
         QVERIFY(f.open(QIODevice::WriteOnly));
@@ -24,7 +24,7 @@ private slots:
         QVERIFY(janela->isVisible());
         QVERIFY(janela->Texto().contains(QStringLiteral("Sumário")));
         QCOMPARE(janela->windowTitle(), QStringLiteral("Ajuda de teste"));
-        QVERIFY(plataforma.caixas.isEmpty());
+        QVERIFY(dialogos.caixas.isEmpty());
         // Asking again reuses the one viewer.
         QCOMPARE(JanelaAjuda::MostrarConteudo(nullptr, f.fileName()), janela);
         janela->close();
@@ -32,7 +32,7 @@ private slots:
 
     // Esc closes the viewer, as it closes the platform's help window.
     void escFechaAAjuda() {
-        PlataformaRoteirizada plataforma;
+        DialogosRoteirizados dialogos;
         QTemporaryDir dir;
         QFile f(dir.filePath(QStringLiteral("Teste.hlp")));
         QVERIFY(f.open(QIODevice::WriteOnly));
@@ -53,14 +53,14 @@ private slots:
     }
     void arquivoAusenteOuIlegivelEhInformado() {
         QFETCH(QString, caso);
-        PlataformaRoteirizada plataforma;
+        DialogosRoteirizados dialogos;
         QTemporaryDir dir;
         QString caminho = dir.filePath(QStringLiteral("Nada.hlp"));
         if (caso == QLatin1String("diretorio"))
             QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("Nada.hlp")));
         QCOMPARE(JanelaAjuda::MostrarConteudo(nullptr, caminho), nullptr);
-        QCOMPARE(plataforma.Tipos(), QStringList{QStringLiteral("mensagem")});
-        QVERIFY(plataforma.caixas[0].texto.contains(QStringLiteral("Nada.hlp")));
+        QCOMPARE(dialogos.Tipos(), QStringList{QStringLiteral("mensagem")});
+        QVERIFY(dialogos.caixas[0].texto.contains(QStringLiteral("Nada.hlp")));
     }
 };
 

@@ -1,7 +1,7 @@
-// The real Yes/No box of the platform layer, answered from a timer as the
+// The real Yes/No box of Dialogos, answered from a timer as the
 // operator would: Esc and the box's close button cancel the question, they
 // never answer it.
-#include "Plataforma.h"
+#include "Dialogos.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -12,7 +12,7 @@
 // What the operator does to the open box.
 enum class Gesto { Esc, FecharCaixa, ClicarSim, ClicarNao, AltN, Enter };
 Q_DECLARE_METATYPE(Gesto)
-Q_DECLARE_METATYPE(Plataforma::Resposta)
+Q_DECLARE_METATYPE(Dialogos::Resposta)
 
 namespace {
 
@@ -67,24 +67,24 @@ class TstPergunta : public QObject {
 private slots:
     void respostas_data() {
         QTest::addColumn<Gesto>("gesto");
-        QTest::addColumn<Plataforma::Resposta>("resposta");
-        QTest::newRow("Esc") << Gesto::Esc << Plataforma::Resposta::Cancela;
+        QTest::addColumn<Dialogos::Resposta>("resposta");
+        QTest::newRow("Esc") << Gesto::Esc << Dialogos::Resposta::Cancela;
         QTest::newRow("botão de fechar da caixa")
-            << Gesto::FecharCaixa << Plataforma::Resposta::Cancela;
-        QTest::newRow("Sim") << Gesto::ClicarSim << Plataforma::Resposta::Sim;
-        QTest::newRow("Não") << Gesto::ClicarNao << Plataforma::Resposta::Nao;
-        QTest::newRow("Alt+N") << Gesto::AltN << Plataforma::Resposta::Nao;
-        QTest::newRow("Enter: o padrão, Sim") << Gesto::Enter << Plataforma::Resposta::Sim;
+            << Gesto::FecharCaixa << Dialogos::Resposta::Cancela;
+        QTest::newRow("Sim") << Gesto::ClicarSim << Dialogos::Resposta::Sim;
+        QTest::newRow("Não") << Gesto::ClicarNao << Dialogos::Resposta::Nao;
+        QTest::newRow("Alt+N") << Gesto::AltN << Dialogos::Resposta::Nao;
+        QTest::newRow("Enter: o padrão, Sim") << Gesto::Enter << Dialogos::Resposta::Sim;
     }
     void respostas() {
         QFETCH(Gesto, gesto);
-        QFETCH(Plataforma::Resposta, resposta);
+        QFETCH(Dialogos::Resposta, resposta);
         QWidget janela;
         janela.show();
         QVERIFY(QTest::qWaitForWindowExposed(&janela));
         bool atendida = false;
         responderQuandoAbrir(gesto, atendida);
-        const Plataforma::Resposta dada = Plataforma::Atual().Pergunta(
+        const Dialogos::Resposta dada = Dialogos::Atual().Pergunta(
             &janela, QStringLiteral("Erro!"),
             QStringLiteral("O arquivo não foi salvo. Salvar antes de sair?"));
         QVERIFY(atendida);

@@ -7,11 +7,11 @@
 #include "GeometriaCartao.h"
 #include "TextosQuadrel.h"
 
-#include "cartao/tests/apoio/FormatoTeste.h"
-#include "common/tests/apoio/PlataformaRoteirizada.h"
+#include "common/tests/apoio/DialogosRoteirizados.h"
 #include "configurator/tests/apoio/AcessoFrmConfig.h"
 #include "configurator/tests/apoio/ArquivosDaJanela.h"
 #include "configurator/tests/apoio/FalhasDeDisco.h"
+#include "configurator/tests/apoio/FormatoTeste.h"
 #include "configurator/tests/apoio/PastaTemporaria.h"
 
 #include <QApplication>
@@ -26,7 +26,7 @@
 
 using A = AcessoFrmConfig;
 using namespace ArquivosDaJanela;
-using Resposta = Plataforma::Resposta;
+using Resposta = Dialogos::Resposta;
 
 // What lies at the path chosen in "Abrir" when the file cannot be read:
 // nothing, a file with the given bytes, a folder, a named pipe, or the
@@ -133,11 +133,11 @@ private slots:
             QFAIL("unknown path kind in the table");
         }
 
-        PlataformaRoteirizada plataforma;
+        DialogosRoteirizados dialogos;
         {
             TFrmConfig f;
             QVERIFY(Mostrar(f));
-            plataforma.arquivosAbrir << bom;
+            dialogos.arquivosAbrir << bom;
             Operador::Clicar(f.BitAbrir);
             QCOMPARE(A::NumGrupos(f), 3);
             Operador::Seta(f.SpeNumGrupo, true);
@@ -147,7 +147,7 @@ private slots:
             QVERIFY(f.BitSalvar->isEnabled());
             const LayoutArquivo antes = A::Layout(f);
             const QImage figura = f.ImgCartao->Imagem();
-            plataforma.caixas.clear();
+            dialogos.caixas.clear();
 
             if (motivo.isEmpty()) { // the reader's own words for the file's bytes
                 const QByteArray lido = Ler(quebrado);
@@ -155,15 +155,15 @@ private slots:
                     std::string_view(lido.constData(), static_cast<std::size_t>(lido.size())))));
                 QVERIFY(motivo.startsWith(QLatin1String("Linha ")));
             }
-            plataforma.respostas << Resposta::Nao;
-            plataforma.arquivosAbrir << quebrado;
+            dialogos.respostas << Resposta::Nao;
+            dialogos.arquivosAbrir << quebrado;
             Operador::Clicar(f.BitAbrir);
             // The error box a failed save shows: its caption and icon, the file.
-            QCOMPARE(plataforma.Tipos(),
+            QCOMPARE(dialogos.Tipos(),
                      (QStringList{QStringLiteral("pergunta"), QStringLiteral("abrir"),
                                   QStringLiteral("erro")}));
-            QCOMPARE(plataforma.caixas[2].titulo, QStringLiteral("Quadrel"));
-            QCOMPARE(plataforma.caixas[2].texto,
+            QCOMPARE(dialogos.caixas[2].titulo, QStringLiteral("Quadrel"));
+            QCOMPARE(dialogos.caixas[2].texto,
                      QStringLiteral("%1\n\"%2\"\n%3")
                          .arg(ErroLeitura, QFileInfo(quebrado).absoluteFilePath(), motivo));
             QVERIFY2(A::Layout(f) == antes, qPrintable(Diferenca(A::Layout(f), antes)));
@@ -175,9 +175,9 @@ private slots:
             QCOMPARE(Ler(pasta.Registro()), QFile::encodeName(bom));
         }
 
-        plataforma.caixas.clear();
+        dialogos.caixas.clear();
         TFrmConfig g;
-        QVERIFY(plataforma.caixas.isEmpty());
+        QVERIFY(dialogos.caixas.isEmpty());
         VERIFICAR_CARTAO(A::Layout(g), LayoutDe(CfgTres()));
         VERIFICAR_JANELA(g);
         QCOMPARE(g.EdtArquivo->text(), QStringLiteral("bom.cfg"));
@@ -191,11 +191,11 @@ private slots:
         cfg.linhas = cfg.linhas.mid(0, 10 + 30);
         const QString arquivo = pasta.Caminho(QStringLiteral("curto.cfg"));
         QVERIFY(Gravar(arquivo, cfg.Bytes()));
-        PlataformaRoteirizada plataforma;
-        plataforma.arquivosAbrir << arquivo;
+        DialogosRoteirizados dialogos;
+        dialogos.arquivosAbrir << arquivo;
         TFrmConfig f;
         Operador::Clicar(f.BitAbrir);
-        QCOMPARE(plataforma.Tipos(), QStringList{QStringLiteral("abrir")});
+        QCOMPARE(dialogos.Tipos(), QStringList{QStringLiteral("abrir")});
         VERIFICAR_CARTAO(A::Layout(f), Layout(1, 'B', 0, {TGrupo{"", 1, 10, 0, true}}, mascara));
         VERIFICAR_JANELA(f);
     }
@@ -223,7 +223,7 @@ private slots:
         PastaDeTrabalho pasta;
         const QString arquivo = pasta.Caminho(QStringLiteral("grupos.cfg"));
         QVERIFY(Gravar(arquivo, bytes));
-        PlataformaRoteirizada plataforma;
+        DialogosRoteirizados dialogos;
         std::optional<TFrmConfig> f;
         if (noInicio) {
             QVERIFY(Gravar(pasta.Registro(), QFile::encodeName(arquivo)));
@@ -236,7 +236,7 @@ private slots:
             Operador::Seta(f->SpeNumGrupo, true);
             Operador::Seta(f->SpeNumGrupo, true);
             QCOMPARE(f->SpeNumGrupo->value(), 3);
-            plataforma.arquivosAbrir << arquivo;
+            dialogos.arquivosAbrir << arquivo;
             Operador::Clicar(f->BitAbrir);
         }
         VERIFICAR_CARTAO(A::Layout(*f), LayoutDe(bytes));
@@ -267,7 +267,7 @@ private slots:
         QFETCH(int, radioDepois);
         JanelaDeTeste j(ComOPrograma);
         PastaTemporaria& pasta = j.pasta;
-        PlataformaRoteirizada& plataforma = j.plataforma;
+        DialogosRoteirizados& dialogos = j.dialogos;
         TFrmConfig& f = j.f;
         QVERIFY(j.Ativar());
         const QString arquivo = pasta.Caminho(QStringLiteral("forma.cfg"));
@@ -275,7 +275,7 @@ private slots:
             Gravar(arquivo, Cfg(1, linha2, 1, 1, 0, {{"", 1, 1, 0, 1}}, MascaraZeros()).Bytes()));
         if (radioAntes == 0)
             Operador::ClicarRadio(f.RdgLeitura->button(0));
-        plataforma.arquivosAbrir << arquivo;
+        dialogos.arquivosAbrir << arquivo;
         Operador::Clicar(f.BitAbrir);
         QCOMPARE(A::FormaLeitura(f), forma);
         QCOMPARE(f.RdgLeitura->checkedId(), radioDepois);
@@ -301,26 +301,26 @@ private slots:
                                         .Bytes();
         JanelaDeTeste j(ComOPrograma);
         PastaTemporaria& pasta = j.pasta;
-        PlataformaRoteirizada& plataforma = j.plataforma;
+        DialogosRoteirizados& dialogos = j.dialogos;
         TFrmConfig& f = j.f;
         QVERIFY(j.Ativar());
         const QString arquivo = pasta.Caminho(QStringLiteral("windows.cfg"));
         const QString copia = pasta.Caminho(QStringLiteral("copia.cfg"));
         QVERIFY(Gravar(arquivo, original));
-        plataforma.arquivosAbrir << arquivo;
+        dialogos.arquivosAbrir << arquivo;
         Operador::Clicar(f.BitAbrir);
         QCOMPARE(f.EdtNome->text(), QStringLiteral("  Inscrição do aluno "));
         QCOMPARE(f.CBSerial->currentIndex(), -1);
         A::MarcarAlteracao(f); // so that it can be saved unchanged
         QVERIFY(f.BitSalvar->isEnabled());
-        plataforma.arquivosSalvar << copia;
+        dialogos.arquivosSalvar << copia;
         Operador::Clicar(f.BitSalvar);
         // It opens with one box that says what no edit would give, as
         // "lercartoes verificar" does; the save writes it back all the same.
-        QCOMPARE(plataforma.Tipos(),
+        QCOMPARE(dialogos.Tipos(),
                  (QStringList{QStringLiteral("abrir"), QStringLiteral("mensagem"), "salvar"}));
-        QCOMPARE(plataforma.caixas[1].titulo, QStringLiteral("Quadrel"));
-        QCOMPARE(plataforma.caixas[1].texto,
+        QCOMPARE(dialogos.caixas[1].titulo, QStringLiteral("Quadrel"));
+        QCOMPARE(dialogos.caixas[1].texto,
                  QStringLiteral("O arquivo \"windows.cfg\" foi aberto, mas:\n"
                                 "- a porta serial (12) está fora de 1 a 9;\n"
                                 "- o grupo 2 é do tipo 11, que não existe (0 a 10)."));

@@ -4,7 +4,7 @@
 
 #include "Aplicacao.h"
 
-#include "common/tests/apoio/PlataformaRoteirizada.h"
+#include "common/tests/apoio/DialogosRoteirizados.h"
 #include "configurator/tests/apoio/AcessoFrmConfig.h"
 #include "configurator/tests/apoio/ArquivosDaJanela.h"
 
@@ -13,7 +13,7 @@
 
 using A = AcessoFrmConfig;
 using namespace ArquivosDaJanela;
-using Resposta = Plataforma::Resposta;
+using Resposta = Dialogos::Resposta;
 
 class TstArquivoAtalhos : public QObject {
     Q_OBJECT
@@ -42,9 +42,9 @@ private slots:
         TFrmConfig& f = j.f;
         QVERIFY(j.Ativar());
         Operador::Seta(f.SpeMaxGrupo, true);
-        j.plataforma.arquivosSalvar << j.pasta.Caminho(digitado);
+        j.dialogos.arquivosSalvar << j.pasta.Caminho(digitado);
         Operador::Clicar(f.BitSalvar);
-        QCOMPARE(j.plataforma.Tipos(), QStringList{QStringLiteral("salvar")});
+        QCOMPARE(j.dialogos.Tipos(), QStringList{QStringLiteral("salvar")});
         QVERIFY(QFileInfo::exists(j.pasta.Caminho(gravado)));
         QCOMPARE(QDir(j.pasta.dir.path()).entryList({QStringLiteral("*.cfg"), "*.CFG"}).size(), 1);
         QCOMPARE(f.EdtArquivo->text(), gravado);
@@ -60,16 +60,16 @@ private slots:
         QVERIFY(j.Ativar());
         const QString arquivo = j.pasta.Caminho(QStringLiteral("atual.cfg"));
         Operador::Seta(f.SpeMaxGrupo, true);
-        j.plataforma.arquivosSalvar << arquivo;
+        j.dialogos.arquivosSalvar << arquivo;
         QTest::keyClick(f.SpeMaxGrupo, Qt::Key_S, Qt::ControlModifier);
-        QCOMPARE(j.plataforma.Tipos(), QStringList{QStringLiteral("salvar")});
+        QCOMPARE(j.dialogos.Tipos(), QStringList{QStringLiteral("salvar")});
         QCOMPARE(LayoutDe(Ler(arquivo)).NumGrupos, 2);
         QVERIFY(!f.BitSalvar->isEnabled());
 
         Operador::Seta(f.SpeMaxGrupo, true);
         Operador::Digitar(f.EdtNome, QStringLiteral("Ciências"));
         QTest::keyClick(f.EdtNome, Qt::Key_S, Qt::ControlModifier);
-        QCOMPARE(j.plataforma.caixas.size(), 1); // no dialog, no question
+        QCOMPARE(j.dialogos.caixas.size(), 1); // no dialog, no question
         const LayoutArquivo salvo = LayoutDe(Ler(arquivo));
         QCOMPARE(salvo.NumGrupos, 3);
         QCOMPARE(salvo.Grupos[1].Nome, std::string("Ciências"));
@@ -86,21 +86,21 @@ private slots:
         QVERIFY(QDir(j.pasta.dir.path()).mkdir(QStringLiteral("provas")));
         const QString tres = j.pasta.Caminho(QStringLiteral("provas/tres.cfg"));
         QVERIFY(Gravar(tres, CfgTres()));
-        j.plataforma.arquivosAbrir << tres << QString();
+        j.dialogos.arquivosAbrir << tres << QString();
         QTest::keyClick(f.SpeMaxGrupo, Qt::Key_O, Qt::ControlModifier);
         QCOMPARE(A::NumGrupos(f), 3);
         QCOMPARE(f.EdtArquivo->text(), QStringLiteral("tres.cfg"));
 
         QTest::keyClick(f.SpeMaxGrupo, Qt::Key_O, Qt::ControlModifier); // cancelled
-        QCOMPARE(j.plataforma.Tipos(), (QStringList{QStringLiteral("abrir"), "abrir"}));
-        QCOMPARE(QDir(j.plataforma.caixas[1].dialogo.diretorioInicial).absolutePath(),
+        QCOMPARE(j.dialogos.Tipos(), (QStringList{QStringLiteral("abrir"), "abrir"}));
+        QCOMPARE(QDir(j.dialogos.caixas[1].dialogo.diretorioInicial).absolutePath(),
                  QFileInfo(tres).absolutePath());
 
         Operador::Seta(f.SpeMaxGrupo, false);
-        j.plataforma.respostas << Resposta::Nao;
+        j.dialogos.respostas << Resposta::Nao;
         QTest::keyClick(f.SpeMaxGrupo, Qt::Key_N, Qt::ControlModifier);
-        QCOMPARE(j.plataforma.caixas.last().tipo, QStringLiteral("pergunta"));
-        QCOMPARE(j.plataforma.caixas.last().titulo, QStringLiteral("Quadrel"));
+        QCOMPARE(j.dialogos.caixas.last().tipo, QStringLiteral("pergunta"));
+        QCOMPARE(j.dialogos.caixas.last().titulo, QStringLiteral("Quadrel"));
         QCOMPARE(A::NumGrupos(f), 1);
         QVERIFY(f.EdtArquivo->text().isEmpty());
         QCOMPARE(f.EdtArquivo->toolTip(), QStringLiteral("Arquivo atual"));

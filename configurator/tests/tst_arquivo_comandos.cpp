@@ -6,11 +6,11 @@
 #include "GeometriaCartao.h"
 #include "TextosQuadrel.h"
 
-#include "cartao/tests/apoio/FormatoTeste.h"
-#include "common/tests/apoio/PlataformaRoteirizada.h"
+#include "common/tests/apoio/DialogosRoteirizados.h"
 #include "configurator/tests/apoio/AcessoFrmConfig.h"
 #include "configurator/tests/apoio/ArquivosDaJanela.h"
 #include "configurator/tests/apoio/FalhasDeDisco.h"
+#include "configurator/tests/apoio/FormatoTeste.h"
 #include "configurator/tests/apoio/PastaTemporaria.h"
 
 #include <QApplication>
@@ -25,7 +25,7 @@
 
 using A = AcessoFrmConfig;
 using namespace ArquivosDaJanela;
-using Resposta = Plataforma::Resposta;
+using Resposta = Dialogos::Resposta;
 
 // Why a save cannot complete: the folder or the whole disk read-only, a
 // file-size limit, a full disk, or a file where the folder should be.
@@ -45,7 +45,7 @@ private slots:
         PastaDeTrabalho pasta;
         QVERIFY(QDir::current().mkdir(QStringLiteral("Config")));
         const QString destino = pasta.Caminho(QStringLiteral("Config/cartão.cfg"));
-        PlataformaRoteirizada plataforma;
+        DialogosRoteirizados dialogos;
         TFrmConfig f;
         QVERIFY(Mostrar(f));
 
@@ -70,9 +70,9 @@ private slots:
         Operador::ClicarRadio(f.RdgLeitura->button(0));
         QVERIFY(f.BitSalvar->isEnabled());
 
-        plataforma.arquivosSalvar << destino;
+        dialogos.arquivosSalvar << destino;
         Operador::Clicar(f.BitSalvar);
-        QCOMPARE(plataforma.Tipos(), QStringList{QStringLiteral("salvar")});
+        QCOMPARE(dialogos.Tipos(), QStringList{QStringLiteral("salvar")});
         const QByteArray esperado =
             Cfg(5, "U", 10, 3, 3,
                 {{" Inscri\xE7\xE3o ", 1, 4, 1, 1}, {"", 5, 5, 3, 0}, {"", 6, 10, 6, 1}},
@@ -97,12 +97,12 @@ private slots:
 
         Operador::Clicar(g.BitNovo);
         QCOMPARE(A::NumGrupos(g), 1);
-        plataforma.arquivosAbrir << destino;
+        dialogos.arquivosAbrir << destino;
         Operador::Clicar(g.BitAbrir);
         QVERIFY2(A::Layout(g) == salvo, qPrintable(Diferenca(A::Layout(g), salvo)));
         QCOMPARE(g.ImgCartao->Imagem(), figura);
         VERIFICAR_JANELA(g);
-        QCOMPARE(plataforma.Tipos(),
+        QCOMPARE(dialogos.Tipos(),
                  (QStringList{QStringLiteral("salvar"), QStringLiteral("abrir")}));
     }
 
@@ -111,7 +111,7 @@ private slots:
     void dialogosCancelados() {
         JanelaDeTeste j(ComOPrograma);
         PastaTemporaria& pasta = j.pasta;
-        PlataformaRoteirizada& plataforma = j.plataforma;
+        DialogosRoteirizados& dialogos = j.dialogos;
         TFrmConfig& f = j.f;
         QVERIFY(j.Ativar());
         Operador::ClicarRadio(f.RdgLeitura->button(0)); // sets the mark
@@ -119,8 +119,8 @@ private slots:
         const QString pastaDialogos = QDir::currentPath() + QStringLiteral("/Config");
 
         Operador::Clicar(f.BitSalvar);
-        QCOMPARE(plataforma.Tipos(), QStringList{QStringLiteral("salvar")});
-        const DialogoArquivo salvar = plataforma.caixas[0].dialogo;
+        QCOMPARE(dialogos.Tipos(), QStringList{QStringLiteral("salvar")});
+        const DialogoArquivo salvar = dialogos.caixas[0].dialogo;
         QCOMPARE(salvar.titulo, QStringLiteral("Salvar Arquivo de Configuração Como..."));
         QCOMPARE(salvar.filtro, QStringLiteral("Configuração (*.cfg)"));
         QCOMPARE(salvar.sufixoPadrao, QStringLiteral("cfg"));
@@ -134,12 +134,12 @@ private slots:
         QVERIFY(A::Layout(f) == antes);
         QVERIFY(!QFileInfo::exists(RegistroAoLado(pasta)));
 
-        plataforma.respostas << Resposta::Nao;
+        dialogos.respostas << Resposta::Nao;
         Operador::Clicar(f.BitAbrir);
-        QCOMPARE(plataforma.Tipos(),
+        QCOMPARE(dialogos.Tipos(),
                  (QStringList{QStringLiteral("salvar"), QStringLiteral("pergunta"),
                               QStringLiteral("abrir")}));
-        const DialogoArquivo abrir = plataforma.caixas[2].dialogo;
+        const DialogoArquivo abrir = dialogos.caixas[2].dialogo;
         QCOMPARE(abrir.titulo, QStringLiteral("Abrir Arquivo de Configuração"));
         QCOMPARE(abrir.filtro, QStringLiteral("Configuração (*.cfg)"));
         QCOMPARE(abrir.sufixoPadrao, QStringLiteral("cfg"));
@@ -172,9 +172,9 @@ private slots:
         const QString destino = j.pasta.Caminho(QStringLiteral("nome.cfg"));
         const bool salvar = tecla == Qt::Key_S;
         if (!salvar)
-            j.plataforma.respostas << Resposta::Sim;
-        j.plataforma.arquivosSalvar << destino;
-        j.plataforma.arquivosAbrir << QString(); // "Abrir" then cancelled
+            j.dialogos.respostas << Resposta::Sim;
+        j.dialogos.arquivosSalvar << destino;
+        j.dialogos.arquivosAbrir << QString(); // "Abrir" then cancelled
         Operador::Digitar(f.EdtNome, QStringLiteral("Inscrição"));
         QVERIFY(f.BitSalvar->isEnabled());
         QTest::keyClick(f.EdtNome, Qt::Key(tecla), Qt::AltModifier);
@@ -185,7 +185,7 @@ private slots:
         esperado << QStringLiteral("salvar");
         if (tecla == Qt::Key_A)
             esperado << QStringLiteral("abrir");
-        QTRY_COMPARE(j.plataforma.Tipos(), esperado);
+        QTRY_COMPARE(j.dialogos.Tipos(), esperado);
         QCOMPARE(LayoutDe(Ler(destino)).Grupos[1].Nome, std::string("Inscrição"));
         QVERIFY(!f.BitSalvar->isEnabled());
         QVERIFY(!f.isWindowModified());
@@ -214,7 +214,7 @@ private slots:
         QFETCH(int, resposta);
         JanelaDeTeste j(ComOPrograma);
         PastaTemporaria& pasta = j.pasta;
-        PlataformaRoteirizada& plataforma = j.plataforma;
+        DialogosRoteirizados& dialogos = j.dialogos;
         TFrmConfig& f = j.f;
         QVERIFY(j.Ativar());
         QVERIFY(Gravar(pasta.Caminho(QStringLiteral("arquivo")), "x"));
@@ -227,11 +227,11 @@ private slots:
         Operador::ClicarRadio(f.RdgLeitura->button(0));
         const LayoutArquivo editado = A::Layout(f);
         const QImage figura = f.ImgCartao->Imagem();
-        plataforma.respostas << (resposta == 0   ? Resposta::Nao
-                                 : resposta == 4 ? Resposta::Cancela
-                                                 : Resposta::Sim);
-        plataforma.arquivosSalvar << (resposta == 1 ? QString() : destino);
-        plataforma.arquivosAbrir << aberto;
+        dialogos.respostas << (resposta == 0   ? Resposta::Nao
+                               : resposta == 4 ? Resposta::Cancela
+                                               : Resposta::Sim);
+        dialogos.arquivosSalvar << (resposta == 1 ? QString() : destino);
+        dialogos.arquivosAbrir << aberto;
         Operador::Clicar(novo ? f.BitNovo : f.BitAbrir);
 
         const bool interrompido = resposta >= 3;
@@ -242,9 +242,9 @@ private slots:
             esperado << QStringLiteral("erro");
         else if (!novo && !interrompido)
             esperado << QStringLiteral("abrir");
-        QCOMPARE(plataforma.Tipos(), esperado);
-        QCOMPARE(plataforma.caixas[0].titulo, QStringLiteral("Quadrel"));
-        QCOMPARE(plataforma.caixas[0].texto, PerguntaSalvar);
+        QCOMPARE(dialogos.Tipos(), esperado);
+        QCOMPARE(dialogos.caixas[0].titulo, QStringLiteral("Quadrel"));
+        QCOMPARE(dialogos.caixas[0].texto, PerguntaSalvar);
         QVERIFY(!QFileInfo::exists(destino) || resposta == 2);
         if (interrompido) {
             QVERIFY2(A::Layout(f) == editado, qPrintable(Diferenca(A::Layout(f), editado)));
@@ -278,26 +278,26 @@ private slots:
     void abrirCanceladoMantemMarca() {
         QFETCH(bool, sim);
         JanelaDeTeste j(ComOPrograma);
-        PlataformaRoteirizada& plataforma = j.plataforma;
+        DialogosRoteirizados& dialogos = j.dialogos;
         TFrmConfig& f = j.f;
         QVERIFY(j.Ativar());
         Operador::Seta(f.SpeMaxGrupo, true);
         const LayoutArquivo editado = A::Layout(f);
-        plataforma.respostas << (sim ? Resposta::Sim : Resposta::Nao);
+        dialogos.respostas << (sim ? Resposta::Sim : Resposta::Nao);
         Operador::Clicar(f.BitAbrir); // the save and open dialogs are cancelled
         QStringList esperado{QStringLiteral("pergunta")};
         if (sim)
             esperado << QStringLiteral("salvar");
         esperado << QStringLiteral("abrir");
-        QCOMPARE(plataforma.Tipos(), esperado);
+        QCOMPARE(dialogos.Tipos(), esperado);
         QVERIFY(A::Layout(f) == editado);
         QVERIFY(f.BitSalvar->isEnabled());
 
-        plataforma.caixas.clear();
-        plataforma.respostas << Resposta::Nao;
+        dialogos.caixas.clear();
+        dialogos.respostas << Resposta::Nao;
         Operador::Clicar(f.BitFechar);
-        QCOMPARE(plataforma.Tipos(), QStringList{QStringLiteral("pergunta")});
-        QCOMPARE(plataforma.caixas[0].texto,
+        QCOMPARE(dialogos.Tipos(), QStringList{QStringLiteral("pergunta")});
+        QCOMPARE(dialogos.caixas[0].texto,
                  QStringLiteral("O arquivo não foi salvo. Salvar antes de sair?"));
         QVERIFY(!f.isVisible());
     }
@@ -350,7 +350,7 @@ private slots:
         QFETCH(QString, gravado);
         JanelaDeTeste j(ComOPrograma);
         PastaTemporaria& pasta = j.pasta;
-        PlataformaRoteirizada& plataforma = j.plataforma;
+        DialogosRoteirizados& dialogos = j.dialogos;
         TFrmConfig& f = j.f;
         QVERIFY(j.Ativar());
         const QByteArray antigo = "antigo";
@@ -358,12 +358,12 @@ private slots:
             QVERIFY(Gravar(pasta.Caminho(existente), antigo));
         Operador::ClicarRadio(f.RdgLeitura->button(0));
         const LayoutArquivo editado = A::Layout(f);
-        plataforma.arquivosSalvar << pasta.Caminho(devolvido)
-                                  << (segundo.isEmpty() ? QString() : pasta.Caminho(segundo));
+        dialogos.arquivosSalvar << pasta.Caminho(devolvido)
+                                << (segundo.isEmpty() ? QString() : pasta.Caminho(segundo));
         if (resposta >= 0)
-            plataforma.respostas << (resposta == 0   ? Resposta::Nao
-                                     : resposta == 1 ? Resposta::Sim
-                                                     : Resposta::Cancela);
+            dialogos.respostas << (resposta == 0   ? Resposta::Nao
+                                   : resposta == 1 ? Resposta::Sim
+                                                   : Resposta::Cancela);
         Operador::Clicar(f.BitSalvar);
 
         QStringList esperado{QStringLiteral("salvar")};
@@ -371,17 +371,17 @@ private slots:
             esperado << QStringLiteral("pergunta");
         if (resposta == 0)
             esperado << QStringLiteral("salvar");
-        QCOMPARE(plataforma.Tipos(), esperado);
+        QCOMPARE(dialogos.Tipos(), esperado);
         if (resposta >= 0) {
-            QCOMPARE(plataforma.caixas[1].titulo,
+            QCOMPARE(dialogos.caixas[1].titulo,
                      QStringLiteral("Salvar Arquivo de Configuração Como..."));
             QCOMPARE(
-                plataforma.caixas[1].texto,
+                dialogos.caixas[1].texto,
                 QStringLiteral("O arquivo \"%1\" já existe.\nDeseja substituí-lo?").arg(existente));
         }
         if (resposta == 0) {
             // The dialog again, on the name the operator had chosen.
-            const DialogoArquivo denovo = plataforma.caixas[2].dialogo;
+            const DialogoArquivo denovo = dialogos.caixas[2].dialogo;
             QCOMPARE(denovo.titulo, QStringLiteral("Salvar Arquivo de Configuração Como..."));
             QCOMPARE(QDir(denovo.diretorioInicial).absolutePath(),
                      QDir(pasta.dir.path()).absolutePath());
@@ -408,7 +408,7 @@ private slots:
     void tituloEDialogoNoArquivoAtual() {
         JanelaDeTeste j(ComOPrograma);
         PastaTemporaria& pasta = j.pasta;
-        PlataformaRoteirizada& plataforma = j.plataforma;
+        DialogosRoteirizados& dialogos = j.dialogos;
         TFrmConfig& f = j.f;
         QVERIFY(j.Ativar());
         QVERIFY(QDir(pasta.dir.path()).mkdir(QStringLiteral("outra")));
@@ -420,7 +420,7 @@ private slots:
         Operador::ClicarRadio(f.RdgLeitura->button(0));
         QCOMPARE(titulo(), QStringLiteral("Quadrel - Orvale*"));
         QVERIFY(f.isWindowModified());
-        plataforma.arquivosSalvar << primeiro;
+        dialogos.arquivosSalvar << primeiro;
         Operador::Clicar(f.BitSalvar);
         QCOMPARE(titulo(), QStringLiteral("Quadrel - Orvale - um.cfg"));
         QCOMPARE(f.windowFilePath(), primeiro);
@@ -428,10 +428,10 @@ private slots:
         // Saved again: the dialog starts on that file, whose name Enter takes.
         Operador::ClicarRadio(f.RdgLeitura->button(1));
         QCOMPARE(titulo(), QStringLiteral("Quadrel - Orvale - um.cfg*"));
-        plataforma.caixas.clear();
+        dialogos.caixas.clear();
         Operador::Clicar(f.BitSalvar); // the dialog cancelled
-        QCOMPARE(plataforma.Tipos(), QStringList{QStringLiteral("salvar")});
-        const DialogoArquivo d = plataforma.caixas[0].dialogo;
+        QCOMPARE(dialogos.Tipos(), QStringList{QStringLiteral("salvar")});
+        const DialogoArquivo d = dialogos.caixas[0].dialogo;
         QCOMPARE(QDir(d.diretorioInicial).absolutePath(), QFileInfo(primeiro).absolutePath());
         QCOMPARE(d.nomeArquivo, QStringLiteral("um.cfg"));
         QCOMPARE(titulo(), QStringLiteral("Quadrel - Orvale - um.cfg*"));
@@ -440,7 +440,7 @@ private slots:
         TFrmConfig g;
         QVERIFY(Mostrar(g));
         QCOMPARE(g.windowHandle()->title(), QStringLiteral("Quadrel - Orvale - um.cfg"));
-        plataforma.respostas << Resposta::Nao;
+        dialogos.respostas << Resposta::Nao;
         Operador::Clicar(f.BitNovo);
         QCOMPARE(titulo(), QStringLiteral("Quadrel - Orvale"));
         QVERIFY(f.windowFilePath().isEmpty());
@@ -448,7 +448,7 @@ private slots:
 
     void novoAposTresGrupos() {
         PastaDeTrabalho pasta;
-        PlataformaRoteirizada plataforma;
+        DialogosRoteirizados dialogos;
         const QImage figuraPadrao = TFrmConfig().ImgCartao->Imagem();
         const QString arquivo = pasta.Caminho(QStringLiteral("tres.cfg"));
         QVERIFY(Gravar(arquivo, CfgTres()));
@@ -467,9 +467,9 @@ private slots:
         esperado.Grupos[1] = TGrupo{std::string(), 1, 1, 0, true};
         esperado.Mascara.Preencher('0');
 
-        plataforma.respostas << Resposta::Nao;
+        dialogos.respostas << Resposta::Nao;
         Operador::Clicar(f.BitNovo);
-        QCOMPARE(plataforma.Tipos(), QStringList{QStringLiteral("pergunta")});
+        QCOMPARE(dialogos.Tipos(), QStringList{QStringLiteral("pergunta")});
         // Port and direction stay; groups 2 and 3 are no longer part of the layout.
         QVERIFY2(A::Layout(f) == esperado, qPrintable(Diferenca(A::Layout(f), esperado)));
         QCOMPARE(A::PortaSerial(f), 9);
@@ -524,14 +524,14 @@ private slots:
             QVERIFY(Gravar(destino, antigo));
         }
 
-        PlataformaRoteirizada plataforma;
+        DialogosRoteirizados dialogos;
         TFrmConfig f;
         QVERIFY(Mostrar(f));
         Operador::ClicarRadio(f.RdgLeitura->button(0));
-        plataforma.arquivosSalvar << destino;
+        dialogos.arquivosSalvar << destino;
         const bool substitui = falha != FalhaAoSalvar::Arquivo; // asked before replacing
         if (substitui)
-            plataforma.respostas << Resposta::Sim;
+            dialogos.respostas << Resposta::Sim;
         {
             std::optional<PastaSomenteLeitura> somenteLeitura;
             std::optional<LimiteDeTamanho> limite;
@@ -564,9 +564,9 @@ private slots:
         if (substitui)
             caixas << QStringLiteral("pergunta");
         caixas << QStringLiteral("erro");
-        QCOMPARE(plataforma.Tipos(), caixas);
-        QCOMPARE(plataforma.caixas.constLast().titulo, QStringLiteral("Quadrel"));
-        const QStringList texto = plataforma.caixas.constLast().texto.split(QLatin1Char('\n'));
+        QCOMPARE(dialogos.Tipos(), caixas);
+        QCOMPARE(dialogos.caixas.constLast().titulo, QStringLiteral("Quadrel"));
+        const QStringList texto = dialogos.caixas.constLast().texto.split(QLatin1Char('\n'));
         QCOMPARE(texto.size(), 2);
         QCOMPARE(texto[0],
                  QStringLiteral("Não foi possível salvar o arquivo \"%1\".").arg(destino));

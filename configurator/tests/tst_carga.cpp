@@ -12,9 +12,9 @@
 #include "GeometriaCartao.h"
 #include "TextosQuadrel.h"
 
-#include "cartao/tests/apoio/FormatoTeste.h"
-#include "common/tests/apoio/PlataformaRoteirizada.h"
+#include "common/tests/apoio/DialogosRoteirizados.h"
 #include "configurator/tests/apoio/AcessoFrmConfig.h"
+#include "configurator/tests/apoio/FormatoTeste.h"
 #include "configurator/tests/apoio/PastaTemporaria.h"
 
 #include <QApplication>
@@ -159,7 +159,7 @@ private slots:
         const QString novo = pasta.Caminho(nome);
         if (!arquivo.isEmpty())
             QVERIFY(Gravar(novo, arquivo));
-        PlataformaRoteirizada plataforma;
+        DialogosRoteirizados dialogos;
         TFrmConfig f;
         QCOMPARE(A::NumGrupos(f), 3);
         f.SpeNumGrupo->setValue(foco); // as the arrow would
@@ -172,7 +172,7 @@ private slots:
             Operador::Clicar(f.BitNovo);
             break;
         case Comando::Abrir:
-            plataforma.arquivosAbrir << novo;
+            dialogos.arquivosAbrir << novo;
             Operador::Clicar(f.BitAbrir);
             break;
         case Comando::Ultimo:

@@ -6,7 +6,7 @@
 #include "TextosQuadrel.h"
 
 #include "common/tests/apoio/AcoesDeTeste.h"
-#include "common/tests/apoio/PlataformaRoteirizada.h"
+#include "common/tests/apoio/DialogosRoteirizados.h"
 #include "configurator/tests/apoio/JanelaDeTeste.h"
 
 #include <QDir>

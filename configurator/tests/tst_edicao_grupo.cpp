@@ -272,7 +272,7 @@ private slots:
         QCOMPARE(QString::fromStdString(A::Grupos(f)[1].Nome), nome);
 
         const QString arquivo = j.pasta.Caminho(QStringLiteral("nome.cfg"));
-        j.plataforma.arquivosSalvar << arquivo;
+        j.dialogos.arquivosSalvar << arquivo;
         Operador::Clicar(f.BitSalvar);
         ResultadoLeitura lido;
         QVERIFY(LerCfgSalvo(arquivo, lido));

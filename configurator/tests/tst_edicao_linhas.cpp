@@ -110,7 +110,7 @@ private slots:
         QCOMPARE(f.SpeNumGrupo->maximum(), n);
         QCOMPARE(f.SpeNumGrupo->isEnabled(), numGrupoHabilitado);
         QVERIFY(MostraGrupo(f, foco));
-        QVERIFY(j.plataforma.caixas.isEmpty()); // no message
+        QVERIFY(j.dialogos.caixas.isEmpty()); // no message
     }
 
     // A change of several steps at once never comes from the operator (see

@@ -81,7 +81,7 @@ private slots:
         QCOMPARE(A::DigitoVerificador(f), valor);
         // The layout saved names that entry.
         const QString destino = j.pasta.Caminho(QStringLiteral("digito.cfg"));
-        j.plataforma.arquivosSalvar << destino;
+        j.dialogos.arquivosSalvar << destino;
         ClicarLista(f.CobDivisao, 2); // a change, so that "Salvar..." is on
         Operador::Clicar(f.BitSalvar);
         QFile salvo(destino);

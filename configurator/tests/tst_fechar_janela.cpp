@@ -35,12 +35,12 @@ QString Destino(const PastaTemporaria& pasta, Desfecho d) {
 }
 
 // The operator's answer to the question and the save dialog's choice.
-void Roteirizar(PlataformaRoteirizada& plataforma, Desfecho d, const QString& destino) {
+void Roteirizar(DialogosRoteirizados& dialogos, Desfecho d, const QString& destino) {
     if (d != Desfecho::SemPergunta)
-        plataforma.respostas << (d == Desfecho::Nao      ? Plataforma::Resposta::Nao
-                                 : d == Desfecho::Escapa ? Plataforma::Resposta::Cancela
-                                                         : Plataforma::Resposta::Sim);
-    plataforma.arquivosSalvar << (d == Desfecho::Cancela ? QString() : destino);
+        dialogos.respostas << (d == Desfecho::Nao      ? Dialogos::Resposta::Nao
+                               : d == Desfecho::Escapa ? Dialogos::Resposta::Cancela
+                                                       : Dialogos::Resposta::Sim);
+    dialogos.arquivosSalvar << (d == Desfecho::Cancela ? QString() : destino);
 }
 
 // The boxes and dialogs shown, in order.
@@ -93,7 +93,7 @@ private slots:
         TFrmConfig& f = j.f;
         j.pasta.Criar(QStringLiteral("arquivo"));
         const QString destino = Destino(j.pasta, resposta);
-        Roteirizar(j.plataforma, resposta, destino);
+        Roteirizar(j.dialogos, resposta, destino);
         QVERIFY(j.Ativar());
         const bool marca = resposta != Desfecho::SemPergunta;
         if (marca)
@@ -117,11 +117,11 @@ private slots:
             QFAIL("unknown way of closing in the table");
         }
 
-        QCOMPARE(j.plataforma.Tipos(),
+        QCOMPARE(j.dialogos.Tipos(),
                  CaixasEsperadas(resposta)); // asked once, also through "Fechar"
         if (marca) {
-            QCOMPARE(j.plataforma.caixas[0].titulo, QStringLiteral("Quadrel"));
-            QCOMPARE(j.plataforma.caixas[0].texto,
+            QCOMPARE(j.dialogos.caixas[0].titulo, QStringLiteral("Quadrel"));
+            QCOMPARE(j.dialogos.caixas[0].texto,
                      QStringLiteral("O arquivo não foi salvo. Salvar antes de sair?"));
         }
         const bool fecha = resposta == Desfecho::SemPergunta || resposta == Desfecho::Nao ||
@@ -159,7 +159,7 @@ private slots:
         JanelaDeTeste j;
         TFrmConfig& f = j.f;
         const QString destino = j.pasta.Caminho(QStringLiteral("nome.cfg"));
-        Roteirizar(j.plataforma, Desfecho::Salva, destino);
+        Roteirizar(j.dialogos, Desfecho::Salva, destino);
         QVERIFY(j.Ativar());
         Operador::Digitar(f.EdtNome, QStringLiteral("Redação"));
         QVERIFY(f.EdtNome->hasFocus());
@@ -180,7 +180,7 @@ private slots:
         default:
             QFAIL("unknown way of closing in the table");
         }
-        QTRY_COMPARE(j.plataforma.Tipos(), CaixasEsperadas(Desfecho::Salva));
+        QTRY_COMPARE(j.dialogos.Tipos(), CaixasEsperadas(Desfecho::Salva));
         QTRY_VERIFY(!f.isVisible());
         ResultadoLeitura lido;
         QVERIFY(LerCfgSalvo(destino, lido));
@@ -216,23 +216,23 @@ private slots:
         TFrmConfig& f = j.f;
         j.pasta.Criar(QStringLiteral("arquivo"));
         const QString destino = Destino(j.pasta, resposta);
-        Roteirizar(j.plataforma, resposta, destino);
+        Roteirizar(j.dialogos, resposta, destino);
         QVERIFY(j.Ativar());
         if (marca)
             Operador::ClicarRadio(f.RdgLeitura->button(0));
 
         QCOMPARE(A::PodeEncerrarSessao(f, interage), termina);
-        QCOMPARE(j.plataforma.Tipos(), CaixasEsperadas(resposta));
+        QCOMPARE(j.dialogos.Tipos(), CaixasEsperadas(resposta));
         QCOMPARE(QFile::exists(destino), resposta == Desfecho::Salva);
         QCOMPARE(f.BitSalvar->isEnabled(), marca && resposta != Desfecho::Salva);
 
         // The window's close as the session ends asks nothing more once the
         // operator has answered; left open, it asks again.
-        j.plataforma.caixas.clear();
-        j.plataforma.respostas << Plataforma::Resposta::Nao;
+        j.dialogos.caixas.clear();
+        j.dialogos.respostas << Dialogos::Resposta::Nao;
         f.close();
         QVERIFY(!f.isVisible());
-        QCOMPARE(j.plataforma.caixas.size(), termina ? 0 : 1);
+        QCOMPARE(j.dialogos.caixas.size(), termina ? 0 : 1);
     }
 
     // Answered No as the session ended, then the session went on: a new edit
@@ -242,11 +242,11 @@ private slots:
         TFrmConfig& f = j.f;
         QVERIFY(j.Ativar());
         Operador::ClicarRadio(f.RdgLeitura->button(0));
-        j.plataforma.respostas << Plataforma::Resposta::Nao << Plataforma::Resposta::Nao;
+        j.dialogos.respostas << Dialogos::Resposta::Nao << Dialogos::Resposta::Nao;
         QVERIFY(A::PodeEncerrarSessao(f, true));
         Operador::ClicarRadio(f.RdgLeitura->button(1));
         f.close();
-        QCOMPARE(j.plataforma.Tipos(),
+        QCOMPARE(j.dialogos.Tipos(),
                  (QStringList{QStringLiteral("pergunta"), QStringLiteral("pergunta")}));
         QVERIFY(!f.isVisible());
     }

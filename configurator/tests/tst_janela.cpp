@@ -9,7 +9,7 @@
 
 #include "common/tests/apoio/CadeiaDeTab.h"
 #include "common/tests/apoio/CoresDaJanela.h"
-#include "common/tests/apoio/PlataformaRoteirizada.h"
+#include "common/tests/apoio/DialogosRoteirizados.h"
 #include "configurator/tests/apoio/AcessoFrmConfig.h"
 #include "configurator/tests/apoio/JanelaDeTeste.h"
 #include "configurator/tests/apoio/PastaTemporaria.h"
@@ -115,7 +115,7 @@ private slots:
         QCOMPARE(f.CobDivisao->itemText(6),
                  QStringLiteral("Seis divisões de 1 quadrícula (Binário com 1 dígito)"));
         QCOMPARE(f.CBSerial->itemText(8), QStringLiteral("COM 9"));
-        QVERIFY(j.plataforma.caixas.isEmpty());
+        QVERIFY(j.dialogos.caixas.isEmpty());
         // The picture shows one card line.
         QVERIFY(f.ImgCartao->TemImagem());
         QCOMPARE(f.ImgCartao->Imagem().size(), QSize(240, 850));
@@ -525,10 +525,10 @@ private slots:
             QCOMPARE(QFileInfo(janela->Arquivo()).absoluteFilePath(),
                      QFileInfo(j.pasta.Caminho(QStringLiteral("Quadrel.hlp"))).absoluteFilePath());
             QVERIFY(janela->Texto().contains(QStringLiteral("Conteúdo")));
-            QVERIFY(j.plataforma.caixas.isEmpty());
+            QVERIFY(j.dialogos.caixas.isEmpty());
         } else {
-            QCOMPARE(j.plataforma.Tipos(), QStringList{QStringLiteral("mensagem")});
-            QVERIFY(j.plataforma.caixas[0].texto.contains(QStringLiteral("Quadrel.hlp")));
+            QCOMPARE(j.dialogos.Tipos(), QStringList{QStringLiteral("mensagem")});
+            QVERIFY(j.dialogos.caixas[0].texto.contains(QStringLiteral("Quadrel.hlp")));
         }
     }
 
@@ -570,7 +570,7 @@ private slots:
 
         QTest::keyClick(f.windowHandle(), tecla);
 
-        QStringList visto = j.plataforma.Tipos();
+        QStringList visto = j.dialogos.Tipos();
         if (A::ModoMascara(f))
             visto << QStringLiteral("mascara");
         if (auto* ajuda = f.findChild<JanelaAjuda*>(); ajuda && ajuda->isVisible()) {
@@ -589,9 +589,9 @@ private slots:
         QVERIFY(j.Ativar());
         TFrmConfig& f = j.f;
         const PastaTemporaria& pasta = j.pasta;
-        PlataformaRoteirizada& plataforma = j.plataforma;
+        DialogosRoteirizados& dialogos = j.dialogos;
         Operador::ClicarRadio(f.RdgLeitura->button(0));
-        plataforma.arquivosSalvar << pasta.Caminho(QStringLiteral("teclado.cfg"));
+        dialogos.arquivosSalvar << pasta.Caminho(QStringLiteral("teclado.cfg"));
         f.BitSalvar->setFocus(Qt::TabFocusReason);
         QTest::keyClick(f.windowHandle(), Qt::Key_Return);
         QVERIFY(QFile::exists(pasta.Caminho(QStringLiteral("teclado.cfg"))));
@@ -600,7 +600,7 @@ private slots:
         QTest::keyClick(f.windowHandle(), Qt::Key_Return);
         QTest::keyClick(f.windowHandle(), Qt::Key_Space);
         QCOMPARE(f.RdgLeitura->checkedId(), 0);
-        QCOMPARE(plataforma.Tipos(), QStringList{QStringLiteral("salvar")});
+        QCOMPARE(dialogos.Tipos(), QStringList{QStringLiteral("salvar")});
     }
 
     // The labels' accelerators take the focus to their controls.
@@ -642,7 +642,7 @@ private slots:
         Operador::ClicarLista(f.CobDivisao, 3); // a group that takes no check digit
         QVERIFY(!f.Cobdigito->isEnabled());
         QCOMPARE(f.Cobdigito->currentText(), QStringLiteral("11 - B"));
-        j.plataforma.respostas << Plataforma::Resposta::Nao;
+        j.dialogos.respostas << Dialogos::Resposta::Nao;
         Operador::Clicar(f.BitNovo);
         QCOMPARE(A::DigitoVerificador(f), 0);
         QVERIFY(!f.Cobdigito->isEnabled());

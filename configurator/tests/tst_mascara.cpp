@@ -376,7 +376,7 @@ private slots:
         JanelaDeTeste j;
         TFrmConfig& f = j.f;
         const QString arquivo = QDir::current().filePath(QStringLiteral("mascara.cfg"));
-        j.plataforma.arquivosSalvar << arquivo;
+        j.dialogos.arquivosSalvar << arquivo;
         montar(f, {{1, 5, 3}});
         Operador::Clicar(f.BitMascara);
         pressionar(f, LugarDeClique::Celula(4, 9));

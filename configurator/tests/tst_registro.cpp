@@ -5,11 +5,11 @@
 #include "GeometriaCartao.h"
 #include "TextosQuadrel.h"
 
-#include "cartao/tests/apoio/FormatoTeste.h"
-#include "common/tests/apoio/PlataformaRoteirizada.h"
+#include "common/tests/apoio/DialogosRoteirizados.h"
 #include "configurator/tests/apoio/AcessoFrmConfig.h"
 #include "configurator/tests/apoio/ArquivosDaJanela.h"
 #include "configurator/tests/apoio/FalhasDeDisco.h"
+#include "configurator/tests/apoio/FormatoTeste.h"
 #include "configurator/tests/apoio/PastaTemporaria.h"
 
 #include <QApplication>
@@ -24,7 +24,7 @@
 
 using A = AcessoFrmConfig;
 using namespace ArquivosDaJanela;
-using Resposta = Plataforma::Resposta;
+using Resposta = Dialogos::Resposta;
 
 // How the program's folder refuses the last-file record.
 enum class FalhaDoRegistro { PastaComONome, DiscoFicaSomenteLeitura };
@@ -62,9 +62,9 @@ private slots:
         const QByteArray registro =
             sufixo.startsWith('-') ? sufixo.mid(1) : QFile::encodeName(arquivo) + sufixo;
         QVERIFY(Gravar(pasta.Registro(), registro));
-        PlataformaRoteirizada plataforma;
+        DialogosRoteirizados dialogos;
         TFrmConfig f;
-        QVERIFY(plataforma.caixas.isEmpty());
+        QVERIFY(dialogos.caixas.isEmpty());
         VERIFICAR_CARTAO(A::Layout(f), carrega ? LayoutDe(CfgTres()) : LayoutPadrao());
         VERIFICAR_JANELA(f);
         QCOMPARE(f.EdtArquivo->text(), carrega ? QStringLiteral("tres.cfg") : QString());
@@ -91,27 +91,27 @@ private slots:
         QVERIFY(QDir::current().mkdir(QStringLiteral("Cfg.inf")));
         QVERIFY(Gravar(pasta.casa.Config(), "não é uma pasta"));
         const QString arquivo = pasta.Caminho(QStringLiteral("cartao.cfg"));
-        PlataformaRoteirizada plataforma;
+        DialogosRoteirizados dialogos;
         TFrmConfig f;
         QVERIFY(Mostrar(f));
         if (salvar) {
             Operador::ClicarRadio(f.RdgLeitura->button(0));
-            plataforma.arquivosSalvar << arquivo;
+            dialogos.arquivosSalvar << arquivo;
             Operador::Clicar(f.BitSalvar);
             VERIFICAR_CARTAO(A::Layout(f), LayoutDe(Ler(arquivo)));
             QCOMPARE(A::FormaLeitura(f), 'U');
         } else {
             QVERIFY(Gravar(arquivo, CfgTres()));
-            plataforma.arquivosAbrir << arquivo;
+            dialogos.arquivosAbrir << arquivo;
             Operador::Clicar(f.BitAbrir);
             VERIFICAR_CARTAO(A::Layout(f), LayoutDe(CfgTres()));
             VERIFICAR_JANELA(f);
         }
-        QCOMPARE(plataforma.Tipos(),
+        QCOMPARE(dialogos.Tipos(),
                  (QStringList{salvar ? QStringLiteral("salvar") : QStringLiteral("abrir"),
                               QStringLiteral("erro")}));
-        QCOMPARE(plataforma.caixas[1].titulo, QStringLiteral("Quadrel"));
-        QCOMPARE(plataforma.caixas[1].texto,
+        QCOMPARE(dialogos.caixas[1].titulo, QStringLiteral("Quadrel"));
+        QCOMPARE(dialogos.caixas[1].texto,
                  QStringLiteral("Não foi possível gravar o registro do último arquivo \"%1\".\n"
                                 "Parte do caminho é um arquivo, não uma pasta.")
                      .arg(pasta.casa.Registro()));
@@ -164,7 +164,7 @@ private slots:
             QFAIL("unknown record failure in the table");
         }
         const QString aoLado = programa + QStringLiteral("/Cfg.inf");
-        PlataformaRoteirizada plataforma;
+        DialogosRoteirizados dialogos;
         {
             TFrmConfig f;
             QVERIFY(Mostrar(f));
@@ -173,25 +173,25 @@ private slots:
                 QVERIFY(disco->SomenteLeitura());
             if (salvar) {
                 Operador::ClicarRadio(f.RdgLeitura->button(0));
-                plataforma.arquivosSalvar << arquivo;
+                dialogos.arquivosSalvar << arquivo;
                 Operador::Clicar(f.BitSalvar);
                 VERIFICAR_CARTAO(A::Layout(f), LayoutDe(Ler(arquivo)));
             } else {
                 QVERIFY(Gravar(arquivo, CfgTres()));
-                plataforma.arquivosAbrir << arquivo;
+                dialogos.arquivosAbrir << arquivo;
                 Operador::Clicar(f.BitAbrir);
                 VERIFICAR_JANELA(f);
             }
-            QCOMPARE(plataforma.Tipos(),
+            QCOMPARE(dialogos.Tipos(),
                      QStringList{salvar ? QStringLiteral("salvar") : QStringLiteral("abrir")});
             QVERIFY(!f.BitSalvar->isEnabled());
             QCOMPARE(Ler(pasta.casa.Registro()), QFile::encodeName(arquivo));
             QVERIFY(!QFileInfo(aoLado).isFile());
         }
         const LayoutArquivo salvo = LayoutDe(Ler(arquivo));
-        plataforma.caixas.clear();
+        dialogos.caixas.clear();
         TFrmConfig g;
-        QVERIFY(plataforma.caixas.isEmpty());
+        QVERIFY(dialogos.caixas.isEmpty());
         VERIFICAR_CARTAO(A::Layout(g), salvo);
         VERIFICAR_JANELA(g);
         QCOMPARE(g.EdtArquivo->text(), QStringLiteral("cartao.cfg"));
@@ -239,7 +239,7 @@ private slots:
         const QString config = pasta.casa.PastaConfig();
         const QString registro = pasta.casa.Registro();
 
-        PlataformaRoteirizada plataforma;
+        DialogosRoteirizados dialogos;
         {
             TFrmConfig f;
             QVERIFY(Mostrar(f));
@@ -249,36 +249,36 @@ private slots:
 
             Operador::ClicarRadio(f.RdgLeitura->button(0));
             const QString salvo = config + QStringLiteral("/salvo.cfg");
-            plataforma.arquivosSalvar << salvo;
+            dialogos.arquivosSalvar << salvo;
             Operador::Clicar(f.BitSalvar);
-            QCOMPARE(plataforma.Tipos(), QStringList{QStringLiteral("salvar")});
-            QCOMPARE(plataforma.caixas[0].dialogo.diretorioInicial, config);
+            QCOMPARE(dialogos.Tipos(), QStringList{QStringLiteral("salvar")});
+            QCOMPARE(dialogos.caixas[0].dialogo.diretorioInicial, config);
             VERIFICAR_CARTAO(A::Layout(f), LayoutDe(Ler(salvo)));
             QVERIFY(!f.BitSalvar->isEnabled());
             QCOMPARE(Ler(registro), QFile::encodeName(salvo));
 
             Operador::ClicarRadio(f.RdgLeitura->button(1));
-            plataforma.respostas << Resposta::Nao;
+            dialogos.respostas << Resposta::Nao;
             Operador::Clicar(f.BitNovo);
             VERIFICAR_CARTAO(A::Layout(f), LayoutPadrao());
             QCOMPARE(Ler(registro), QFile::encodeName(salvo));
 
             const QString tres = config + QStringLiteral("/tres.cfg");
             QVERIFY(Gravar(tres, CfgTres()));
-            plataforma.arquivosAbrir << tres;
+            dialogos.arquivosAbrir << tres;
             Operador::Clicar(f.BitAbrir);
             VERIFICAR_CARTAO(A::Layout(f), LayoutDe(CfgTres()));
             VERIFICAR_JANELA(f);
-            QCOMPARE(plataforma.Tipos(),
+            QCOMPARE(dialogos.Tipos(),
                      (QStringList{QStringLiteral("salvar"), QStringLiteral("pergunta"),
                                   QStringLiteral("abrir")}));
-            QCOMPARE(plataforma.caixas[2].dialogo.diretorioInicial, config);
+            QCOMPARE(dialogos.caixas[2].dialogo.diretorioInicial, config);
             QCOMPARE(Ler(registro), QFile::encodeName(tres));
         }
 
-        plataforma.caixas.clear();
+        dialogos.caixas.clear();
         TFrmConfig g;
-        QVERIFY(plataforma.caixas.isEmpty());
+        QVERIFY(dialogos.caixas.isEmpty());
         VERIFICAR_CARTAO(A::Layout(g), LayoutDe(CfgTres()));
         VERIFICAR_JANELA(g);
         QCOMPARE(g.EdtArquivo->text(), QStringLiteral("tres.cfg"));
@@ -334,9 +334,9 @@ private slots:
             if (!protegida->Ativa())
                 QSKIP("the folder cannot be made read-only here");
         }
-        PlataformaRoteirizada plataforma;
+        DialogosRoteirizados dialogos;
         TFrmConfig f;
-        QVERIFY(plataforma.caixas.isEmpty());
+        QVERIFY(dialogos.caixas.isEmpty());
         QCOMPARE(f.EdtArquivo->text(), aberto);
         VERIFICAR_CARTAO(A::Layout(f), aberto.isEmpty() ? LayoutPadrao() : LayoutDe(CfgTres()));
     }

@@ -8,7 +8,7 @@
 #include "GeometriaCartao.h"
 #include "JanelaAjuda.h"
 
-#include "common/tests/apoio/PlataformaRoteirizada.h"
+#include "common/tests/apoio/DialogosRoteirizados.h"
 #include "planilha/tests/apoio/LeitorXlsx.h"
 #include "tester/tests/apoio/DubleVexa800.h"
 
@@ -21,7 +21,9 @@
 
 #include <csignal>
 #include <functional>
+#ifndef Q_OS_WIN
 #include <sys/resource.h>
+#endif
 
 #include <memory>
 
@@ -70,7 +72,7 @@ Prova::Cartao aluno(int k) {
 
 // A fresh window on screen, a fresh driver script, scripted boxes.
 struct Janela {
-    PlataformaRoteirizada plataforma;
+    DialogosRoteirizados dialogos;
     std::unique_ptr<TLeituraForm> form;
     QStringList abertos; // what the grading opened
     std::function<void()> restaurar;
@@ -91,8 +93,8 @@ struct Janela {
         QTest::keyClick(form->windowHandle(), k, m);
     }
     void abrir(const QString& sessao, bool continuar = false) {
-        plataforma.arquivosAbrir << Prova::Layout();
-        (continuar ? plataforma.arquivosAbrir : plataforma.arquivosSalvar) << sessao;
+        dialogos.arquivosAbrir << Prova::Layout();
+        (continuar ? dialogos.arquivosAbrir : dialogos.arquivosSalvar) << sessao;
         QTest::mouseClick(continuar ? form->BitContinuar : form->BitNova, Qt::LeftButton);
     }
     void ler(const std::vector<std::string>& textos) {
@@ -187,8 +189,8 @@ private slots:
         });
         QTest::mouseClick(j->BitEnviar, Qt::LeftButton);
         QTest::mouseClick(j->BitIniciar, Qt::LeftButton);
-        QCOMPARE(j.plataforma.Tipos(), (QStringList{"abrir", "salvar", "aviso"}));
-        QCOMPARE(j.plataforma.caixas.last().texto,
+        QCOMPARE(j.dialogos.Tipos(), (QStringList{"abrir", "salvar", "aviso"}));
+        QCOMPARE(j.dialogos.caixas.last().texto,
                  QStringLiteral("É necessário parar a leitura antes de sair do programa !"));
         QCOMPARE(DubleVexa800::Atual().maiorAninhamento, 1);
         QCOMPARE(j.chamadas().count(QStringLiteral("Cancela_Leitura")), 1);
@@ -225,6 +227,9 @@ private slots:
     // A row that cannot be written stops the reading: no card is read that
     // could not be kept. (The file size limit makes the disk "full".)
     void falhaDeGravacaoParaALeitura() {
+#ifdef Q_OS_WIN
+        QSKIP("the full disk is a file size limit of the process, which Windows does not have");
+#else
         Janela j;
         j.abrir(caminho("turma.csv"));
         auto& l = DubleVexa800::Atual().leituras;
@@ -254,6 +259,7 @@ private slots:
         QCOMPARE(j.chamadas().count(QStringLiteral("Le_Cartao")), 6);
         QVERIFY(j->BitIniciar->isEnabled());
         QCOMPARE(ler(caminho("turma.csv")).count('\n'), 6); // the header and five cards
+#endif
     }
 
     void ajudaPelaTecla() {
@@ -328,11 +334,11 @@ private slots:
     void layoutRecusado() {
         escrever(caminho("ruim.cfg"), "1\r\nB\r\n28\r\n11\r\n");
         Janela j;
-        j.plataforma.arquivosAbrir << caminho("ruim.cfg");
+        j.dialogos.arquivosAbrir << caminho("ruim.cfg");
         QTest::mouseClick(j->BitNova, Qt::LeftButton);
-        QCOMPARE(j.plataforma.Tipos(), (QStringList{"abrir", "erro"}));
+        QCOMPARE(j.dialogos.Tipos(), (QStringList{"abrir", "erro"}));
         const Execucao v = lercartoes({"verificar", caminho("ruim.cfg")});
-        QCOMPARE(j.plataforma.caixas[1].texto + '\n',
+        QCOMPARE(j.dialogos.caixas[1].texto + '\n',
                  QString::fromUtf8(v.saida).replace(caminho("ruim.cfg"), "ruim.cfg"));
         QCOMPARE(j->Sessao(), nullptr);
     }
@@ -381,9 +387,9 @@ private slots:
         j.tecla(Qt::Key_Return);
 
         // Unsaved: an escaped question keeps the window, its corrections with it.
-        j.plataforma.respostas << Plataforma::Resposta::Cancela;
+        j.dialogos.respostas << Dialogos::Resposta::Cancela;
         QVERIFY(!j->close());
-        QCOMPARE(j.plataforma.caixas.last().texto,
+        QCOMPARE(j.dialogos.caixas.last().texto,
                  QStringLiteral("As correções não foram salvas. Salvar antes de sair ?"));
         j.tecla(Qt::Key_S, Qt::ControlModifier);
         QVERIFY(!j->RevisaoAtual()->Alterada());
@@ -391,9 +397,9 @@ private slots:
         QCOMPARE(correcoes.size(), 3);
         QVERIFY(correcoes[1].startsWith("2;Questões:3;?;D;"));
         QCOMPARE(ler(caminho("turma.csv")), lido); // the read rows stay as read
-        const int caixas = j.plataforma.caixas.size();
+        const int caixas = j.dialogos.caixas.size();
         QVERIFY(j->close());
-        QCOMPARE(j.plataforma.caixas.size(), caixas); // saved: nothing asked
+        QCOMPARE(j.dialogos.caixas.size(), caixas); // saved: nothing asked
     }
 
     // The grading of the corrected answers gives corrigir's files.
@@ -426,7 +432,7 @@ private slots:
         j->SpeErrada->setValue(-0.25);
         j->ChkAprovacao->setChecked(true);
         QCOMPARE(j->CobVersao->currentText(), QStringLiteral("Versão:1"));
-        j.plataforma.arquivosSalvar << caminho("notas.xlsx") << caminho("relatorio.pdf");
+        j.dialogos.arquivosSalvar << caminho("notas.xlsx") << caminho("relatorio.pdf");
         QTest::mouseClick(j->BitCorrigirNotas, Qt::LeftButton);
         QCOMPARE(j.abertos, (QStringList{caminho("notas.xlsx"), caminho("relatorio.pdf")}));
         QVERIFY(!j->RevisaoAtual()->Alterada()); // saved before grading
@@ -499,9 +505,9 @@ private slots:
         Janela j;
         j.abrir(caminho("turma.csv"));
         j.ler(alunos);
-        j.plataforma.arquivosSalvar << caminho("gabarito.csv");
+        j.dialogos.arquivosSalvar << caminho("gabarito.csv");
         j.tecla(Qt::Key_G, Qt::ControlModifier);
-        QCOMPARE(j.plataforma.caixas.last().dialogo.nomeArquivo, caminho("turma-gabarito.csv"));
+        QCOMPARE(j.dialogos.caixas.last().dialogo.nomeArquivo, caminho("turma-gabarito.csv"));
         QCOMPARE(j->EdtSessao->text(), caminho("gabarito.csv"));
         QCOMPARE(j->EdtGabarito->text(), caminho("gabarito.csv"));
         QCOMPARE(j->LstCartoes->topLevelItemCount(), 0);
@@ -522,7 +528,7 @@ private slots:
         j.tecla(Qt::Key_T, Qt::ControlModifier);
         QCOMPARE(j->EdtSessao->text(), caminho("turma.csv"));
         QCOMPARE(j->LstCartoes->topLevelItemCount(), 12);
-        j.plataforma.arquivosSalvar << caminho("notas.xlsx") << caminho("relatorio.pdf");
+        j.dialogos.arquivosSalvar << caminho("notas.xlsx") << caminho("relatorio.pdf");
         QTest::mouseClick(j->BitCorrigirNotas, Qt::LeftButton);
         QCOMPARE(j.abertos.size(), 2);
         QVERIFY(QFileInfo::exists(caminho("gabarito.correcoes.csv")));
@@ -544,9 +550,9 @@ private slots:
                 QCOMPARE(LeitorXlsx::Parte(caminho("notas.xlsx"), parte),
                          LeitorXlsx::Parte(caminho("c.xlsx"), parte));
         // Closing with nothing unsaved asks nothing.
-        const int caixas = j.plataforma.caixas.size();
+        const int caixas = j.dialogos.caixas.size();
         QVERIFY(j->close());
-        QCOMPARE(j.plataforma.caixas.size(), caixas);
+        QCOMPARE(j.dialogos.caixas.size(), caixas);
     }
 
     // On a small screen the page scrolls, and a control reached by Tab is

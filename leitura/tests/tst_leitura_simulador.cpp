@@ -4,7 +4,7 @@
 #include "LeituraForm.h"
 #include "Prova.h"
 
-#include "common/tests/apoio/PlataformaRoteirizada.h"
+#include "common/tests/apoio/DialogosRoteirizados.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -30,13 +30,13 @@ private slots:
     }
 
     void deckInteiroComUmaParada() {
-        PlataformaRoteirizada plataforma;
+        DialogosRoteirizados dialogos;
         TLeituraForm form;
         form.AbrirResultado = [](const QString&) {};
         form.show();
         const QString sessao = pasta_.filePath(QStringLiteral("turma.csv"));
-        plataforma.arquivosAbrir << Prova::Layout();
-        plataforma.arquivosSalvar << sessao;
+        dialogos.arquivosAbrir << Prova::Layout();
+        dialogos.arquivosSalvar << sessao;
         QTest::mouseClick(form.BitNova, Qt::LeftButton);
         QTest::mouseClick(form.BitEnviar, Qt::LeftButton);
         QVERIFY(form.BitIniciar->isEnabled());

@@ -135,7 +135,7 @@ private slots:
         QCOMPARE(j->TextoStatus(), Status(status.toUtf8().constData()));
         QVERIFY2(StatusCabe(*j), qPrintable(j->TextoStatus()));
         QCOMPARE(int(j->PortaAtual), portaAtual);
-        QVERIFY(j.plataforma.caixas.isEmpty()); // only the status tells of a failure
+        QVERIFY(j.dialogos.caixas.isEmpty()); // only the status tells of a failure
         if (iniciar)
             QCOMPARE(j->focusWidget(), j->BitBtn3);
     }

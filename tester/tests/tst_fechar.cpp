@@ -33,7 +33,7 @@ Resultado fecharNoEstado(Janela& j, const QString& estado, bool pelaBarra) {
             Clicar(j->BitBtn5);
         r.fechou = !j->isVisible();
         r.chamadas = roteiro.chamadas.mid(antes);
-        for (const auto& c : j.plataforma.caixas)
+        for (const auto& c : j.dialogos.caixas)
             r.caixas << c.titulo + QStringLiteral(": ") + c.texto;
         r.status = j->TextoStatus();
     };

@@ -256,7 +256,7 @@ private slots:
     // go on being read and counted while it shows. The real boxes here.
     void avisoNaoParaALeitura() {
         Janela j;
-        Plataforma::Definir(nullptr);
+        Dialogos::Definir(nullptr);
         configurar(j);
         QStringList vistos; // counter and box at each wait after the request
         auto olhar = [&] {
@@ -330,7 +330,7 @@ private slots:
                 // An accelerator clicks its button a moment later, from the
                 // events the driver keeps flowing while it waits.
                 QTest::keyClick(j.form.get(), Qt::Key_S, Qt::AltModifier);
-                QTRY_COMPARE(j.plataforma.caixas.size(), 1);
+                QTRY_COMPARE(j.dialogos.caixas.size(), 1);
                 break;
             case PedidoDeFechar::Titulo:
                 fechou = j->windowHandle()->close();
@@ -346,9 +346,9 @@ private slots:
         DubleVexa800::Atual().leituras = {Cartao(Limpo, pedirParaFechar), Cartao(Limpo),
                                           Encerrar()};
         Clicar(j->BitBtn3);
-        QCOMPARE(j.plataforma.Tipos(), QStringList{QStringLiteral("aviso")});
-        QCOMPARE(j.plataforma.caixas[0].titulo, QStringLiteral("Aviso"));
-        QCOMPARE(j.plataforma.caixas[0].texto,
+        QCOMPARE(j.dialogos.Tipos(), QStringList{QStringLiteral("aviso")});
+        QCOMPARE(j.dialogos.caixas[0].titulo, QStringLiteral("Aviso"));
+        QCOMPARE(j.dialogos.caixas[0].texto,
                  QStringLiteral("É necessário parar a leitura antes de sair do programa !"));
         QVERIFY(!fechou);
         QVERIFY(j->isVisible());
@@ -370,7 +370,7 @@ private slots:
         Clicar(j->BitBtn3);
         QVERIFY(!fechou);
         QVERIFY(!j.chamadas().contains(QStringLiteral("Finaliza")));
-        QCOMPARE(j.plataforma.Tipos(), QStringList{QStringLiteral("aviso")});
+        QCOMPARE(j.dialogos.Tipos(), QStringList{QStringLiteral("aviso")});
         QVERIFY(j->close()); // now it may
         QCOMPARE(j.chamadas().last(), QStringLiteral("Finaliza"));
     }
@@ -381,7 +381,7 @@ private slots:
         QVERIFY(!j->isVisible());
         QVERIFY(j.chamadas().isEmpty());
         QCOMPARE(j->TextoStatus(), Status("Aguardando Configuração do Cartão !"));
-        QVERIFY(j.plataforma.caixas.isEmpty());
+        QVERIFY(j.dialogos.caixas.isEmpty());
     }
 
     void fecharDepoisDeUmEnvioQueFalhouFinaliza() {
@@ -421,7 +421,7 @@ private slots:
     // Should the window be destroyed by a handler running inside Le_Cartao,
     // the loop must not touch it afterwards (the sanitizer build checks).
     void janelaDestruidaDuranteAEspera() {
-        PlataformaRoteirizada plataforma;
+        DialogosRoteirizados dialogos;
         DubleVexa800::Reiniciar();
         QPointer<TTesteForm> f = new TTesteForm;
         f->show();

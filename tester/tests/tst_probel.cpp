@@ -3,10 +3,10 @@
 // program would: a small deck, a record of every call.
 #include "GrupoRadio.h"
 #include "ImagemCartao.h"
-#include "TesteForm.h"
+#include "TTesteForm.h"
 
 #include "common/tests/apoio/AcoesDeTeste.h"
-#include "common/tests/apoio/PlataformaRoteirizada.h"
+#include "common/tests/apoio/DialogosRoteirizados.h"
 #include "tester/tests/apoio/ConfereCartao.h"
 
 #include <QComboBox>
@@ -66,7 +66,7 @@ private slots:
             "000100001000",
         };
         escreverBaralho(cartoes);
-        PlataformaRoteirizada plataforma;
+        DialogosRoteirizados dialogos;
         TTesteForm f;
         f.show();
         f.CBSerial->setCurrentIndex(1);
@@ -95,7 +95,7 @@ private slots:
         esperado << "Le_Cartao"
                  << "Finaliza";
         QCOMPARE(LerLinhas(registro_), esperado);
-        QVERIFY(plataforma.caixas.isEmpty());
+        QVERIFY(dialogos.caixas.isEmpty());
     }
 
     // The real nested wait: the stop and a refused close are handled while
@@ -103,7 +103,7 @@ private slots:
     void pararEFecharDuranteAEspera() {
         escreverBaralho(QList<QByteArray>(200, "0X0000000000"));
         qputenv("VEXA800_INTERVALO_MS", "20");
-        PlataformaRoteirizada plataforma;
+        DialogosRoteirizados dialogos;
         TTesteForm f;
         f.show();
         QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
@@ -112,8 +112,8 @@ private slots:
         QTimer::singleShot(150, &f, [&] { QTest::mouseClick(f.BitBtn4, Qt::LeftButton); });
         QTest::mouseClick(f.BitBtn3, Qt::LeftButton); // returns after the stop
         QVERIFY(!fechou);
-        QCOMPARE(plataforma.Tipos(), QStringList{QStringLiteral("aviso")});
-        QCOMPARE(plataforma.caixas[0].titulo, QStringLiteral("Aviso"));
+        QCOMPARE(dialogos.Tipos(), QStringList{QStringLiteral("aviso")});
+        QCOMPARE(dialogos.caixas[0].titulo, QStringLiteral("Aviso"));
         const int lidos = f.Edit2->text().toInt();
         QVERIFY(lidos < 200);
         QCOMPARE(f.Edit3->text(), f.Edit2->text()); // every card of this deck has an error
@@ -131,7 +131,7 @@ private slots:
     void cartaoSemDados() {
         escreverBaralho({"0X0000000000", "111111111111", "010000000000"});
         qputenv("VEXA800_FALHA_RECEBE", "2");
-        PlataformaRoteirizada plataforma;
+        DialogosRoteirizados dialogos;
         TTesteForm f;
         f.show();
         QTest::mouseClick(f.BitBtn1, Qt::LeftButton);

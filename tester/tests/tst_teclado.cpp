@@ -32,10 +32,10 @@ Efeito teclarNoEstado(Janela& j, const QString& estado, Qt::Key tecla) {
     Efeito e;
     auto pressionar = [&] {
         const qsizetype chamadas = roteiro.chamadas.size();
-        const qsizetype caixas = j.plataforma.caixas.size();
+        const qsizetype caixas = j.dialogos.caixas.size();
         Tecla(*j, tecla);
         e.chamadas = roteiro.chamadas.mid(chamadas);
-        e.caixas = static_cast<int>(j.plataforma.caixas.size() - caixas);
+        e.caixas = static_cast<int>(j.dialogos.caixas.size() - caixas);
         e.ajuda = AjudaAberta() != nullptr;
         e.aberta = j->isVisible();
         e.sentido = j->RdgLeitura->ItemIndex();
@@ -151,7 +151,7 @@ private slots:
         QCOMPARE(j.chamadas(),
                  (QStringList{"Inicializa 1", "Testa_Comunicacao", "Envia_Configuracao 38 B",
                               "Le_Cartao", "Cancela_Leitura"}));
-        QVERIFY(j.plataforma.caixas.isEmpty());
+        QVERIFY(j.dialogos.caixas.isEmpty());
         QCOMPARE(Botoes(*j), QStringLiteral("E1 I1 P0 S1"));
     }
 
@@ -168,7 +168,7 @@ private slots:
         QTest::keyClick(ajuda->windowHandle(), Qt::Key_Escape);
         QTRY_VERIFY(!AjudaAberta());
         QVERIFY(j->isVisible());
-        QVERIFY(j.plataforma.caixas.isEmpty());
+        QVERIFY(j.dialogos.caixas.isEmpty());
     }
 
     // Disabling the button under the focus leaves the focus on the window.

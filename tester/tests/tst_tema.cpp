@@ -1,5 +1,5 @@
 // The window keeps its own colours under a dark desktop theme.
-#include "TesteForm.h"
+#include "TTesteForm.h"
 
 #include "common/tests/apoio/CoresDaJanela.h"
 #include "tester/tests/apoio/DubleVexa800.h"

@@ -311,7 +311,7 @@ private slots:
         QVERIFY(ajuda);
         QCOMPARE(QFileInfo(ajuda->Arquivo()).fileName(), QStringLiteral("Probel.hlp"));
         QVERIFY(ajuda->Texto().contains(QStringLiteral("Iniciar Leitura")));
-        QVERIFY(j.plataforma.caixas.isEmpty());
+        QVERIFY(j.dialogos.caixas.isEmpty());
         QVERIFY(j.chamadas().isEmpty());
     }
 

@@ -2,18 +2,11 @@
 
 // Decks as an operator or an editor writes them, and the cards each holds:
 // one table for the deck reader, for the stand-in reader's deck file and for
-// `lercartoes decodificar`. Plain C++; a Qt Test program gets the same rows
-// as a `_data` table from Tabela().
+// `lercartoes decodificar`. Plain C++, for GoogleTest tables.
 
 #include <ostream>
 #include <string>
 #include <vector>
-
-#ifdef QT_TESTLIB_LIB
-#include <QByteArray>
-#include <QList>
-#include <QTest>
-#endif
 
 namespace CasosBaralho {
 
@@ -72,19 +65,5 @@ inline const std::vector<Baralho>& Casos() {
     };
     return casos;
 }
-
-#ifdef QT_TESTLIB_LIB
-// Adds the columns "bytes" and "esperados" and a row per deck.
-inline void Tabela() {
-    QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<QList<QByteArray>>("esperados");
-    for (const Baralho& b : Casos()) {
-        QList<QByteArray> esperados;
-        for (const std::string& c : b.esperados)
-            esperados << QByteArray::fromStdString(c);
-        QTest::newRow(b.nome) << QByteArray::fromStdString(b.bytes) << esperados;
-    }
-}
-#endif
 
 } // namespace CasosBaralho

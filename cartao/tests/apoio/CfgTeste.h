@@ -4,7 +4,7 @@
 // layouts to compare with what the reader makes of them. Expected bytes are
 // put together here, never taken from the writer under test. Plain C++: the
 // format's own tests use it as it is, the windows' tests through
-// FormatoTeste.h.
+// configurator/tests/apoio/FormatoTeste.h.
 
 #include "ArquivoConfiguracao.h"
 

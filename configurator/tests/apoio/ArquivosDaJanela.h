@@ -8,7 +8,7 @@
 #include "ArquivoConfiguracao.h"
 #include "TextosQuadrel.h"
 
-#include "cartao/tests/apoio/FormatoTeste.h"
+#include "configurator/tests/apoio/FormatoTeste.h"
 #include "configurator/tests/apoio/AcessoFrmConfig.h"
 #include "configurator/tests/apoio/JanelaDeTeste.h"
 #include "configurator/tests/apoio/PastaTemporaria.h"

@@ -5,7 +5,7 @@
 // first), with modal boxes answered from a script, and once shown and active
 // (Ativar) focus moves as the operator makes it.
 
-#include "common/tests/apoio/PlataformaRoteirizada.h"
+#include "common/tests/apoio/DialogosRoteirizados.h"
 #include "configurator/tests/apoio/AcessoFrmConfig.h"
 #include "configurator/tests/apoio/PastaTemporaria.h"
 
@@ -34,7 +34,7 @@ struct JanelaDeTeste {
 
     SemAvisosDePopup semAvisos;
     PastaTemporaria pasta; // before the form: it looks for its files on creation
-    PlataformaRoteirizada plataforma;
+    DialogosRoteirizados dialogos;
 
 private:
     [[maybe_unused]] bool preparada_; // after the folder, before the form

@@ -5,10 +5,10 @@
 
 #include "GrupoRadio.h"
 #include "JanelaAjuda.h"
-#include "TesteForm.h"
+#include "TTesteForm.h"
 
 #include "common/tests/apoio/AcoesDeTeste.h"
-#include "common/tests/apoio/PlataformaRoteirizada.h"
+#include "common/tests/apoio/DialogosRoteirizados.h"
 #include "tester/tests/apoio/DubleVexa800.h"
 
 #include <QApplication>
@@ -73,7 +73,7 @@ inline bool StatusCabe(const TTesteForm& f) {
 
 // A fresh window on screen, a fresh driver script, scripted message boxes.
 struct Janela {
-    PlataformaRoteirizada plataforma;
+    DialogosRoteirizados dialogos;
     std::unique_ptr<TTesteForm> form;
 
     Janela() {

@@ -17,13 +17,13 @@ struct DialogoArquivo {
 
 // The modal boxes and file dialogs of both programs go through here, so that
 // tests answer them from a script instead of blocking on a real modal window.
-class Plataforma {
+class Dialogos {
 public:
     // Cancela: the question was escaped (Esc, or the box's close button)
     // instead of answered; the caller drops the whole command.
     enum class Resposta { Sim, Nao, Ok, Cancela };
 
-    virtual ~Plataforma() = default;
+    virtual ~Dialogos() = default;
 
     // Yes/No question without an icon. Esc and the box's close button give
     // Cancela, never No.
@@ -41,7 +41,7 @@ public:
     virtual void Aviso(QWidget* pai, const QString& titulo, const QString& texto) = 0;
 
     // The one in force: the real boxes unless a test installed another.
-    static Plataforma& Atual();
+    static Dialogos& Atual();
     // Installs a replacement (not owned); nullptr brings back the real boxes.
-    static void Definir(Plataforma* plataforma);
+    static void Definir(Dialogos* dialogos);
 };

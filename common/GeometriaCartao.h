@@ -3,7 +3,8 @@
 // Pixel grid of the card picture, shared by the configurator and the reader
 // test program so that both draw the card on the very same pitches.
 // Rectangles are (esquerda, topo, direita, base) with right and bottom exclusive.
-// Plain integers only: this header is used by code that has no Qt.
+// Plain integers: the card's size comes from cartao/, the pixels are the
+// windows' alone.
 
 #include "ConstantesCartao.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "Dialogos.h"
 #include "Operador.h"
-#include "Plataforma.h"
 
 #include <QDir>
 #include <QList>
@@ -14,10 +14,10 @@
 // focus, answers with keys only and waits for the box to go.
 // Something unannounced is refused and kept in `falha` (a handler is not left
 // by an exception).
-class PlataformaDoPlano final : public Plataforma {
+class DialogosDoPlano final : public Dialogos {
 public:
-    PlataformaDoPlano() { Plataforma::Definir(this); }
-    ~PlataformaDoPlano() override { Plataforma::Definir(nullptr); }
+    DialogosDoPlano() { Dialogos::Definir(this); }
+    ~DialogosDoPlano() override { Dialogos::Definir(nullptr); }
 
     QList<Resposta> respostas; // to the questions, in order
     QStringList nomes;         // typed into the save dialogs, in order

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Plataforma.h"
+#include "Dialogos.h"
 
 #include <QList>
 #include <QStringList>
@@ -8,7 +8,7 @@
 // Test stand-in for the modal boxes and file dialogs: records every box shown
 // and answers from queues filled by the test. An unexpected question is
 // answered No and an unexpected dialog is cancelled, and both are recorded.
-class PlataformaRoteirizada final : public Plataforma {
+class DialogosRoteirizados final : public Dialogos {
 public:
     struct Caixa {
         QString tipo; // "pergunta", "mensagem", "erro", "abrir", "salvar", "aviso"
@@ -17,8 +17,8 @@ public:
         DialogoArquivo dialogo;
     };
 
-    PlataformaRoteirizada() { Plataforma::Definir(this); }
-    ~PlataformaRoteirizada() override { Plataforma::Definir(nullptr); }
+    DialogosRoteirizados() { Dialogos::Definir(this); }
+    ~DialogosRoteirizados() override { Dialogos::Definir(nullptr); }
 
     QList<Resposta> respostas;  // answers to questions, in order
     QStringList arquivosAbrir;  // paths returned by open dialogs ("" = cancel)

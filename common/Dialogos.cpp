@@ -1,4 +1,4 @@
-#include "Plataforma.h"
+#include "Dialogos.h"
 
 #include <QCloseEvent>
 #include <QFileDialog>
@@ -27,7 +27,7 @@ protected:
     void closeEvent(QCloseEvent* evento) override { QDialog::closeEvent(evento); }
 };
 
-class PlataformaQt final : public Plataforma {
+class DialogosQt final : public Dialogos {
 public:
     Resposta Pergunta(QWidget* pai, const QString& titulo, const QString& texto) override {
         CaixaPergunta caixa(QMessageBox::Question, titulo, texto, QMessageBox::NoButton, pai);
@@ -95,19 +95,19 @@ private:
     }
 };
 
-PlataformaQt& real() {
-    static PlataformaQt instancia;
+DialogosQt& real() {
+    static DialogosQt instancia;
     return instancia;
 }
 
-Plataforma* instalada = nullptr;
+Dialogos* instalada = nullptr;
 
 } // namespace
 
-Plataforma& Plataforma::Atual() {
+Dialogos& Dialogos::Atual() {
     return instalada ? *instalada : real();
 }
 
-void Plataforma::Definir(Plataforma* plataforma) {
-    instalada = plataforma;
+void Dialogos::Definir(Dialogos* dialogos) {
+    instalada = dialogos;
 }

@@ -17,10 +17,10 @@ class QPushButton;
 // The controls, their places, texts, hints, faces and Tab order are the
 // Designer form TTesteForm.ui, whose members (BitBtn1, Edit2, ...) the class
 // takes under their names; they lie on its page (Pagina), which scrolls when
-// the window is smaller than designed. Split by concern: TesteFormJanela.cpp
+// the window is smaller than designed. Split by concern: TesteForm_Janela.cpp
 // (making the window, start-up, help, closing),
-// TesteFormEnvio.cpp (sending the configuration), TesteFormLeitura.cpp (the
-// reading loop), TesteFormCartao.cpp (drawing the card read).
+// TesteForm_Envio.cpp (sending the configuration), TesteForm_Leitura.cpp (the
+// reading loop), TesteForm_Cartao.cpp (drawing the card read).
 class TTesteForm : public QWidget, public Ui::TTesteForm {
     Q_OBJECT
 public:

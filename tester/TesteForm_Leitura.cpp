@@ -1,6 +1,6 @@
 // The reading loop, the buttons that stop it or leave the program, and the
 // counters with the card numbers.
-#include "TesteForm.h"
+#include "TTesteForm.h"
 
 #include "ImagemCartao.h"
 #include "Vexa800.h"

@@ -1,14 +1,14 @@
 // The window: its form (TTesteForm.ui), what the controls start with,
 // start-up, the format choice, help, the keyboard's default and cancel
 // buttons, and closing.
-#include "TesteForm.h"
+#include "TTesteForm.h"
 
 #include "ArquivosDoPrograma.h"
 #include "ConstantesCartao.h"
 #include "Cores.h"
+#include "Dialogos.h"
 #include "JanelaAjuda.h"
 #include "KitJanela.h"
-#include "Plataforma.h"
 #include "Vexa800.h"
 
 #include <QCloseEvent>
@@ -126,7 +126,7 @@ void TTesteForm::FormClose(AcaoFechar& acao) {
         acao = AcaoFechar::Nenhuma;
         // A box that waited for its OK would keep the driver's wait, and with
         // it the reading, from going on while it shows.
-        Plataforma::Atual().Aviso(this, QStringLiteral("Aviso"), TextoAviso);
+        Dialogos::Atual().Aviso(this, QStringLiteral("Aviso"), TextoAviso);
         return;
     }
     if (PrimeiraVez)

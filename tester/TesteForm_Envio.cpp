@@ -1,6 +1,6 @@
 // Sending the configuration to the reader: open the port on the first send or
 // after a port change, test the reader, send line count and direction.
-#include "TesteForm.h"
+#include "TTesteForm.h"
 
 #include "GrupoRadio.h"
 #include "Vexa800.h"

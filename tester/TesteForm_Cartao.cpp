@@ -1,6 +1,6 @@
 // Drawing the card just read: the same grid as the configurator's picture,
 // each line whole (number, mark, twelve cells coloured from the card text).
-#include "TesteForm.h"
+#include "TTesteForm.h"
 
 #include "DesenhoCartaoLido.h"
 #include "ImagemCartao.h"

@@ -6,6 +6,7 @@
 #include "LeituraForm.h"
 
 #include "DesenhoCartaoLido.h"
+#include "EnvioLeitora.h"
 #include "Vexa800.h"
 
 #include <QPointer>
@@ -24,49 +25,12 @@ void TLeituraForm::BitEnviarClick() {
     const char sentido = RbUnidirecional->isChecked() ? 'U' : 'B';
     const auto linhas = static_cast<unsigned char>(sessao_->Layout().NumLinhas);
 
-    const QString semResposta =
-        QStringLiteral("     Status : Leitora não responde ! Verifique se está ligada e o cabo");
-    const QString recusada =
-        QStringLiteral("     Status : Configuração recusada ! Verifique a leitora e envie de novo");
-    QString falha;
-    unsigned char resposta = 0;
-    bool enviado = false;
-    // As Probel: the first opening takes any answer but 0, later sends only 1.
-    auto testarEEnviar = [&](bool qualquerResposta) {
-        Testa_Comunicacao(&resposta);
-        if (qualquerResposta ? resposta == 0 : resposta != 1)
-            falha = semResposta;
-        else if (!(enviado = Envia_Configuracao(linhas, sentido)))
-            falha = recusada;
-    };
-    const auto naoAbriu = [](int p) {
-        return QStringLiteral("     Status : Porta COM %1 não abriu ! Verifique a porta e o cabo")
-            .arg(p);
-    };
-    if (PrimeiraVez || InicializaFalhou) {
-        PortaAtual = static_cast<std::uint8_t>(porta);
-        InicializaFalhou = !Inicializa(porta);
-        if (InicializaFalhou)
-            falha = naoAbriu(porta);
-        else
-            testarEEnviar(true);
-    } else if (porta == PortaAtual) {
-        testarEEnviar(false);
-    } else if (Finaliza()) {
-        PortaAtual = static_cast<std::uint8_t>(porta);
-        InicializaFalhou = !Inicializa(porta);
-        if (InicializaFalhou)
-            falha = naoAbriu(porta);
-        else
-            testarEEnviar(false);
-    } else {
-        falha =
-            QStringLiteral("     Status : Porta COM %1 não fechou ! Envie de novo").arg(PortaAtual);
-    }
-    PrimeiraVez = false;
-    enviado_ = enviado;
+    // As Probel sends it.
+    const QString falha =
+        EnvioLeitora::Enviar({PrimeiraVez, InicializaFalhou, PortaAtual}, porta, linhas, sentido);
+    enviado_ = falha.isEmpty();
     estadoDosBotoes();
-    if (enviado) {
+    if (enviado_) {
         BitIniciar->setFocus();
         mostrarStatus(QStringLiteral("     Status : Aguardando o Início da Leitura !"));
     } else {

@@ -69,9 +69,9 @@
 //   fim                   the program ends by itself
 
 #include "ComparacaoTela.h"
-#include "PassosDoPlano.h"
 #include "ImagemCartao.h"
 #include "Operador.h"
+#include "PassosDoPlano.h"
 #include "PlataformaDoPlano.h"
 #include "Simulador.h"
 #include "TFrmConfig.h"

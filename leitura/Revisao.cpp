@@ -153,7 +153,8 @@ const Revisao::Estado& Revisao::estado(std::size_t indice) const {
         const CartaoLido& cartao = cartoes.at(estados_.size());
         Estado e{cartao.valores, std::nullopt};
         const auto corrigido = porCartao_.find(cartao.numero);
-        for (const std::size_t j : corrigido == porCartao_.end() ? semCorrecoes : corrigido->second) {
+        for (const std::size_t j :
+             corrigido == porCartao_.end() ? semCorrecoes : corrigido->second) {
             const Correcao& c = correcoes_[j];
             if (c.item == ItemDescarte)
                 e.descarte =

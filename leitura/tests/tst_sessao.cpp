@@ -220,8 +220,8 @@ private slots:
             Cartao c;
             // Registrations 0012300 to 0012339, some of them again later.
             const int aluno = k < 40 ? k : k == 59 ? 7 : (k * 7) % 40;
-            c.Inscricao(QStringLiteral("%1").arg(12300 + aluno, 7, 10, QLatin1Char('0'))
-                            .toStdString())
+            c.Inscricao(
+                 QStringLiteral("%1").arg(12300 + aluno, 7, 10, QLatin1Char('0')).toStdString())
                 .Versao(1 + k % 2);
             for (int q = 1; q <= 40; ++q)
                 c.Resposta(q, k % 9 == 4 && q == 3 ? "AB" : "C");
@@ -246,8 +246,9 @@ private slots:
                                        [](const QStringList& m) { return !m.isEmpty(); })));
             for (std::size_t j = 0; j < agora.size(); ++j)
                 if (j >= antes.size() || antes[j] != agora[j])
-                    QVERIFY2(std::find(alterados.begin(), alterados.end(), j) != alterados.end(),
-                             qPrintable(QStringLiteral("card %1 after card %2").arg(j + 1).arg(k + 1)));
+                    QVERIFY2(
+                        std::find(alterados.begin(), alterados.end(), j) != alterados.end(),
+                        qPrintable(QStringLiteral("card %1 after card %2").arg(j + 1).arg(k + 1)));
             antes = agora;
         }
         // What the session holds: each kind of reason, repeats found late.

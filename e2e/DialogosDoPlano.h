@@ -21,6 +21,7 @@ public:
 
     QList<Resposta> respostas; // to the questions, in order
     QStringList nomes;         // typed into the save dialogs, in order
+    QStringList abertos;       // typed into the open dialogs, in order
     QString falha;             // the first unannounced box
 
     Resposta Pergunta(QWidget*, const QString& titulo, const QString& texto) override {
@@ -41,9 +42,16 @@ public:
     void Erro(QWidget*, const QString&, const QString& texto) override {
         recusar(QStringLiteral("an error: ") + texto);
     }
+    // The name typed, taken from the dialog's starting folder (the working
+    // folder when it names none), as the screen's dialog takes it.
     QString AbrirArquivo(QWidget*, const DialogoArquivo& d) override {
-        recusar(QStringLiteral("an unexpected dialog: ") + d.titulo);
-        return {};
+        if (abertos.isEmpty()) {
+            recusar(QStringLiteral("an unexpected dialog: ") + d.titulo);
+            return {};
+        }
+        const QString nome = abertos.takeFirst();
+        caixa(d.titulo, nome, QStringLiteral("Return"), QStringLiteral("ctrl+a"));
+        return QDir(d.diretorioInicial).absoluteFilePath(nome);
     }
     // The name as typed over the one the dialog starts with (the current
     // file's), taken from the dialog's starting folder.

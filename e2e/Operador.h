@@ -34,6 +34,10 @@ inline constexpr Tecla Fim{"End", Qt::Key_End, Qt::NoModifier};
 inline constexpr Tecla Tab{"Tab", Qt::Key_Tab, Qt::NoModifier};
 inline constexpr Tecla Enter{"Return", Qt::Key_Return, Qt::NoModifier};
 inline constexpr Tecla AltN{"alt+n", Qt::Key_N, Qt::AltModifier};
+inline constexpr Tecla Inicio{"Home", Qt::Key_Home, Qt::NoModifier};
+inline constexpr Tecla Baixo{"Down", Qt::Key_Down, Qt::NoModifier};
+inline constexpr Tecla F3{"F3", Qt::Key_F3, Qt::NoModifier};
+inline constexpr Tecla CtrlS{"ctrl+s", Qt::Key_S, Qt::ControlModifier};
 inline constexpr Tecla CtrlZ{"ctrl+z", Qt::Key_Z, Qt::ControlModifier};
 inline constexpr Tecla CtrlY{"ctrl+y", Qt::Key_Y, Qt::ControlModifier};
 inline constexpr Tecla CtrlShiftZ{"ctrl+shift+z", Qt::Key_Z,

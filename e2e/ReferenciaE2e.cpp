@@ -15,6 +15,10 @@
 //       <deck> at no pace (its record goes to <folder>/vexa800.log). Once it
 //       has read, the last card on the window and the counters must equal
 //       what MostraCartao makes of the deck's cards drawn one by one.
+//   referencia_e2e leitura <folder> <deck> <step>...
+//       One session of the reading window started from <folder>, the
+//       stand-in reader reading <deck>; its steps are listed in
+//       ReferenciaLeitura.cpp.
 //   referencia_e2e comparar <expected.png> <screenshot.png> <x> <y> <diff.png>
 //       Exit 0 when the screenshot's area at (x, y) equals the picture;
 //       otherwise writes a picture of the differences and exits 1.
@@ -68,6 +72,7 @@
 #include "DialogosDoPlano.h"
 #include "ImagemCartao.h"
 #include "Operador.h"
+#include "PassosDoPlano.h"
 #include "Simulador.h"
 #include "TFrmConfig.h"
 #include "TTesteForm.h"
@@ -93,8 +98,6 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
-
-namespace {
 
 int inteiro(const QString& texto, const QString& passo) {
     bool ok = false;
@@ -151,7 +154,8 @@ void executar(QWidget& janela, DialogosDoPlano& dialogos, const QStringList& pas
         if (!janela.isVisible())
             Planejar(QStringLiteral("fim"));
     }
-    if (!dialogos.respostas.isEmpty() || !dialogos.nomes.isEmpty())
+    if (!dialogos.respostas.isEmpty() || !dialogos.nomes.isEmpty() ||
+        !dialogos.abertos.isEmpty())
         throw FalhaPlano(QStringLiteral("a question or a dialog the steps announced never came"));
 }
 
@@ -159,6 +163,8 @@ void exigir(const QStringList& p, qsizetype minimo, const QString& passo) {
     if (p.size() < minimo)
         throw FalhaPlano(QStringLiteral("step \"%1\" is incomplete").arg(passo));
 }
+
+namespace {
 
 // A close request whose question is escaped: nothing is saved, discarded or
 // closed. False for any other step.
@@ -413,6 +419,7 @@ int probel(const QString& pasta, const QString& baralho, const QStringList& pass
 int uso() {
     std::fprintf(stderr, "usage: referencia_e2e quadrel <folder> <step>...\n"
                          "       referencia_e2e probel <folder> <deck> <step>...\n"
+                         "       referencia_e2e leitura <folder> <deck> <step>...\n"
                          "       referencia_e2e comparar <expected.png> <screenshot.png> <x> <y> "
                          "<diff.png>\n"
                          "       referencia_e2e lugar quadrel|probel <control>\n");
@@ -451,6 +458,9 @@ int main(int argc, char* argv[]) {
         if (modo == QLatin1String("probel") && a.size() >= 4)
             return probel(QFileInfo(a[2]).absoluteFilePath(), QFileInfo(a[3]).absoluteFilePath(),
                           a.mid(4));
+        if (modo == QLatin1String("leitura") && a.size() >= 4)
+            return leitura(QFileInfo(a[2]).absoluteFilePath(), QFileInfo(a[3]).absoluteFilePath(),
+                           a.mid(4));
         if (modo == QLatin1String("lugar") && a.size() == 4 && a[2] == QLatin1String("quadrel"))
             return lugar<TFrmConfig>(a[3]);
         if (modo == QLatin1String("lugar") && a.size() == 4 && a[2] == QLatin1String("probel"))

@@ -84,7 +84,7 @@ private:
     }
     void estadoDosBotoes();
     // The list of cards and the counters, from the session and the review.
-    // Only rows that are new or whose reasons changed are written again,
+    // Only rows that are new or whose reasons were made again are written,
     // unless todas (a correction can change any row's values).
     void atualizarLista(bool todas = true);
     void mostrarCartao(int indice);
@@ -98,7 +98,6 @@ private:
     std::unique_ptr<SessaoLeitura> outraSessao_;
     std::unique_ptr<Revisao> outraRevisao_;
     bool gabaritoAtivo_ = false; // the key is the one shown
-    std::vector<std::vector<Motivo>> motivos_;
     int mostrado_ = -1;
 
     // The reader, as Probel keeps it.

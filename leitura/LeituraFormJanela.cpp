@@ -109,8 +109,11 @@ bool TLeituraForm::eventFilter(QObject* objeto, QEvent* evento) {
     return QWidget::eventFilter(objeto, evento);
 }
 
+// The status takes the window's width, never more (a path in it would push
+// the controls out of sight); the whole text shows in its tooltip.
 void TLeituraForm::mostrarStatus(const QString& texto) {
     LblStatus->setText(texto);
+    LblStatus->setToolTip(texto.trimmed());
 }
 
 void TLeituraForm::estadoDosBotoes() {

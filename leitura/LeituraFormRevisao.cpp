@@ -32,12 +32,8 @@ QString TLeituraForm::situacao(std::size_t indice, const std::vector<Motivo>& mo
 }
 
 void TLeituraForm::atualizarLista(bool todas) {
-    std::vector<std::vector<Motivo>> antes = std::move(motivos_);
-    motivos_ = revisao_->Motivos();
-    const auto iguais = [](const std::vector<Motivo>& a, const std::vector<Motivo>& b) {
-        return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                          [](const Motivo& x, const Motivo& y) { return x.texto == y.texto; });
-    };
+    const std::vector<std::vector<Motivo>>& motivos = revisao_->Motivos();
+    std::vector<std::size_t> alterados = revisao_->TomarAlterados();
     const std::vector<CartaoLido>& cartoes = sessao_->Cartoes();
     const std::vector<ItemMapa>& itens = sessao_->Mapa().Itens();
     std::ptrdiff_t inscricao = -1;
@@ -47,33 +43,42 @@ void TLeituraForm::atualizarLista(bool todas) {
     const std::ptrdiff_t versao = revisao_->ColunaVersao();
     const QSignalBlocker bloqueio(LstCartoes);
     // Rows are added as cards come and rewritten in place: the list keeps
-    // its place and selection while the reader reads.
+    // its place and selection while the reader reads. Only the rows of the
+    // cards whose reasons were made again are written, unless todas (a
+    // correction can change any row's values): a card read costs the same
+    // in a session of ten cards or of ten thousand.
     while (LstCartoes->topLevelItemCount() > static_cast<int>(cartoes.size()))
         delete LstCartoes->takeTopLevelItem(LstCartoes->topLevelItemCount() - 1);
-    int comErro = 0, revisar = 0;
-    for (std::size_t k = 0; k < cartoes.size(); ++k) {
-        const bool marcado = !motivos_[k].empty();
-        comErro += cartoes[k].erros > 0 ? 1 : 0;
-        revisar += marcado ? 1 : 0;
-        QTreeWidgetItem* linha = LstCartoes->topLevelItem(static_cast<int>(k));
-        if (linha && !todas && k < antes.size() && iguais(antes[k], motivos_[k]))
+    const auto listados = static_cast<std::size_t>(LstCartoes->topLevelItemCount());
+    for (std::size_t k = listados; k < cartoes.size(); ++k)
+        alterados.push_back(k);
+    if (todas) {
+        alterados.resize(cartoes.size());
+        for (std::size_t k = 0; k < cartoes.size(); ++k)
+            alterados[k] = k;
+    }
+    for (const std::size_t k : alterados) {
+        if (k >= cartoes.size())
             continue;
-        if (!linha) {
-            linha = new QTreeWidgetItem(LstCartoes);
-            linha->setData(0, Qt::UserRole, static_cast<int>(k));
-            linha->setText(0, QString::number(cartoes[k].numero));
+        while (static_cast<std::size_t>(LstCartoes->topLevelItemCount()) <= k) {
+            const int n = LstCartoes->topLevelItemCount();
+            auto* nova = new QTreeWidgetItem(LstCartoes);
+            nova->setData(0, Qt::UserRole, n);
+            nova->setText(0, QString::number(cartoes[static_cast<std::size_t>(n)].numero));
         }
+        QTreeWidgetItem* linha = LstCartoes->topLevelItem(static_cast<int>(k));
         const std::vector<std::string>& v = revisao_->Valores(k);
         linha->setText(1,
                        inscricao >= 0 ? texto(v[static_cast<std::size_t>(inscricao)]) : QString());
         linha->setText(2, versao >= 0 ? texto(v[static_cast<std::size_t>(versao)]) : QString());
-        linha->setText(3, situacao(k, motivos_[k]));
+        linha->setText(3, situacao(k, motivos[k]));
+        const bool marcado = !motivos[k].empty();
         for (int c = 0; c < 4; ++c)
             linha->setForeground(c, marcado ? QBrush(Qt::red) : QBrush());
     }
     EdtLidos->setText(QString::number(cartoes.size()));
-    EdtComErro->setText(QString::number(comErro));
-    EdtRevisar->setText(QString::number(revisar));
+    EdtComErro->setText(QString::number(sessao_->ComErro()));
+    EdtRevisar->setText(QString::number(revisao_->ARevisar()));
     if (mostrado_ >= 0)
         mostrarCartao(mostrado_);
     estadoDosBotoes();
@@ -97,7 +102,7 @@ void TLeituraForm::mostrarCartao(int indice) {
     const auto k = static_cast<std::size_t>(indice);
     const CartaoLido& cartao = sessao_->Cartoes()[k];
     const std::vector<ItemMapa>& itens = sessao_->Mapa().Itens();
-    const std::vector<Motivo>& motivos = motivos_[k];
+    const std::vector<Motivo>& motivos = revisao_->Motivos()[k];
     QImage& superficie = ImgCartao->Superficie();
     DesenhoCartaoLido::Desenhar(superficie, cartao.texto);
     for (const Motivo& m : motivos)
@@ -202,10 +207,11 @@ void TLeituraForm::BitSalvarClick() {
 void TLeituraForm::BitProximoClick() {
     if (!sessao_)
         return;
-    const int n = static_cast<int>(motivos_.size());
+    const std::vector<std::vector<Motivo>>& motivos = revisao_->Motivos();
+    const int n = static_cast<int>(motivos.size());
     for (int passo = 1; passo <= n; ++passo) {
         const int k = (std::max(mostrado_, -1) + passo + n) % n;
-        if (!motivos_[static_cast<std::size_t>(k)].empty()) {
+        if (!motivos[static_cast<std::size_t>(k)].empty()) {
             mostrarCartaoLido(k);
             EdtValor->setFocus();
             EdtValor->selectAll();

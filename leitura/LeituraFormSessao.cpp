@@ -106,7 +106,6 @@ void TLeituraForm::mostrarSessao() {
         const QSignalBlocker bloqueio(LstCartoes);
         LstCartoes->clear(); // rows of the session shown before
     }
-    motivos_.clear();
     ImgCartao->Superficie().fill(Qt::white);
     ImgCartao->update();
     LblCartao->clear();

@@ -9,6 +9,7 @@
 
 #include <charconv>
 #include <map>
+#include <utility>
 
 namespace {
 const char* Cabecalho[] = {"cartao", "item", "lido", "novo", "quando"};
@@ -30,6 +31,8 @@ std::string Revisao::Carregar() {
     const QString caminho = SessaoLeitura::ArquivoAoLado(sessao_.Caminho(), "correcoes");
     correcoes_.clear();
     estados_.clear();
+    indexar();
+    revisarTudo();
     alterada_ = false;
     if (!QFileInfo::exists(caminho))
         return {};
@@ -53,6 +56,8 @@ std::string Revisao::Carregar() {
         correcoes_.push_back({n, l[1], l[2], l[3], l[4]});
     }
     estados_.clear();
+    indexar();
+    revisarTudo();
     return {};
 }
 
@@ -103,6 +108,7 @@ std::string Revisao::Corrigir(std::size_t indice, std::size_t item, const std::s
         return "o valor de " + mapa.Itens()[item].nome + " já é \"" + valor + "\"";
     correcoes_.push_back(
         {cartao.numero, sessao_.Cabecalho()[item + 2], cartao.valores[item], valor, quando});
+    porCartao_[cartao.numero].push_back(correcoes_.size() - 1);
     refazer(cartao.numero);
     alterada_ = true;
     return {};
@@ -114,9 +120,10 @@ std::string Revisao::Descartar(std::size_t indice, const std::string& motivo,
         return "diga por que o cartão é descartado";
     if (Descartado(indice))
         return "o cartão já está descartado";
-    correcoes_.push_back(
-        {sessao_.Cartoes().at(indice).numero, ItemDescarte, "", Descarte + motivo, quando});
-    refazer(sessao_.Cartoes()[indice].numero);
+    const std::int64_t numero = sessao_.Cartoes().at(indice).numero;
+    correcoes_.push_back({numero, ItemDescarte, "", Descarte + motivo, quando});
+    porCartao_[numero].push_back(correcoes_.size() - 1);
+    refazer(numero);
     alterada_ = true;
     return {};
 }
@@ -126,20 +133,24 @@ bool Revisao::Desfazer() {
         return false;
     const std::int64_t cartao = correcoes_.back().cartao;
     correcoes_.pop_back();
+    if (std::vector<std::size_t>& l = porCartao_[cartao]; l.pop_back(), l.empty())
+        porCartao_.erase(cartao);
     refazer(cartao);
     alterada_ = true;
     return true;
 }
 
 const Revisao::Estado& Revisao::estado(std::size_t indice) const {
+    static const std::vector<std::size_t> semCorrecoes;
     const std::vector<CartaoLido>& cartoes = sessao_.Cartoes();
     const std::vector<std::string>& cabecalho = sessao_.Cabecalho();
     while (estados_.size() <= indice) {
         const CartaoLido& cartao = cartoes.at(estados_.size());
         Estado e{cartao.valores, std::nullopt};
-        for (const Correcao& c : correcoes_) {
-            if (c.cartao != cartao.numero)
-                continue;
+        const auto corrigido = porCartao_.find(cartao.numero);
+        for (const std::size_t j :
+             corrigido == porCartao_.end() ? semCorrecoes : corrigido->second) {
+            const Correcao& c = correcoes_[j];
             if (c.item == ItemDescarte)
                 e.descarte =
                     c.novo.substr(std::min(c.novo.size(), std::string_view(Descarte).size()));
@@ -161,6 +172,19 @@ void Revisao::refazer(std::int64_t cartao) {
     while (k < estados_.size() && cartoes[k].numero != cartao)
         ++k;
     estados_.resize(k);
+    revisarTudo(); // a value or a discard changed: a registration may repeat or no longer
+}
+
+void Revisao::indexar() {
+    porCartao_.clear();
+    for (std::size_t j = 0; j < correcoes_.size(); ++j)
+        porCartao_[correcoes_[j].cartao].push_back(j);
+}
+
+void Revisao::revisarTudo() const {
+    motivos_.porCartao.clear();
+    motivos_.inscricoes.clear();
+    motivos_.revisar = 0;
 }
 
 const std::vector<std::string>& Revisao::Valores(std::size_t indice) const {
@@ -171,50 +195,82 @@ const std::optional<std::string>& Revisao::Descartado(std::size_t indice) const 
     return estado(indice).descarte;
 }
 
-std::vector<std::vector<Motivo>> Revisao::Motivos() const {
-    const std::vector<CartaoLido>& cartoes = sessao_.Cartoes();
+// One card's reasons, on its corrected values and the registrations counted so far.
+std::vector<Motivo> Revisao::motivosDe(std::size_t k) const {
+    std::vector<Motivo> motivos;
+    if (Descartado(k))
+        return motivos;
     const std::vector<ItemMapa>& itens = sessao_.Mapa().Itens();
-    if (!cartoes.empty())
-        estado(cartoes.size() - 1); // every state made now: the pointers below stay valid
-    std::vector<const std::vector<std::string>*> valores(cartoes.size());
-    std::vector<bool> fora(cartoes.size());
-    std::map<std::pair<std::size_t, std::string_view>, int> inscricoes;
-    for (std::size_t k = 0; k < cartoes.size(); ++k) {
-        fora[k] = Descartado(k).has_value();
-        valores[k] = &Valores(k);
-    }
-    // Counted once every card's state is made: the views point into it.
-    for (std::size_t k = 0; k < cartoes.size(); ++k)
-        if (!fora[k])
-            for (std::size_t i = 0; i < itens.size(); ++i)
-                if (itens[i].inscricao && !contem((*valores[k])[i], "-*?"))
-                    ++inscricoes[{i, (*valores[k])[i]}];
-    std::vector<std::vector<Motivo>> motivos(cartoes.size());
-    for (std::size_t k = 0; k < cartoes.size(); ++k) {
-        if (fora[k])
-            continue;
-        for (std::size_t i = 0; i < itens.size(); ++i) {
-            const std::string& v = (*valores[k])[i];
-            const auto item = static_cast<std::ptrdiff_t>(i);
-            const std::string& nome = itens[i].nome;
-            if (gabarito_) {
-                if (contem(v, "?"))
-                    motivos[k].push_back({item, "erro de leitura em " + nome});
-            } else if (itens[i].inscricao) {
-                if (contem(v, "-*?"))
-                    motivos[k].push_back({item, "inscrição ilegível (" + nome + ")"});
-                else if (inscricoes[{i, v}] > 1)
-                    motivos[k].push_back({item, "inscrição repetida (" + nome + ")"});
-            } else if (contem(v, "?")) {
-                motivos[k].push_back({item, "erro de leitura em " + nome});
-            } else if (item == versao_ && v == itens[i].vazio) {
-                motivos[k].push_back({item, "versão ausente (" + nome + ")"});
-            } else if (sessao_.Mapa().UmaMarca(i) && v.size() > 1) {
-                motivos[k].push_back({item, "várias marcas em " + nome});
-            }
+    const std::vector<std::string>& valores = Valores(k);
+    for (std::size_t i = 0; i < itens.size(); ++i) {
+        const std::string& v = valores[i];
+        const auto item = static_cast<std::ptrdiff_t>(i);
+        const std::string& nome = itens[i].nome;
+        if (gabarito_) {
+            if (contem(v, "?"))
+                motivos.push_back({item, "erro de leitura em " + nome});
+        } else if (itens[i].inscricao) {
+            if (contem(v, "-*?"))
+                motivos.push_back({item, "inscrição ilegível (" + nome + ")"});
+            else if (motivos_.inscricoes.at({i, v}).size() > 1)
+                motivos.push_back({item, "inscrição repetida (" + nome + ")"});
+        } else if (contem(v, "?")) {
+            motivos.push_back({item, "erro de leitura em " + nome});
+        } else if (item == versao_ && v == itens[i].vazio) {
+            motivos.push_back({item, "versão ausente (" + nome + ")"});
+        } else if (sessao_.Mapa().UmaMarca(i) && v.size() > 1) {
+            motivos.push_back({item, "várias marcas em " + nome});
         }
     }
     return motivos;
+}
+
+const std::vector<std::vector<Motivo>>& Revisao::Motivos() const {
+    const std::size_t n = sessao_.Cartoes().size();
+    Motivos_& m = motivos_;
+    const std::size_t inicio = m.porCartao.size();
+    if (inicio == n)
+        return m.porCartao;
+    const std::vector<ItemMapa>& itens = sessao_.Mapa().Itens();
+    // The new cards' registrations counted first; an earlier card whose
+    // value one of them repeats for the first time is now repeated too.
+    std::vector<std::size_t> repetidos;
+    for (std::size_t k = inicio; k < n; ++k) {
+        if (Descartado(k))
+            continue;
+        const std::vector<std::string>& valores = Valores(k);
+        for (std::size_t i = 0; i < itens.size(); ++i)
+            if (itens[i].inscricao && !contem(valores[i], "-*?")) {
+                std::vector<std::size_t>& cartoes = m.inscricoes[{i, valores[i]}];
+                cartoes.push_back(k);
+                if (cartoes.size() == 2 && cartoes[0] < inicio)
+                    repetidos.push_back(cartoes[0]);
+            }
+    }
+    m.porCartao.resize(n);
+    for (std::size_t k = inicio; k < n; ++k) {
+        m.porCartao[k] = motivosDe(k);
+        m.revisar += m.porCartao[k].empty() ? 0 : 1;
+        m.alterados.push_back(k);
+    }
+    for (const std::size_t k : repetidos) {
+        std::vector<Motivo> novos = motivosDe(k);
+        m.revisar -= m.porCartao[k].empty() ? 0 : 1;
+        m.revisar += novos.empty() ? 0 : 1;
+        m.porCartao[k] = std::move(novos);
+        m.alterados.push_back(k);
+    }
+    return m.porCartao;
+}
+
+std::vector<std::size_t> Revisao::TomarAlterados() const {
+    Motivos();
+    return std::exchange(motivos_.alterados, {});
+}
+
+std::size_t Revisao::ARevisar() const {
+    Motivos();
+    return motivos_.revisar;
 }
 
 std::vector<std::vector<std::string>> Revisao::LinhasCorrigidas() const {

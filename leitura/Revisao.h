@@ -11,6 +11,7 @@
 #include "SessaoLeitura.h"
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -43,11 +44,17 @@ public:
 
     // A key read as cards: only read errors need a look (a key has no
     // registration, and two marks are an answer that wants both).
-    void DefinirGabarito(bool gabarito) { gabarito_ = gabarito; }
+    void DefinirGabarito(bool gabarito) {
+        gabarito_ = gabarito;
+        revisarTudo();
+    }
     bool Gabarito() const { return gabarito_; }
 
     // The column that names the exam version (-1: none).
-    void DefinirColunaVersao(std::ptrdiff_t coluna) { versao_ = coluna; }
+    void DefinirColunaVersao(std::ptrdiff_t coluna) {
+        versao_ = coluna;
+        revisarTudo();
+    }
     std::ptrdiff_t ColunaVersao() const { return versao_; }
 
     // A new value for an item of card `indice` (its place in the session);
@@ -64,8 +71,17 @@ public:
     const std::vector<std::string>& Valores(std::size_t indice) const;
     // The reason it was set aside, when it was.
     const std::optional<std::string>& Descartado(std::size_t indice) const;
-    // Per card, why it needs a look, on the corrected values (a card set aside needs none).
-    std::vector<std::vector<Motivo>> Motivos() const;
+    // Per card, why it needs a look, on the corrected values (a card set aside
+    // needs none). Kept as cards come: a card read adds its own reasons, and
+    // an earlier card's when it repeats that card's registration; a
+    // correction or a setting changed reviews the session again. Valid until
+    // the next change or the next call.
+    const std::vector<std::vector<Motivo>>& Motivos() const;
+    // The cards whose reasons were made or changed since the last call, in
+    // the order they were; every card after a correction or a setting changed.
+    std::vector<std::size_t> TomarAlterados() const;
+    // The cards with a reason.
+    std::size_t ARevisar() const;
 
     // The header and the rows, corrected, of the cards not set aside: what
     // the grading takes, as a file of them would be read.
@@ -86,10 +102,25 @@ private:
     };
     const Estado& estado(std::size_t indice) const;
     void refazer(std::int64_t cartao); // after a change to that card's corrections
+    void indexar();                    // porCartao_ made again from correcoes_
+
+    // The reasons of the cards up to the last one asked for, and the cards
+    // each legible registration value is on (cards set aside left out).
+    struct Motivos_ {
+        std::vector<std::vector<Motivo>> porCartao;
+        std::map<std::pair<std::size_t, std::string>, std::vector<std::size_t>> inscricoes;
+        std::vector<std::size_t> alterados;
+        std::size_t revisar = 0;
+    };
+    std::vector<Motivo> motivosDe(std::size_t indice) const;
+    void revisarTudo() const; // every card's reasons made again when next asked for
 
     const SessaoLeitura& sessao_;
     std::vector<Correcao> correcoes_;
+    // Per card number, its corrections' places in correcoes_, in order.
+    std::map<std::int64_t, std::vector<std::size_t>> porCartao_;
     mutable std::vector<Estado> estados_; // per card of the session, up to the last asked for
+    mutable Motivos_ motivos_;
     std::ptrdiff_t versao_ = -1;
     bool alterada_ = false;
     bool gabarito_ = false;

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 
 #include <charconv>
+#include <unordered_map>
 
 namespace {
 // The card texts' file header.
@@ -100,6 +101,7 @@ std::string SessaoLeitura::abrir(const QString& caminho, const LayoutArquivo& la
         cabecalho_.push_back(Csv::CelulaDeCabecalho(c));
     caminho_ = caminho;
     cartoes_.clear();
+    comErro_ = 0;
     gravados_ = 0;
 
     auto saidaTextos = std::make_unique<SaidaCsv>();
@@ -137,19 +139,22 @@ std::string SessaoLeitura::lerCartoes() {
             return caminho_.toStdString() + ": a linha " + std::to_string(linhas->numeros[i]) +
                    " não é a de um cartão deste layout";
         cartoes_.push_back({*n, static_cast<int>(*e), {campos.begin() + 2, campos.end()}, {}});
+        comErro_ += cartoes_.back().erros > 0 ? 1 : 0;
     }
     const std::optional<Csv::Tabela> textos =
         lerArquivo(ArquivoAoLado(caminho_, "cartoes"), separador_, erro);
     if (!textos)
         return erro;
+    std::unordered_map<std::int64_t, std::size_t> porNumero; // a session's numbers are its own once
+    for (std::size_t k = 0; k < cartoes_.size(); ++k)
+        porNumero.emplace(cartoes_[k].numero, k);
     for (std::size_t i = 1; i < textos->linhas.size(); ++i) {
         const std::vector<std::string>& campos = textos->linhas[i];
         const std::optional<std::int64_t> n = campos.empty() ? std::nullopt : numero(campos[0]);
         if (!n || campos.size() != 2)
             continue; // a text lost is a picture lost, never a card
-        for (CartaoLido& c : cartoes_)
-            if (c.numero == *n)
-                c.texto = campos[1];
+        if (const auto c = porNumero.find(*n); c != porNumero.end())
+            cartoes_[c->second].texto = campos[1];
     }
     return {};
 }
@@ -166,6 +171,7 @@ std::string SessaoLeitura::Gravar(std::string_view bruto) {
                caminho_.toStdString() + ": " + saida_->Erro();
     ++gravados_;
     CartaoLido lido{n, cartao_.Erros(), {}, std::string(texto)};
+    comErro_ += lido.erros > 0 ? 1 : 0;
     for (std::size_t i = 0; i < cartao_.Quantidade(); ++i)
         lido.valores.emplace_back(cartao_.Valor(i));
     cartoes_.push_back(std::move(lido));

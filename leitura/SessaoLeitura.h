@@ -49,6 +49,8 @@ public:
     std::string Gravar(std::string_view texto);
 
     const std::vector<CartaoLido>& Cartoes() const { return cartoes_; }
+    // The cards with a cell read with error.
+    std::size_t ComErro() const { return comErro_; }
     std::int64_t ProximoNumero() const;
 
     const LayoutArquivo& Layout() const { return layout_; }
@@ -75,5 +77,6 @@ private:
     CartaoDecodificado cartao_;
     QString caminho_;
     char separador_ = ',';
+    std::size_t comErro_ = 0;
     std::int64_t gravados_ = 0;
 };

@@ -32,6 +32,12 @@
 #   Probel again, the stand-in reader losing one card's data: that card counts
 #   with error; the reader ends reading by itself, which the status says with
 #   the count (checked offscreen) while "Sair" stays on: the session ends by it.
+#   Leitura: the stand-in reader with the example's cards (docs/exemplo); a
+#   new session, the deck read, two flagged cards reviewed (one set aside
+#   with a reason, one corrected), graded with the example's key and class
+#   list. The session file must equal lercartoes decodificar's rows of the
+#   deck, the corrections file hold the two changes, and the workbook and
+#   report equal lercartoes corrigir's on the corrected answers.
 #   lercartoes (no window): a deck with lines outside the card format is
 #   decoded, the lines named and counted; --estrito refuses it. The answers
 #   workbook of decodificar read back by openpyxl; the README's example
@@ -188,7 +194,9 @@ trap 'exit 143' TERM
 falhar() {
   trap - ERR
   echo "e2e: FAILED at step \"$PASSO\": $*" >&2
-  if [ -n "${DISPLAY:-}" ] && timeout 10 import -window root "$ARTEFATOS/falha.png" 2>/dev/null; then
+  # Only the run itself takes the screen: a command substitution inherits
+  # this trap (errtrace), and a search that finds no window yet fails there.
+  if [ "$BASHPID" = "$$" ] && [ -n "${DISPLAY:-}" ] && timeout 10 import -window root "$ARTEFATOS/falha.png" 2>/dev/null; then
     echo "e2e: the screen at the failure: build/e2e/falha.png" >&2
   fi
   exit 1
@@ -282,8 +290,9 @@ clicar_em() { # x y on the screen
 
 teclas() { x xdotool key --delay 50 "$@"; }
 
-# Text is given to xdotool in UTF-8, whatever the caller's locale.
-digitar() { x env LC_ALL=C.UTF-8 xdotool type --delay 50 "$1"; }
+# Text is given to xdotool in UTF-8, whatever the caller's locale; through
+# its standard input, so that a text starting with "-" is no option.
+digitar() { printf '%s' "$1" | x env LC_ALL=C.UTF-8 xdotool type --delay 50 --file -; }
 
 # The window system's close request, the message a title bar's close button
 # sends: Xvfb has no window manager, so it goes to the window straight from
@@ -481,7 +490,7 @@ PIDS+=("$PLANOS")
 # --- the screen --------------------------------------------------------------
 
 passo "starting Xvfb"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$TMP/tela" \
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$TMP/tela" \
   >"$ARTEFATOS/xvfb.log" 2>&1 &
 XVFB=$!
 esperar 15 "display from Xvfb (build/e2e/xvfb.log)" test -s "$TMP/tela"
@@ -621,6 +630,160 @@ passo "Probel: the card without data counted with error"
   falhar "cards with error shows \"${COPIADO[erros]-}\", not the deck's $ERROS and the card without data"
 [ "$(chamadas Recebe_Cartao)" = ${#CARTOES[@]} ] || falhar "not every card was asked for its data"
 [ "$(tail -n1 "$REGISTRO")" = Finaliza ] || falhar "Probel left without closing the port"
+
+# --- Leitura -----------------------------------------------------------------
+# The reading window with the stand-in reader and the example's cards
+# (docs/exemplo): a new session of the example layout, the deck read to its
+# end; the first card to review (F3 after the last card read, which wraps to
+# card 1) set aside with a reason; card 8, chosen in the list with the keys,
+# its flagged item corrected; the corrections saved; the example's key
+# (decoded by lercartoes) and class list chosen in their dialogs, "Errada"
+# typed, "Aprovação" ticked, "Corrigir notas". Then the bytes: the session
+# file is what "lercartoes decodificar" makes of the deck; the corrections
+# file holds the two changes as made offscreen, with the time they were made;
+# the workbook and the report are what "lercartoes corrigir" makes of the
+# session's rows with the correction applied and card 1 left out (a file this
+# script builds itself), compared as the window's tests compare them: the
+# workbook's parts but its time stamp, the report's bytes but its date, both
+# programs under one Qt hash seed (the report's fonts come in its order).
+LEITURA_DESCARTADO=1 LEITURA_MOTIVO="cartão rasurado"
+LEITURA_CORRIGIDO=8 LEITURA_VALOR=C
+LEITURA_SESSAO=turma-a # the class list is turma.csv
+LEITURA_PASSOS=(
+  "nova prova.cfg $LEITURA_SESSAO.csv"
+  "enviar" "iniciar" "conferir sessao_lida"
+  "proximo" "descartar $LEITURA_MOTIVO"
+  "cartao $LEITURA_CORRIGIDO" "corrigir $LEITURA_VALOR"
+  "salvar" "conferir cartao_corrigido"
+  "gabarito gabarito.csv" "turma turma.csv" "errada -0.25" "aprovacao"
+  "notas notas.xlsx relatorio.pdf" "conferir notas_abertas"
+  "sair"
+)
+
+leitura() {
+  local exemplo=$RAIZ/docs/exemplo pasta=$TMP/leitura ref=$ARTEFATOS/leitura-referencia
+  local baralho=$exemplo/cartoes.txt pasta_
+  passo "leitura: the example's files and the offscreen session"
+  for pasta_ in "$pasta" "$ref"; do
+    mkdir -p "$pasta_"
+    cp "$exemplo/prova.cfg" "$exemplo/turma.csv" "$pasta_/"
+    "$BIN/lercartoes" decodificar "$exemplo/prova.cfg" "$exemplo/gabarito.txt" \
+      --separador ';' --saida "$pasta_/gabarito.csv" 2>/dev/null ||
+      falhar "the example key did not decode"
+  done
+  cp "$BIN/Leitura" "$BIN/Leitura.hlp" "$BIN"/libVexa800.so "$pasta/"
+  # The desktop's program for the files written: a stand-in that notes them.
+  mkdir -p "$TMP/desktop"
+  # shellcheck disable=SC2016 # the $1 is the stand-in's own
+  printf '#!/bin/sh\nprintf "%%s\\n" "$1" >>"%s"\n' "$ARTEFATOS/leitura-abertos.txt" \
+    >"$TMP/desktop/xdg-open"
+  chmod +x "$TMP/desktop/xdg-open"
+  QT_HASH_SEED=0 planejar leitura leitura "$ref" "$baralho" "${LEITURA_PASSOS[@]}" ||
+    falhar "$(cat "$ARTEFATOS/planos-falha.txt")"
+
+  REGISTRO=$ARTEFATOS/vexa800-leitura.log
+  local cartoes
+  cartoes=$(grep -c . "$baralho")
+  leitura_lida() { [ "$(chamadas Le_Cartao)" -gt "$cartoes" ]; }
+  conferir_sessao_lida() { esperar 30 "end of reading (build/e2e/vexa800-leitura.log)" leitura_lida; }
+  conferir_cartao_corrigido() {
+    esperar_tela "$1" "$2" "$3" leitura "card $LEITURA_CORRIGIDO corrected, its cells outlined"
+    x import -window "$JANELA" "png24:$ARTEFATOS/leitura-janela.png"
+  }
+  leitura_abertos() { [ "$(grep -c . "$ARTEFATOS/leitura-abertos.txt" 2>/dev/null)" = 2 ]; }
+  conferir_notas_abertas() { esperar 15 "the workbook and the report opened" leitura_abertos; }
+
+  passo "leitura: starting Leitura"
+  iniciar "$pasta" Leitura LD_LIBRARY_PATH="$pasta" PATH="$TMP/desktop:$PATH" QT_HASH_SEED=0 \
+    VEXA800_CARTOES="$baralho" VEXA800_INTERVALO_MS=40 VEXA800_REGISTRO="$REGISTRO"
+  executar_plano leitura "$ARTEFATOS/leitura-plano.txt" "$ref"
+  [ "$(tail -n1 "$REGISTRO")" = Finaliza ] || falhar "Leitura left without closing the port"
+
+  passo "Leitura: the session file against lercartoes decodificar"
+  local sessao=$pasta/$LEITURA_SESSAO.csv
+  cp "$sessao" "$pasta/$LEITURA_SESSAO".c*.csv "$ARTEFATOS/"
+  "$BIN/lercartoes" decodificar "$exemplo/prova.cfg" "$baralho" --separador ';' \
+    >"$ARTEFATOS/leitura-decodificar.csv" 2>/dev/null || falhar "decodificar failed"
+  cmp "$sessao" "$ARTEFATOS/leitura-decodificar.csv" >&2 ||
+    falhar "the session file differs from decodificar's rows (build/e2e/$LEITURA_SESSAO.csv," \
+      "build/e2e/leitura-decodificar.csv)"
+
+  passo "Leitura: the corrections file"
+  local correcoes=$pasta/$LEITURA_SESSAO.correcoes.csv
+  local -a LINHAS REF_LINHAS
+  mapfile -t LINHAS < <(tr -d '\r' <"$correcoes")
+  mapfile -t REF_LINHAS < <(tr -d '\r' <"$ref/$LEITURA_SESSAO.correcoes.csv")
+  [ ${#LINHAS[@]} = 3 ] || falhar "the corrections file holds ${#LINHAS[@]} lines, not 3"
+  [ "${LINHAS[0]}" = "cartao;item;lido;novo;quando" ] || falhar "its header reads \"${LINHAS[0]}\""
+  local quando='[0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9]{2}:[0-9]{2}:[0-9]{2}'
+  [[ ${LINHAS[1]} =~ ^$LEITURA_DESCARTADO\;cartao\;\;"descartar: $LEITURA_MOTIVO"\;$quando$ ]] ||
+    falhar "line 2 is not card $LEITURA_DESCARTADO set aside: \"${LINHAS[1]}\""
+  [[ ${LINHAS[2]} =~ ^$LEITURA_CORRIGIDO\;[^\;]+\;[^\;]*\;$LEITURA_VALOR\;$quando$ ]] ||
+    falhar "line 3 is not card $LEITURA_CORRIGIDO corrected to $LEITURA_VALOR: \"${LINHAS[2]}\""
+  local i
+  for i in 1 2; do
+    [ "${LINHAS[i]%;*}" = "${REF_LINHAS[i]%;*}" ] ||
+      falhar "line $((i + 1)) is \"${LINHAS[i]}\", offscreen \"${REF_LINHAS[i]}\""
+  done
+
+  passo "Leitura: the workbook and the report against lercartoes corrigir"
+  # The corrected answers: decodificar's rows, the corrected item of card 8
+  # as typed (its read value checked against the row), card 1 left out.
+  local erros
+  erros=$(/usr/bin/python3 - "$ARTEFATOS/leitura-decodificar.csv" "${LINHAS[2]}" \
+    "$LEITURA_DESCARTADO" "$ARTEFATOS/leitura-corrigidas.csv" 2>&1 <<'PY'
+import sys
+
+linhas = open(sys.argv[1], "rb").read().decode("utf-8").split("\r\n")
+assert linhas[-1] == "", "no CR LF at the end"
+cartao, item, lido, novo, _ = sys.argv[2].split(";")
+cabecalho = linhas[0].split(";")
+coluna = cabecalho.index(item)
+saida = [linhas[0]]
+for linha in linhas[1:-1]:
+    campos = linha.split(";")
+    if campos[0] == sys.argv[3]:
+        continue
+    if campos[0] == cartao:
+        assert campos[coluna] == lido, (campos[coluna], lido)
+        campos[coluna] = novo
+    saida.append(";".join(campos))
+assert len(saida) == len(linhas) - 2, "the card set aside is not in the session"
+open(sys.argv[4], "wb").write("\r\n".join(saida + [""]).encode("utf-8"))
+PY
+) || falhar "the corrected answers could not be made from the session: $erros"
+  cmp "$pasta/$LEITURA_SESSAO.corrigidas.csv" "$ARTEFATOS/leitura-corrigidas.csv" >&2 ||
+    falhar "the corrected answers the grading left differ from the script's" \
+      "(build/e2e/$LEITURA_SESSAO.corrigidas.csv, build/e2e/leitura-corrigidas.csv)"
+  [ "$(cat "$ARTEFATOS/leitura-abertos.txt")" = "$(printf 'file://%s\n' "$pasta/notas.xlsx" "$pasta/relatorio.pdf")" ] ||
+    falhar "the desktop was asked to open: $(cat "$ARTEFATOS/leitura-abertos.txt")"
+  cp "$pasta/notas.xlsx" "$ARTEFATOS/leitura-notas.xlsx"
+  cp "$pasta/relatorio.pdf" "$ARTEFATOS/leitura-relatorio.pdf"
+  erros=$(QT_HASH_SEED=0 "$BIN/lercartoes" corrigir "$ARTEFATOS/leitura-corrigidas.csv" \
+    --gabarito "$pasta/gabarito.csv" --versao Versão:1 --turma "$pasta/turma.csv" \
+    --errada -0.25 --aprovacao 6 --saida "$ARTEFATOS/leitura-corrigir.xlsx" \
+    --relatorio "$ARTEFATOS/leitura-corrigir.pdf" 2>&1) || falhar "corrigir failed: $erros"
+  erros=$(/usr/bin/python3 - "$ARTEFATOS/leitura-notas.xlsx" "$ARTEFATOS/leitura-corrigir.xlsx" \
+    "$ARTEFATOS/leitura-relatorio.pdf" "$ARTEFATOS/leitura-corrigir.pdf" 2>&1 <<'PY'
+import re
+import sys
+import zipfile
+
+janela, corrigir = (zipfile.ZipFile(n) for n in sys.argv[1:3])
+assert janela.namelist() == corrigir.namelist(), (janela.namelist(), corrigir.namelist())
+assert "xl/worksheets/sheet1.xml" in janela.namelist(), janela.namelist()
+for parte in janela.namelist():
+    if parte != "docProps/core.xml":  # the time it was made
+        assert janela.read(parte) == corrigir.read(parte), "workbook part " + parte
+data = re.compile(rb"/CreationDate \(D:[^)]*\)")
+nosso, deles = (open(n, "rb").read() for n in sys.argv[3:5])
+assert data.search(nosso), "no date in the report"
+assert data.sub(b"", nosso) == data.sub(b"", deles), "the report's bytes"
+PY
+) || falhar "the grading differs from corrigir's (build/e2e/leitura-notas.xlsx," \
+    "leitura-corrigir.xlsx, leitura-relatorio.pdf, leitura-corrigir.pdf): $erros"
+}
+leitura
 
 # --- lercartoes: deck lines outside the card format ---------------------------
 # Decoded all the same, named by line on standard error and counted in the

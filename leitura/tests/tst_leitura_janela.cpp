@@ -570,6 +570,29 @@ private slots:
             j->BitSair->mapTo(j->AreaPagina->viewport(), QPoint(1, 1))));
     }
 
+    // A status naming a long path (the corrections saved) keeps the page at
+    // the window's width: no control is pushed out of sight.
+    void statusLongoNaoAlarga() {
+        const QString funda = caminho("uma pasta de nome muito longo, como as de um servidor da "
+                                      "escola, com o ano, a turma e o nome do professor");
+        QVERIFY(QDir().mkpath(funda));
+        Janela j;
+        j.abrir(funda + QStringLiteral("/turma.csv"));
+        j.ler({aluno(1).Resposta(3, "B", 'X').Texto()});
+        j->LstCartoes->setFocus();
+        j.tecla(Qt::Key_Return);
+        j->EdtValor->selectAll();
+        QTest::keyClicks(j->EdtValor, QStringLiteral("B"));
+        j.tecla(Qt::Key_Return);
+        j.tecla(Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(j->LblStatus->text().contains(funda));
+        QCoreApplication::processEvents(); // the page lays itself out
+        QCOMPARE(j->AreaPagina->horizontalScrollBar()->maximum(), 0);
+        QVERIFY(j->AreaPagina->viewport()->rect().contains(
+            j->BitCorrigirNotas->mapTo(j->AreaPagina->viewport(), QPoint(1, 1))));
+        QDir(funda).removeRecursively();
+    }
+
     // A screenshot for the documentation, when asked for.
     void captura() {
         const QString destino = qEnvironmentVariable("LEITURA_CAPTURA");

@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
 using Prova::Cartao;
 
 namespace {
@@ -197,6 +199,68 @@ private slots:
         QCOMPARE(s.Gravar(texto.toStdString()), std::string());
         const Revisao r(s);
         QCOMPARE(textos(r.Motivos().at(0)), esperado);
+    }
+
+    // The reasons kept as cards come give the flags a review of the whole
+    // session gives, after every card: registrations repeated late, three
+    // times, illegible; cards set aside and corrected midway. Every card
+    // whose reasons changed is among those the review names as changed.
+    void motivosAoCrescerComoDoZero() {
+        SessaoLeitura s;
+        QCOMPARE(s.Nova(caminho("turma.csv"), Prova::Carregar(), ';'), std::string());
+        Revisao r(s);
+        const auto todos = [](const Revisao& revisao) {
+            std::vector<QStringList> l;
+            for (const std::vector<Motivo>& m : revisao.Motivos())
+                l.push_back(textos(m));
+            return l;
+        };
+        std::vector<QStringList> antes;
+        for (int k = 0; k < 60; ++k) {
+            Cartao c;
+            // Registrations 0012300 to 0012339, some of them again later.
+            const int aluno = k < 40 ? k : k == 59 ? 7 : (k * 7) % 40;
+            c.Inscricao(
+                 QStringLiteral("%1").arg(12300 + aluno, 7, 10, QLatin1Char('0')).toStdString())
+                .Versao(1 + k % 2);
+            for (int q = 1; q <= 40; ++q)
+                c.Resposta(q, k % 9 == 4 && q == 3 ? "AB" : "C");
+            if (k % 11 == 6)
+                c.Erro(10, 3);
+            std::string texto = c.Texto();
+            if (k % 13 == 12)
+                texto.replace(12 * 2, 12, std::string(12, '0')); // a registration digit unmarked
+            QCOMPARE(s.Gravar(texto), std::string());
+            if (k == 50) // card 47, registration 0012302 again, set aside
+                QCOMPARE(r.Descartar(46, "em branco", "2026-01-01T10:00:00"), std::string());
+            if (k == 55) // card 48, registration 0012309 again, corrected to one of its own
+                QCOMPARE(r.Corrigir(47, 0, "0012399", "2026-01-01T10:01:00"), std::string());
+            const std::vector<QStringList> agora = todos(r);
+            const std::vector<std::size_t> alterados = r.TomarAlterados();
+            QCOMPARE(r.Salvar(), std::string());
+            Revisao doZero(s);
+            QCOMPARE(doZero.Carregar(), std::string());
+            QCOMPARE(agora, todos(doZero));
+            QCOMPARE(r.ARevisar(), static_cast<std::size_t>(std::count_if(
+                                       agora.begin(), agora.end(),
+                                       [](const QStringList& m) { return !m.isEmpty(); })));
+            for (std::size_t j = 0; j < agora.size(); ++j)
+                if (j >= antes.size() || antes[j] != agora[j])
+                    QVERIFY2(
+                        std::find(alterados.begin(), alterados.end(), j) != alterados.end(),
+                        qPrintable(QStringLiteral("card %1 after card %2").arg(j + 1).arg(k + 1)));
+            antes = agora;
+        }
+        // What the session holds: each kind of reason, repeats found late.
+        const QStringList repetida{"inscrição repetida (Inscrição)"};
+        QCOMPARE(antes[7], repetida); // 0012307 on cards 8, 42 and 60
+        QCOMPARE(antes[41], repetida);
+        QCOMPARE(antes[59], repetida);
+        QCOMPARE(antes[2], QStringList()); // its repeat on card 47 set aside
+        QCOMPARE(antes[9], QStringList()); // its repeat on card 48 corrected
+        QCOMPARE(antes[17], QStringList{"erro de leitura em Questões:2"});
+        QCOMPARE(antes[22], QStringList{"várias marcas em Questões:3"});
+        QCOMPARE(antes[25], QStringList{"inscrição ilegível (Inscrição)"});
     }
 
     void inscricaoRepetida() {

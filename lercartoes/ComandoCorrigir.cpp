@@ -398,7 +398,23 @@ int ComandoCorrigir(const Opcoes& o) {
         for (const QString& resto : g->Removidos())
             Avisar("removido o arquivo " + resto.toStdString() +
                    ", deixado por uma gravação interrompida do mesmo arquivo");
+        // Ctrl-C from now on removes it too, as it does the CSV's.
+        Sistema::TambemRemoverAoInterromper(g->Temporario());
         return g;
+    };
+    // What a signal says while an output is written; the work (Windows)
+    // checks for one between its outputs.
+    const auto gravando = [](const std::string& papel, const std::string& nome) {
+        Sistema::AvisarAoInterromper("lercartoes: interrompido durante a gravação d" + papel +
+                                     " " + nome + "; nada foi gravado\n");
+    };
+    const auto interrompido = [&]() -> std::optional<int> {
+        if (!Sistema::Interrompido())
+            return std::nullopt;
+        saida.Descartar();
+        juntas.clear();
+        Avisar("interrompido; nada foi gravado");
+        return CodigoSaida::Interrompido;
     };
     const auto falhar = [&](const std::string& motivo) {
         saida.Descartar();
@@ -427,11 +443,14 @@ int ComandoCorrigir(const Opcoes& o) {
         if (!g)
             return falhar("nada foi gravado");
         g->EntregarNome(/*vazio=*/true);
-        if (const std::string falha = GravarPlanilhaNotas(
-                QFile::encodeName(g->Temporario()).toStdString(), resultado);
+        gravando("a planilha", *o.saida);
+        if (const std::string falha = EscreverPlanilhaNotas(
+                QFile::encodeName(g->Temporario()).toStdString(), *o.saida, resultado);
             !falha.empty())
             return falhar(comNomeFinal(falha, *g));
         destino = "no arquivo " + *o.saida;
+        if (const std::optional<int> codigo = interrompido())
+            return *codigo;
     } else {
         if (naSaidaPadrao)
             if (const std::optional<int> codigo = abrirSaida())
@@ -454,13 +473,15 @@ int ComandoCorrigir(const Opcoes& o) {
         GravacaoSegura* g = reservar(*oc.relatorio, "o relatório");
         if (!g)
             return falhar("nada foi gravado");
-        g->EntregarNome(/*vazio=*/true);
-        if (const std::string falha = GravarRelatorio(
-                QFile::encodeName(g->Temporario()).toStdString(), resultado);
-            !falha.empty())
-            return falhar(comNomeFinal(falha, *g));
+        gravando("o relatório", *oc.relatorio);
+        // A failed write is seen when the file is put on the disk.
+        if (!EscreverRelatorio(g->Dispositivo(), resultado))
+            return falhar("não foi possível desenhar o relatório " + *oc.relatorio);
         destino += ", relatório no arquivo " + *oc.relatorio;
+        if (const std::optional<int> codigo = interrompido())
+            return *codigo;
     }
+    gravando("os arquivos", "de saída");
     // Everything on the disk under its hidden name; then the names, together.
     for (const std::unique_ptr<GravacaoSegura>& g : juntas)
         if (!g->Preparar())
@@ -479,6 +500,7 @@ int ComandoCorrigir(const Opcoes& o) {
         Avisar("não foi possível gravar " + saida.Descricao() + ": " + saida.Erro());
         return CodigoSaida::Falha;
     }
+    Sistema::NadaARemoverAoInterromper();
     if (oc.revisar)
         destino += ", lista de revisão no arquivo " + *oc.revisar;
     const ResumoCorrecao& s = resultado.resumo;

@@ -3,6 +3,8 @@
 // The command line: a command, its files and its options, or why it is
 // refused. Plain C++, so that its rules are tested on their own.
 
+#include "ResultadoCorrecao.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -23,6 +25,7 @@ struct OpcoesCorrigir {
     std::string titulo;                   // the exam's name, for the report and the workbook
     double errada = 0, branca = 0, escala = 10;
     std::optional<double> aprovacao;
+    LimiaresItens limiares;      // --facil, --dificil, --discrimina, --distrator-*
     bool erradaPositiva = false; // --errada-positiva: a positive --errada is meant
     bool separadorDado = false;  // --separador given: else the answers' own
     bool planilha = false;       // --saida names a .xlsx

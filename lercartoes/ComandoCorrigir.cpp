@@ -282,6 +282,7 @@ int ComandoCorrigir(const Opcoes& o) {
     opcoes.branca = oc.branca;
     opcoes.escala = oc.escala;
     opcoes.aprovacao = oc.aprovacao;
+    opcoes.limiares = oc.limiares;
     opcoes.colunaVersao = oc.versao.value_or(std::string());
     opcoes.colunaInscricao = oc.inscricao.value_or(std::string());
     // The workbook shows every answer and shades the wrong ones.

@@ -369,7 +369,9 @@ private slots:
         QTest::addColumn<QString>("texto");
         for (const char* t :
              {"corrigir", "\\-\\-gabarito", "\\-\\-versao", "\\-\\-errada", "\\-\\-aprovacao",
-              "\\-\\-turma", "\\-\\-inscricao", "\\-\\-relatorio", "ausente", "peso", "KR20"})
+              "\\-\\-turma", "\\-\\-inscricao", "\\-\\-relatorio", "ausente", "peso", "KR20",
+              "\\-\\-facil", "\\-\\-dificil", "\\-\\-discrimina", "\\-\\-distrator\\-cartoes",
+              "\\-\\-distrator\\-parcela"})
             QTest::newRow(t) << QString::fromUtf8(t);
     }
 

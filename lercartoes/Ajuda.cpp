@@ -150,7 +150,7 @@ constexpr const char* Corrigir =
            [--turma TURMA.csv] [--inscricao COLUNA]
            [--saida NOTAS.csv | NOTAS.xlsx] [--relatorio RELATORIO.pdf]
            [--revisar REVISAR.csv] [--titulo TEXTO] [--separador C]
-           [--facil P] [--dificil P] [--discrimina R]
+           [--layout LAYOUT.cfg] [--facil P] [--dificil P] [--discrimina R]
            [--distrator-cartoes N] [--distrator-parcela P]
 
 Corrige as respostas gravadas por ler ou decodificar (com "-", lê a entrada
@@ -211,6 +211,8 @@ Opções:
                       gráfico por questão e a análise dos itens)
   --titulo TEXTO      o nome da prova, na primeira página do relatório (com a
                       data e as regras da correção)
+  --layout ARQUIVO    o layout dos cartões: um valor do gabarito que a questão
+                      não tem (F numa questão de A a E) é recusado
   --revisar ARQUIVO   grava a lista de revisão inteira (cartao, inscrição,
                       motivo) em ARQUIVO, que não pode existir; a saída de
                       erro mostra só os 100 primeiros itens

@@ -212,6 +212,11 @@ constexpr Opcao TabelaOpcoes[] = {
          o.corrigir.titulo = valor;
          return {};
      }},
+    {"--layout", true, Corrigir,
+     [](Opcoes& o, const std::string& valor) -> std::string {
+         o.corrigir.layout = valor;
+         return arquivo("--layout", "um arquivo de layout", valor);
+     }},
     {"--revisar", true, Corrigir,
      [](Opcoes& o, const std::string& valor) -> std::string {
          o.corrigir.revisar = valor;

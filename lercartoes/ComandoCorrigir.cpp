@@ -8,6 +8,7 @@
 #include "CargaArquivo.h"
 #include "Correcao.h"
 #include "Cp1252.h"
+#include "Decodificador.h"
 #include "CsvNotas.h"
 #include "Entrada.h"
 #include "GravacaoSegura.h"
@@ -265,6 +266,34 @@ int ComandoCorrigir(const Opcoes& o) {
     }
     for (const std::string& aviso : gabarito.avisos)
         Avisar(oc.gabarito + ": " + aviso);
+    // With the cards' layout, each question's options are known: a key value
+    // no card can give (F on an A-E question) is refused.
+    if (oc.layout) {
+        const std::optional<LayoutArquivo> layout = CarregarOuAvisar(*oc.layout);
+        if (!layout)
+            return CodigoSaida::Recusa;
+        const Decodificador decodificador(*layout);
+        std::vector<std::string> opcoesDaColuna(cabecalho.size());
+        bool alguma = false;
+        for (std::size_t j = 0; j < decodificador.Colunas().size(); ++j) {
+            const auto it =
+                std::find(cabecalho.begin(), cabecalho.end(), decodificador.Colunas()[j]);
+            if (it == cabecalho.end())
+                continue;
+            alguma = true;
+            opcoesDaColuna[static_cast<std::size_t>(it - cabecalho.begin())] =
+                decodificador.Opcoes(j);
+        }
+        if (!alguma) {
+            Avisar(*oc.layout + ": o layout não dá nenhuma coluna d" + descricaoRespostas);
+            return CodigoSaida::Recusa;
+        }
+        if (const std::string erro = ConferirOpcoes(gabarito.gabarito, opcoesDaColuna);
+            !erro.empty()) {
+            Avisar(oc.gabarito + ": " + erro + " (layout " + *oc.layout + ")");
+            return CodigoSaida::Recusa;
+        }
+    }
     LeituraTurma turma;
     if (oc.turma) {
         const std::optional<Csv::Tabela> lista = lerTabela(*oc.turma, "a lista da turma", false);

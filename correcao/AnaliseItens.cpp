@@ -204,11 +204,12 @@ std::vector<AnaliseItem> AnaliseItens::Itens(const ResultadoCorrecao& r, double*
             item.d27 = grupo[qi] > 0 ? static_cast<double>(superiores[qi] - inferiores[qi]) /
                                            static_cast<double>(grupo[qi])
                                      : 0.0;
-            if (p >= 0.85)
+            const LimiaresItens& limiar = r.limiares;
+            if (p >= limiar.facil)
                 item.sinais.push_back("fácil");
-            if (p < 0.30)
+            if (p < limiar.dificil)
                 item.sinais.push_back("difícil");
-            if (item.rpb && *item.rpb < 0.10)
+            if (item.rpb && *item.rpb < limiar.discrimina)
                 item.sinais.push_back("discrimina pouco");
             bool revisar = item.rpb && *item.rpb < 0;
             if (s.certas > 0) {
@@ -217,7 +218,8 @@ std::vector<AnaliseItem> AnaliseItens::Itens(const ResultadoCorrecao& r, double*
                 // A wrong option chosen by a handful of strong cards is chance,
                 // not a key to check: it takes a share of the cards. Pooled by
                 // each card's own key, every letter counted is a wrong choice.
-                const double minimo = std::max<double>(MinimoDistrator, ParcelaDistrator * n);
+                const double minimo = std::max<double>(limiar.distratorCartoes,
+                                                       limiar.distratorParcela * n);
                 for (std::size_t c = 0; c < Branco; ++c)
                     if (static_cast<double>(s.cartoes[c]) >= minimo &&
                         (porVersao_[qi] || !aceitaEmAlguma(q, c)) &&

@@ -52,11 +52,8 @@ public:
     // The items alone (one version's block); somaPQ gets Σ p(1 - p).
     std::vector<AnaliseItem> Itens(const ResultadoCorrecao& r, double* somaPQ = nullptr) const;
 
+    // The flags' thresholds are r.limiares.
     static constexpr int MinimoCartoes = 10;
-    // "revisar gabarito" for a wrong option whose cards score above those
-    // right: only when at least this many cards, and this share, chose it.
-    static constexpr int MinimoDistrator = 3;
-    static constexpr double ParcelaDistrator = 0.05;
 
 private:
     struct Soma {

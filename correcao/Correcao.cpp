@@ -84,6 +84,7 @@ Corretor::Corretor(const std::vector<std::string>& cabecalho, const Gabarito& ga
     r_.questoes = gabarito.questoes;
     r_.escala = opcoes.escala;
     r_.aprovacao = opcoes.aprovacao;
+    r_.limiares = opcoes.limiares;
     r_.errada = opcoes.errada;
     r_.branca = opcoes.branca;
     if (turma) {

@@ -26,6 +26,7 @@ struct OpcoesCorrecao {
     std::string colunaVersao;    // "" without --versao
     std::string colunaInscricao; // "": the answers' one column without ':', if any
     bool detalhes = false;       // keep every answer and how it was counted (the workbook)
+    LimiaresItens limiares;
 };
 
 // A grade as the outputs show it: rounded to two decimals.

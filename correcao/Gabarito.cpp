@@ -229,3 +229,24 @@ LeituraGabarito LerGabarito(const std::vector<std::vector<std::string>>& linhas,
         }
     return r;
 }
+
+std::string ConferirOpcoes(const Gabarito& g, const std::vector<std::string>& opcoes) {
+    for (const QuestaoCorrigida& q : g.questoes) {
+        if (q.indice >= opcoes.size() || opcoes[q.indice].empty())
+            continue;
+        const std::string& podem = opcoes[q.indice];
+        for (std::size_t v = 0; v < q.gabarito.size(); ++v)
+            for (const std::string& valor : q.gabarito[v]) {
+                if (valor == MarcaAnulada)
+                    continue;
+                for (const char c : valor)
+                    if (podem.find(c) == std::string::npos)
+                        return "o gabarito" +
+                               (g.versoes.size() > 1 ? " da versão " + g.versoes[v]
+                                                     : std::string()) +
+                               " tem na coluna " + q.coluna + " o valor \"" + valor +
+                               "\", que nenhum cartão dá: a questão só tem as opções " + podem;
+            }
+    }
+    return {};
+}

@@ -35,3 +35,9 @@ struct LeituraGabarito {
 LeituraGabarito LerGabarito(const std::vector<std::vector<std::string>>& linhas,
                             const std::vector<std::string>& colunasRespostas,
                             const std::string& colunaVersao);
+
+// The key's values against what each question can give (from the cards'
+// layout): opcoes[indice] the options of the answers' column indice, one
+// character each ("ABCDE"; empty: not known, not checked). The refusal
+// naming the version, the column and the value; empty when every value fits.
+std::string ConferirOpcoes(const Gabarito& gabarito, const std::vector<std::string>& opcoes);

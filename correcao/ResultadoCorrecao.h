@@ -134,6 +134,17 @@ private:
     std::vector<std::pair<std::size_t, std::string_view>> longas_; // in place order
 };
 
+// The item flags' thresholds (corrigir's options; these defaults otherwise).
+struct LimiaresItens {
+    double facil = 0.85;      // "fácil": p at least this
+    double dificil = 0.30;    // "difícil": p below this
+    double discrimina = 0.10; // "discrimina pouco": rpb below this
+    // "revisar gabarito" for a wrong option whose cards score above those
+    // right: only when at least this many cards, and this share, chose it.
+    int distratorCartoes = 3;
+    double distratorParcela = 0.05;
+};
+
 struct ResultadoCorrecao {
     std::vector<std::string> colunasRespostas; // the answers' header, "cartao" and "erros" included
     std::string colunaInscricao;               // "" without one
@@ -146,6 +157,7 @@ struct ResultadoCorrecao {
     std::optional<double> aprovacao;
     double errada = 0, branca = 0; // points of a wrong and of a blank answer, times the weight
     std::string titulo;            // the exam's name (--titulo), "" without one
+    LimiaresItens limiares;
     std::vector<QuestaoCorrigida> questoes;
     // The answers' question columns the key gives no value in any version:
     // not graded, and said so.

@@ -150,6 +150,8 @@ constexpr const char* Corrigir =
            [--turma TURMA.csv] [--inscricao COLUNA]
            [--saida NOTAS.csv | NOTAS.xlsx] [--relatorio RELATORIO.pdf]
            [--revisar REVISAR.csv] [--titulo TEXTO] [--separador C]
+           [--layout LAYOUT.cfg] [--facil P] [--dificil P] [--discrimina R]
+           [--distrator-cartoes N] [--distrator-parcela P]
 
 Corrige as respostas gravadas por ler ou decodificar (com "-", lê a entrada
 padrão) e grava uma linha por cartão, na ordem das respostas: cartao, a
@@ -209,11 +211,21 @@ Opções:
                       gráfico por questão e a análise dos itens)
   --titulo TEXTO      o nome da prova, na primeira página do relatório (com a
                       data e as regras da correção)
+  --layout ARQUIVO    o layout dos cartões: um valor do gabarito que a questão
+                      não tem (F numa questão de A a E) é recusado
   --revisar ARQUIVO   grava a lista de revisão inteira (cartao, inscrição,
                       motivo) em ARQUIVO, que não pode existir; a saída de
                       erro mostra só os 100 primeiros itens
   --separador C       separador dos campos (padrão: o das respostas); com
                       ";" os números levam vírgula decimal, senão ponto
+  --facil P           sinal "fácil" com p de P para cima (padrão 0,85; de 0 a 1)
+  --dificil P         sinal "difícil" com p abaixo de P (padrão 0,30; até --facil)
+  --discrimina R      sinal "discrimina pouco" com rpb abaixo de R (padrão
+                      0,10; de -1 a 1)
+  --distrator-cartoes N, --distrator-parcela P
+                      "revisar gabarito" por uma opção errada de T médio acima
+                      do dos que acertaram só se ao menos N cartões e a
+                      parcela P dos cartões a marcaram (padrão 3 e 0,05)
   -h, --help          mostra esta ajuda
 
 Lista de revisão, na saída de erro (as 100 primeiras linhas; o resumo

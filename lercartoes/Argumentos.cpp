@@ -169,6 +169,33 @@ constexpr Opcao TabelaOpcoes[] = {
          o.corrigir.aprovacao = n;
          return erro;
      }},
+    {"--facil", true, Corrigir,
+     [](Opcoes& o, const std::string& valor) -> std::string {
+         return limitado("--facil", valor, o.corrigir.limiares.facil, 0, 1);
+     }},
+    {"--dificil", true, Corrigir,
+     [](Opcoes& o, const std::string& valor) -> std::string {
+         return limitado("--dificil", valor, o.corrigir.limiares.dificil, 0, 1);
+     }},
+    {"--discrimina", true, Corrigir,
+     [](Opcoes& o, const std::string& valor) -> std::string {
+         return limitado("--discrimina", valor, o.corrigir.limiares.discrimina, -1, 1);
+     }},
+    {"--distrator-cartoes", true, Corrigir,
+     [](Opcoes& o, const std::string& valor) -> std::string {
+         const auto n = inteiro(valor);
+         if (!n || *n < 1 || *n > 1000000000)
+             return "a opção --distrator-cartoes precisa de um número inteiro de 1 a "
+                    "1000000000: " +
+                    valor;
+         o.corrigir.limiares.distratorCartoes = static_cast<int>(*n);
+         return {};
+     }},
+    {"--distrator-parcela", true, Corrigir,
+     [](Opcoes& o, const std::string& valor) -> std::string {
+         return limitado("--distrator-parcela", valor, o.corrigir.limiares.distratorParcela, 0,
+                         1);
+     }},
     {"--turma", true, Corrigir,
      [](Opcoes& o, const std::string& valor) -> std::string {
          o.corrigir.turma = valor;
@@ -184,6 +211,11 @@ constexpr Opcao TabelaOpcoes[] = {
              return "a opção --titulo precisa do nome da prova (até 200 caracteres)";
          o.corrigir.titulo = valor;
          return {};
+     }},
+    {"--layout", true, Corrigir,
+     [](Opcoes& o, const std::string& valor) -> std::string {
+         o.corrigir.layout = valor;
+         return arquivo("--layout", "um arquivo de layout", valor);
      }},
     {"--revisar", true, Corrigir,
      [](Opcoes& o, const std::string& valor) -> std::string {
@@ -241,6 +273,10 @@ constexpr DefinicaoComando TabelaComandos[] = {
              return "falta o gabarito: --gabarito GABARITO.csv";
          if (c.aprovacao && (*c.aprovacao < 0 || *c.aprovacao > c.escala))
              return "a nota de aprovação deve estar entre 0 e a escala";
+         if (c.limiares.dificil > c.limiares.facil)
+             return "--dificil " + Numero::Texto(c.limiares.dificil) +
+                    " passa de --facil " + Numero::Texto(c.limiares.facil) +
+                    ": uma questão seria fácil e difícil ao mesmo tempo";
          // A forgotten minus would add points for every wrong answer.
          if (c.errada > 0 && !c.erradaPositiva)
              return "--errada " + Numero::Texto(c.errada) +

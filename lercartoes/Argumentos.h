@@ -3,6 +3,8 @@
 // The command line: a command, its files and its options, or why it is
 // refused. Plain C++, so that its rules are tested on their own.
 
+#include "ResultadoCorrecao.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -20,9 +22,11 @@ struct OpcoesCorrigir {
     std::optional<std::string> versao, turma, inscricao;
     std::optional<std::string> relatorio; // a .pdf
     std::optional<std::string> revisar;   // the whole review list, a CSV
+    std::optional<std::string> layout;    // the cards' layout: each question's options
     std::string titulo;                   // the exam's name, for the report and the workbook
     double errada = 0, branca = 0, escala = 10;
     std::optional<double> aprovacao;
+    LimiaresItens limiares;      // --facil, --dificil, --discrimina, --distrator-*
     bool erradaPositiva = false; // --errada-positiva: a positive --errada is meant
     bool separadorDado = false;  // --separador given: else the answers' own
     bool planilha = false;       // --saida names a .xlsx

@@ -8,6 +8,7 @@
 #include "CargaArquivo.h"
 #include "Correcao.h"
 #include "Cp1252.h"
+#include "Decodificador.h"
 #include "CsvNotas.h"
 #include "Entrada.h"
 #include "GravacaoSegura.h"
@@ -265,6 +266,34 @@ int ComandoCorrigir(const Opcoes& o) {
     }
     for (const std::string& aviso : gabarito.avisos)
         Avisar(oc.gabarito + ": " + aviso);
+    // With the cards' layout, each question's options are known: a key value
+    // no card can give (F on an A-E question) is refused.
+    if (oc.layout) {
+        const std::optional<LayoutArquivo> layout = CarregarOuAvisar(*oc.layout);
+        if (!layout)
+            return CodigoSaida::Recusa;
+        const Decodificador decodificador(*layout);
+        std::vector<std::string> opcoesDaColuna(cabecalho.size());
+        bool alguma = false;
+        for (std::size_t j = 0; j < decodificador.Colunas().size(); ++j) {
+            const auto it =
+                std::find(cabecalho.begin(), cabecalho.end(), decodificador.Colunas()[j]);
+            if (it == cabecalho.end())
+                continue;
+            alguma = true;
+            opcoesDaColuna[static_cast<std::size_t>(it - cabecalho.begin())] =
+                decodificador.Opcoes(j);
+        }
+        if (!alguma) {
+            Avisar(*oc.layout + ": o layout não dá nenhuma coluna d" + descricaoRespostas);
+            return CodigoSaida::Recusa;
+        }
+        if (const std::string erro = ConferirOpcoes(gabarito.gabarito, opcoesDaColuna);
+            !erro.empty()) {
+            Avisar(oc.gabarito + ": " + erro + " (layout " + *oc.layout + ")");
+            return CodigoSaida::Recusa;
+        }
+    }
     LeituraTurma turma;
     if (oc.turma) {
         const std::optional<Csv::Tabela> lista = lerTabela(*oc.turma, "a lista da turma", false);
@@ -282,6 +311,7 @@ int ComandoCorrigir(const Opcoes& o) {
     opcoes.branca = oc.branca;
     opcoes.escala = oc.escala;
     opcoes.aprovacao = oc.aprovacao;
+    opcoes.limiares = oc.limiares;
     opcoes.colunaVersao = oc.versao.value_or(std::string());
     opcoes.colunaInscricao = oc.inscricao.value_or(std::string());
     // The workbook shows every answer and shades the wrong ones.
@@ -398,7 +428,23 @@ int ComandoCorrigir(const Opcoes& o) {
         for (const QString& resto : g->Removidos())
             Avisar("removido o arquivo " + resto.toStdString() +
                    ", deixado por uma gravação interrompida do mesmo arquivo");
+        // Ctrl-C from now on removes it too, as it does the CSV's.
+        Sistema::TambemRemoverAoInterromper(g->Temporario());
         return g;
+    };
+    // What a signal says while an output is written; the work (Windows)
+    // checks for one between its outputs.
+    const auto gravando = [](const std::string& papel, const std::string& nome) {
+        Sistema::AvisarAoInterromper("lercartoes: interrompido durante a gravação d" + papel +
+                                     " " + nome + "; nada foi gravado\n");
+    };
+    const auto interrompido = [&]() -> std::optional<int> {
+        if (!Sistema::Interrompido())
+            return std::nullopt;
+        saida.Descartar();
+        juntas.clear();
+        Avisar("interrompido; nada foi gravado");
+        return CodigoSaida::Interrompido;
     };
     const auto falhar = [&](const std::string& motivo) {
         saida.Descartar();
@@ -427,11 +473,14 @@ int ComandoCorrigir(const Opcoes& o) {
         if (!g)
             return falhar("nada foi gravado");
         g->EntregarNome(/*vazio=*/true);
-        if (const std::string falha = GravarPlanilhaNotas(
-                QFile::encodeName(g->Temporario()).toStdString(), resultado);
+        gravando("a planilha", *o.saida);
+        if (const std::string falha = EscreverPlanilhaNotas(
+                QFile::encodeName(g->Temporario()).toStdString(), *o.saida, resultado);
             !falha.empty())
             return falhar(comNomeFinal(falha, *g));
         destino = "no arquivo " + *o.saida;
+        if (const std::optional<int> codigo = interrompido())
+            return *codigo;
     } else {
         if (naSaidaPadrao)
             if (const std::optional<int> codigo = abrirSaida())
@@ -454,13 +503,15 @@ int ComandoCorrigir(const Opcoes& o) {
         GravacaoSegura* g = reservar(*oc.relatorio, "o relatório");
         if (!g)
             return falhar("nada foi gravado");
-        g->EntregarNome(/*vazio=*/true);
-        if (const std::string falha = GravarRelatorio(
-                QFile::encodeName(g->Temporario()).toStdString(), resultado);
-            !falha.empty())
-            return falhar(comNomeFinal(falha, *g));
+        gravando("o relatório", *oc.relatorio);
+        // A failed write is seen when the file is put on the disk.
+        if (!EscreverRelatorio(g->Dispositivo(), resultado))
+            return falhar("não foi possível desenhar o relatório " + *oc.relatorio);
         destino += ", relatório no arquivo " + *oc.relatorio;
+        if (const std::optional<int> codigo = interrompido())
+            return *codigo;
     }
+    gravando("os arquivos", "de saída");
     // Everything on the disk under its hidden name; then the names, together.
     for (const std::unique_ptr<GravacaoSegura>& g : juntas)
         if (!g->Preparar())
@@ -479,6 +530,7 @@ int ComandoCorrigir(const Opcoes& o) {
         Avisar("não foi possível gravar " + saida.Descricao() + ": " + saida.Erro());
         return CodigoSaida::Falha;
     }
+    Sistema::NadaARemoverAoInterromper();
     if (oc.revisar)
         destino += ", lista de revisão no arquivo " + *oc.revisar;
     const ResumoCorrecao& s = resultado.resumo;

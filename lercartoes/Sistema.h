@@ -50,6 +50,17 @@ bool LeitorSaiu(int erro);
 // Not combined with InstalarInterrupcao.
 void RemoverAoInterromper(const QString& temporario);
 
+// The hidden files of a command's other outputs, removed at the same signals
+// beside the one above (up to eight; names given before an earlier signal
+// could matter). Windows removes those the work has closed, and the work
+// removes the rest when it sees Interrompido() between its outputs.
+void TambemRemoverAoInterromper(const QString& temporario);
+// A whole line (its "lercartoes: " and its line end included) written on
+// standard error at the signal: what was being written when it came.
+void AvisarAoInterromper(const std::string& linha);
+// The outputs have their names: nothing is removed any more, nothing said.
+void NadaARemoverAoInterromper();
+
 // Ctrl-C (and a polite termination request): the handler only records it.
 // aoInterromper then runs on the main thread the next time its events are
 // handled (inside the driver's wait); Interrompido() tells the reading loop

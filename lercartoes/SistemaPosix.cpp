@@ -28,18 +28,54 @@ extern "C" void aoSinal(int) {
     errno = erro;
 }
 
-// The temporary file Ctrl-C removes, as the file system names it.
-char temporario[4096];
+// The temporary file Ctrl-C removes, as the file system names it, and the
+// hidden files of one command's other outputs (corrigir: its workbook, its
+// report, its review list), each in a slot of its own.
+constexpr std::size_t MaximoCaminho = 4096;
+char temporario[MaximoCaminho];
 volatile std::sig_atomic_t comTemporario = 0;
+constexpr std::size_t Outros = 8;
+char outros[Outros][MaximoCaminho];
+volatile std::sig_atomic_t comOutro[Outros] = {};
+// The line written on standard error at the signal, when the work has one to say.
+char aviso[1024];
+volatile std::sig_atomic_t tamanhoAviso = 0;
 bool removedorInstalado = false;
 
-// Async-signal-safe: unlink, then the same signal again, which ends the
-// program the ordinary way once this returns (SA_RESETHAND restored the
+// Async-signal-safe: unlink, a write, then the same signal again, which ends
+// the program the ordinary way once this returns (SA_RESETHAND restored the
 // default action; the signal is blocked until then).
 extern "C" void removerAoSinal(int sinal) {
     if (comTemporario)
         unlink(temporario);
+    for (std::size_t i = 0; i < Outros; ++i)
+        if (comOutro[i])
+            unlink(outros[i]);
+    if (tamanhoAviso > 0)
+        [[maybe_unused]] const ssize_t n =
+            write(2, aviso, static_cast<std::size_t>(tamanhoAviso));
     raise(sinal);
+}
+
+// Copies the file system's name of caminho into destino; false when it does not fit.
+bool copiarNome(const QString& caminho, char (&destino)[MaximoCaminho]) {
+    const QByteArray nome = QFile::encodeName(caminho);
+    if (static_cast<std::size_t>(nome.size()) >= MaximoCaminho)
+        return false; // no path is that long in practice; the file would just stay
+    std::memcpy(destino, nome.constData(), static_cast<std::size_t>(nome.size()) + 1);
+    return true;
+}
+
+void instalarRemovedor() {
+    if (removedorInstalado)
+        return;
+    removedorInstalado = true;
+    struct sigaction acao = {};
+    acao.sa_handler = removerAoSinal;
+    sigemptyset(&acao.sa_mask);
+    acao.sa_flags = SA_RESETHAND;
+    for (const int sinal : {SIGINT, SIGTERM, SIGHUP})
+        sigaction(sinal, &acao, nullptr);
 }
 
 } // namespace
@@ -94,22 +130,37 @@ bool LeitorSaiu(int erro) {
 
 void RemoverAoInterromper(const QString& caminho) {
     comTemporario = 0;
-    if (caminho.isEmpty())
+    if (caminho.isEmpty() || !copiarNome(caminho, temporario))
         return;
-    const QByteArray nome = QFile::encodeName(caminho);
-    if (static_cast<std::size_t>(nome.size()) >= sizeof temporario)
-        return; // no path is that long in practice; the file would just stay
-    std::memcpy(temporario, nome.constData(), static_cast<std::size_t>(nome.size()) + 1);
     comTemporario = 1;
-    if (removedorInstalado)
-        return;
-    removedorInstalado = true;
-    struct sigaction acao = {};
-    acao.sa_handler = removerAoSinal;
-    sigemptyset(&acao.sa_mask);
-    acao.sa_flags = SA_RESETHAND;
-    for (const int sinal : {SIGINT, SIGTERM, SIGHUP})
-        sigaction(sinal, &acao, nullptr);
+    instalarRemovedor();
+}
+
+void TambemRemoverAoInterromper(const QString& caminho) {
+    for (std::size_t i = 0; i < Outros; ++i)
+        if (!comOutro[i]) {
+            if (copiarNome(caminho, outros[i])) {
+                comOutro[i] = 1;
+                instalarRemovedor();
+            }
+            return;
+        }
+}
+
+void AvisarAoInterromper(const std::string& linha) {
+    tamanhoAviso = 0; // a signal meanwhile writes nothing rather than half a line
+    const std::size_t n = std::min(linha.size(), sizeof aviso);
+    std::memcpy(aviso, linha.data(), n);
+    tamanhoAviso = static_cast<std::sig_atomic_t>(n);
+    if (n > 0)
+        instalarRemovedor();
+}
+
+void NadaARemoverAoInterromper() {
+    comTemporario = 0;
+    for (std::size_t i = 0; i < Outros; ++i)
+        comOutro[i] = 0;
+    tamanhoAviso = 0;
 }
 
 void InstalarInterrupcao(std::function<void()> aoInterromper) {

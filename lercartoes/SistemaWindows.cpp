@@ -3,10 +3,12 @@
 #include "Sistema.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QMetaObject>
 
 #include <algorithm>
 #include <atomic>
+#include <iterator>
 #include <cerrno>
 #include <fcntl.h>
 #include <io.h>
@@ -38,16 +40,55 @@ BOOL WINAPI aoControle(DWORD evento) {
 std::atomic<bool> comTemporario{false};
 bool removedorInstalado = false;
 
+// The hidden files of corrigir's other outputs: removed from the console's
+// thread once their writer has closed them (one still open stays for the
+// work, which sees Interrompido() between its outputs).
+constexpr std::size_t Outros = 8;
+wchar_t outros[Outros][MAX_PATH + 1];
+std::atomic<bool> comOutro[Outros] = {};
+char aviso[1024];
+std::atomic<std::size_t> tamanhoAviso{0};
+
+bool algoARemover() {
+    return comTemporario.load() ||
+           std::any_of(std::begin(comOutro), std::end(comOutro),
+                       [](const std::atomic<bool>& c) { return c.load(); });
+}
+
+void removerOutros() {
+    for (std::size_t i = 0; i < Outros; ++i)
+        if (comOutro[i].load() &&
+            (DeleteFileW(outros[i]) || GetLastError() == ERROR_FILE_NOT_FOUND))
+            comOutro[i].store(false);
+}
+
 BOOL WINAPI aoControleComTemporario(DWORD evento) {
     if (evento != CTRL_C_EVENT && evento != CTRL_BREAK_EVENT && evento != CTRL_CLOSE_EVENT)
         return FALSE;
     interrompido.store(true);
-    if (!comTemporario.load())
+    if (const std::size_t n = tamanhoAviso.exchange(0); n > 0) {
+        DWORD escritos = 0;
+        WriteFile(GetStdHandle(STD_ERROR_HANDLE), aviso, static_cast<DWORD>(n), &escritos,
+                  nullptr);
+    }
+    if (!algoARemover())
         return FALSE; // nothing to remove: the ordinary end
-    // The work stops at its next card and ends the program; if it is stuck in
-    // a read, the ordinary end follows after this pause (the file stays).
-    Sleep(2000);
+    // The work stops at its next card (or output) and ends the program; if it
+    // is stuck in a read, the ordinary end follows after this pause (a file
+    // still open then stays).
+    for (int passo = 0; passo < 20; ++passo) {
+        removerOutros();
+        Sleep(100);
+    }
+    removerOutros();
     return FALSE;
+}
+
+void instalarRemovedor() {
+    if (removedorInstalado)
+        return;
+    removedorInstalado = true;
+    SetConsoleCtrlHandler(aoControleComTemporario, TRUE);
 }
 
 } // namespace
@@ -92,10 +133,38 @@ bool LeitorSaiu(int erro) {
 
 void RemoverAoInterromper(const QString& caminho) {
     comTemporario.store(!caminho.isEmpty());
-    if (caminho.isEmpty() || removedorInstalado)
-        return;
-    removedorInstalado = true;
-    SetConsoleCtrlHandler(aoControleComTemporario, TRUE);
+    if (!caminho.isEmpty())
+        instalarRemovedor();
+}
+
+void TambemRemoverAoInterromper(const QString& caminho) {
+    const std::wstring nome = QDir::toNativeSeparators(caminho).toStdWString();
+    if (nome.empty() || nome.size() > MAX_PATH)
+        return; // the work still removes it when it sees the request
+    for (std::size_t i = 0; i < Outros; ++i)
+        if (!comOutro[i].load()) {
+            std::copy(nome.begin(), nome.end(), outros[i]);
+            outros[i][nome.size()] = L'\0';
+            comOutro[i].store(true);
+            instalarRemovedor();
+            return;
+        }
+}
+
+void AvisarAoInterromper(const std::string& linha) {
+    tamanhoAviso.store(0);
+    const std::size_t n = std::min(linha.size(), sizeof aviso);
+    std::copy(linha.begin(), linha.begin() + static_cast<std::ptrdiff_t>(n), aviso);
+    tamanhoAviso.store(n);
+    if (n > 0)
+        instalarRemovedor();
+}
+
+void NadaARemoverAoInterromper() {
+    comTemporario.store(false);
+    for (std::atomic<bool>& c : comOutro)
+        c.store(false);
+    tamanhoAviso.store(0);
 }
 
 void InstalarInterrupcao(std::function<void()> aoInterromper) {

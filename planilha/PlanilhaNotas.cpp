@@ -401,11 +401,6 @@ struct LiberarPasta {
 } // namespace
 
 std::string GravarPlanilhaNotas(const std::string& caminho, const ResultadoCorrecao& r) {
-    if (static_cast<std::int64_t>(r.cartoes.size()) > PastaXlsx::LinhasDeDados)
-        return "a planilha comporta no máximo " + std::to_string(PastaXlsx::LinhasDeDados) +
-               " cartões por folha";
-    if (r.colunasRespostas.size() + r.colunasTurma.size() + 12 > LXW_COL_MAX)
-        return "colunas demais para uma planilha (o máximo é " + std::to_string(LXW_COL_MAX) + ")";
     // Said here in Portuguese, before the library says it in English; the
     // library writes the hidden file by its name.
     GravacaoSegura gravacao(QString::fromStdString(caminho), GravacaoSegura::Existente::Recusar,
@@ -413,13 +408,28 @@ std::string GravarPlanilhaNotas(const std::string& caminho, const ResultadoCorre
     if (!gravacao.Abrir())
         return gravacao.Erro().toStdString();
     gravacao.EntregarNome();
-    const std::string temporario = QFile::encodeName(gravacao.Temporario()).toStdString();
+    if (std::string falha =
+            EscreverPlanilhaNotas(QFile::encodeName(gravacao.Temporario()).toStdString(),
+                                  caminho, r);
+        !falha.empty())
+        return falha; // the hidden file goes with gravacao
+    if (!gravacao.Concluir())
+        return gravacao.Erro().toStdString();
+    return {};
+}
+
+std::string EscreverPlanilhaNotas(const std::string& arquivo, const std::string& nome,
+                                  const ResultadoCorrecao& r) {
+    if (static_cast<std::int64_t>(r.cartoes.size()) > PastaXlsx::LinhasDeDados)
+        return "a planilha comporta no máximo " + std::to_string(PastaXlsx::LinhasDeDados) +
+               " cartões por folha";
+    if (r.colunasRespostas.size() + r.colunasTurma.size() + 12 > LXW_COL_MAX)
+        return "colunas demais para uma planilha (o máximo é " + std::to_string(LXW_COL_MAX) + ")";
     // Row by row, one row in memory: every sheet is written in row order, so
     // a hundred thousand cards of a hundred answers fit in little memory.
     lxw_workbook_options opcoes = {};
     opcoes.constant_memory = LXW_TRUE;
-    std::unique_ptr<lxw_workbook, LiberarPasta> pasta(
-        workbook_new_opt(temporario.c_str(), &opcoes));
+    std::unique_ptr<lxw_workbook, LiberarPasta> pasta(workbook_new_opt(arquivo.c_str(), &opcoes));
     if (!pasta)
         return "memória insuficiente para montar a planilha";
     lxw_error erro = LXW_NO_ERROR;
@@ -433,9 +443,6 @@ std::string GravarPlanilhaNotas(const std::string& caminho, const ResultadoCorre
     // workbook_close writes the file and frees the workbook, whatever its result.
     const lxw_error fechamento = workbook_close(pasta.release());
     if (fechamento != LXW_NO_ERROR)
-        return "não foi possível gravar a planilha " + caminho + ": " +
-               PastaXlsx::Motivo(fechamento); // the hidden file goes with gravacao
-    if (!gravacao.Concluir())
-        return gravacao.Erro().toStdString();
+        return "não foi possível gravar a planilha " + nome + ": " + PastaXlsx::Motivo(fechamento);
     return {};
 }

@@ -16,3 +16,8 @@
 // Empty when written, else the reason in Portuguese; nothing is left behind
 // on failure.
 std::string GravarPlanilhaNotas(const std::string& caminho, const ResultadoCorrecao& resultado);
+
+// Writes the workbook straight into arquivo (a hidden file its caller saves
+// with the command's other outputs); nome is the final name, for messages.
+std::string EscreverPlanilhaNotas(const std::string& arquivo, const std::string& nome,
+                                  const ResultadoCorrecao& resultado);

@@ -11,6 +11,10 @@ const char* const SemSuporte =
 std::string GravarPlanilhaNotas(const std::string&, const ResultadoCorrecao&) {
     return SemSuporte;
 }
+std::string EscreverPlanilhaNotas(const std::string&, const std::string&,
+                                  const ResultadoCorrecao&) {
+    return SemSuporte;
+}
 
 PlanilhaRespostas::PlanilhaRespostas() = default;
 PlanilhaRespostas::~PlanilhaRespostas() = default;

@@ -8,18 +8,22 @@
 #include <QPageSize>
 #include <QPdfWriter>
 
+bool EscreverRelatorio(QIODevice& arquivo, const ResultadoCorrecao& resultado) {
+    QPdfWriter pdf(&arquivo);
+    pdf.setTitle(QStringLiteral("Relatório da correção"));
+    pdf.setCreator(QStringLiteral("lercartoes"));
+    pdf.setResolution(300);
+    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                  QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
+    return DesenharRelatorio(pdf, resultado);
+}
+
 std::string GravarRelatorio(const std::string& caminho, const ResultadoCorrecao& resultado) {
     bool desenhado = true;
     const QString erro = GravacaoSegura::Salvar(
         QString::fromStdString(caminho),
         [&](QIODevice& arquivo) {
-            QPdfWriter pdf(&arquivo);
-            pdf.setTitle(QStringLiteral("Relatório da correção"));
-            pdf.setCreator(QStringLiteral("lercartoes"));
-            pdf.setResolution(300);
-            pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                          QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
-            desenhado = DesenharRelatorio(pdf, resultado);
+            desenhado = EscreverRelatorio(arquivo, resultado);
             return desenhado;
         },
         GravacaoSegura::Existente::Recusar, QStringLiteral("o relatório"));

@@ -10,6 +10,7 @@
 #include "ResultadoCorrecao.h"
 
 #include <QCoreApplication>
+#include <QIODevice>
 
 #include <memory>
 #include <string>
@@ -18,6 +19,11 @@
 // name. Empty when written, else the reason in Portuguese; nothing is left
 // behind on failure.
 std::string GravarRelatorio(const std::string& caminho, const ResultadoCorrecao& resultado);
+
+// Draws the report into an open device (a hidden file its caller saves with
+// the command's other outputs, whose writes that caller checks). False when
+// it could not be drawn.
+bool EscreverRelatorio(QIODevice& arquivo, const ResultadoCorrecao& resultado);
 
 // The application a program that draws the report needs: a QGuiApplication
 // on the offscreen platform (Windows: its own), whatever display there is (a terminal over SSH

@@ -108,6 +108,28 @@ std::uint32_t Decodificador::tabelaDeRespostas(std::string_view textos, bool sem
     return inicio;
 }
 
+std::string Decodificador::Opcoes(std::size_t i) const {
+    if (i >= itens_.size() || itens_[i].modo != Modo::Questao)
+        return {};
+    const Item& item = itens_[i];
+    for (const auto& [textos, inicio] : tabelas_) {
+        if (inicio != item.respostas)
+            continue;
+        std::string opcoes;
+        const std::uint16_t lidas = mascaras_[item.mascaras];
+        for (std::size_t o = 0; o < textos.size(); ++o) {
+            const char t = textos[o];
+            if (t == '\0' || !(lidas & (1u << (item.deslocamento + o))))
+                continue;
+            if (t == '1')
+                return {}; // options without texts: the value is "1" whichever is marked
+            opcoes += t;
+        }
+        return opcoes;
+    }
+    return {};
+}
+
 void Decodificador::acrescentarItem(std::string coluna, Modo modo, int linha, int linhas) {
     colunas_.push_back(std::move(coluna));
     itens_.push_back({modo, static_cast<std::uint8_t>(linha - 1), static_cast<std::uint8_t>(linhas),

@@ -44,6 +44,11 @@ public:
 
     // The items' column names, without the leading "cartao" and "erros".
     const std::vector<std::string>& Colunas() const { return colunas_; }
+    // The options column i's question can give, one character each in card
+    // order ("ABCDE"), the cells the mask leaves unread left out; empty for
+    // a column that is no question with option texts (a registration, a
+    // binary cell, options without texts).
+    std::string Opcoes(std::size_t i) const;
 
     // Decodes a card text (TextoCartao::Texto is applied here too); characters
     // past its end are unmarked.

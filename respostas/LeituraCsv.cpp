@@ -64,27 +64,47 @@ bool LeitorCsv::encher() {
 
 std::size_t LeitorCsv::fimDaLinha(bool& aspas, std::int64_t& quebras) {
     const char* base = buffer_.data();
-    const char* lf = static_cast<const char*>(std::memchr(base + inicio_, '\n', fim_ - inicio_));
-    const std::size_t ate = lf ? static_cast<std::size_t>(lf - base) : fim_;
-    aspas = std::memchr(base + inicio_, '"', ate - inicio_) != nullptr;
-    quebras = 0;
-    if (!aspas)
-        return lf ? ate : (acabou_ ? fim_ : std::string_view::npos);
+    // A row longer than one read (a pipe hands over a few kilobytes at a
+    // time) is searched once: from where the last search stopped, with what
+    // it had seen.
+    std::size_t i = inicio_ + varrido_;
+    if (!aspasVistas_) {
+        const char* lf = static_cast<const char*>(std::memchr(base + i, '\n', fim_ - i));
+        const std::size_t ate = lf ? static_cast<std::size_t>(lf - base) : fim_;
+        const char* aspa = static_cast<const char*>(std::memchr(base + i, '"', ate - i));
+        if (!aspa) {
+            varridos_ += ate - i;
+            aspas = false;
+            quebras = 0;
+            if (lf || acabou_)
+                return ate;
+            varrido_ = fim_ - inicio_;
+            return std::string_view::npos;
+        }
+        varridos_ += static_cast<std::size_t>(aspa - base) - i;
+        aspasVistas_ = true;
+        i = static_cast<std::size_t>(aspa - base);
+    }
     // A line end inside quotes belongs to the field.
-    bool dentro = false;
-    for (std::size_t i = inicio_; i < fim_; ++i) {
+    aspas = true;
+    for (; i < fim_; ++i) {
+        ++varridos_;
         const char c = base[i];
         if (c == '"') {
-            dentro = !dentro; // a doubled quote flips twice
+            dentro_ = !dentro_; // a doubled quote flips twice
         } else if (c == '\n') {
-            if (!dentro)
+            if (!dentro_) {
+                quebras = quebras_;
                 return i;
-            ++quebras;
+            }
+            ++quebras_;
         }
     }
+    quebras = quebras_;
+    varrido_ = fim_ - inicio_;
     if (!acabou_)
         return std::string_view::npos;
-    if (dentro)
+    if (dentro_)
         defeito_ =
             "aspas abertas e não fechadas a partir da linha " + std::to_string(proximaLinha_);
     return fim_;
@@ -176,6 +196,9 @@ bool LeitorCsv::Proxima(std::vector<std::string_view>& campos) {
         char* base = buffer_.data();
         const std::size_t inicio = inicio_;
         inicio_ = fim < fim_ ? fim + 1 : fim;
+        varrido_ = 0;
+        aspasVistas_ = dentro_ = false;
+        quebras_ = 0;
         linha_ = proximaLinha_;
         proximaLinha_ += 1 + quebras;
         if (fim == inicio || (fim == inicio + 1 && base[inicio] == '\r'))

@@ -52,6 +52,9 @@ public:
     const std::string& Defeito() const { return defeito_; }
     // The line where the last row returned starts, from 1.
     std::int64_t Linha() const { return linha_; }
+    // The bytes searched for line ends so far: about the input's size however
+    // it arrives (a pipe hands over a few kilobytes at a time).
+    std::uint64_t Varridos() const { return varridos_; }
 
 private:
     bool encher();
@@ -71,6 +74,12 @@ private:
     std::int64_t linha_ = 0;
     std::int64_t proximaLinha_ = 1;
     std::string defeito_;
+    // Of the row at inicio_: the bytes already searched for its end, and what
+    // they held (a quote; inside quotes at the end; line ends inside quotes).
+    std::size_t varrido_ = 0;
+    bool aspasVistas_ = false, dentro_ = false;
+    std::int64_t quebras_ = 0;
+    std::uint64_t varridos_ = 0;
 };
 
 // A whole small file (a key, a class list) as rows of fields.

@@ -94,8 +94,9 @@ decodificacao_contra_wc "$RAIZ/build-bench/bin"
 
 # --- lercartoes corrigir: 1,000,000 cards of 100 questions, two versions -----
 # (bench/gera_respostas.cpp), from an answers file to a grades CSV on the
-# disk: cards per second and peak memory; then 100,000 of them to a workbook
-# (every answer a cell), in seconds.
+# disk: cards per second and peak memory; then 100,000 and 1,000,000 of them
+# to a workbook (every answer a cell): the workbook is written row by row, so
+# its peak memory must not grow with the cards beyond their grades.
 bench_corrigir() {
   local dados="$RAIZ/build-bench/corrigir-bench" n=$1 saida=$2
   mkdir -p "$dados"
@@ -117,3 +118,4 @@ bench_corrigir() {
 echo "== lercartoes corrigir"
 bench_corrigir 1000000 notas.csv
 bench_corrigir 100000 notas.xlsx
+bench_corrigir 1000000 notas.xlsx

@@ -122,6 +122,100 @@ TEST(AnaliseItens, FacilEDificil) {
     EXPECT_FALSE(tem(2, "difícil"));
 }
 
+// Each flag's threshold as given (corrigir's options). Dez: Q:3 rpb ≈ 0.055
+// ("discrimina pouco" below 0.10). Then 38 cards where 3 strong ones (7.9 %)
+// choose Q:1's wrong B: "revisar gabarito" at the defaults (3 cards, 5 %).
+// (The rpb of Q:1 stays positive: only the distractor rule raises it.)
+struct Limiar {
+    const char* nome;
+    LimiaresItens limiares;
+    const char* sinal;
+    bool dado; // the flag raised on the question
+};
+
+LimiaresItens com(double LimiaresItens::*campo, double valor) {
+    LimiaresItens l;
+    l.*campo = valor;
+    return l;
+}
+
+LimiaresItens distrator(int cartoes, double parcela) {
+    LimiaresItens l;
+    l.distratorCartoes = cartoes;
+    l.distratorParcela = parcela;
+    return l;
+}
+
+const Limiar Limiares[] = {
+    {"discrimina_padrao", {}, "discrimina pouco", true},
+    {"discrimina_abaixo", com(&LimiaresItens::discrimina, 0.05), "discrimina pouco", false},
+    {"distrator_padrao", {}, "revisar gabarito", true},
+    {"distrator_mais_cartoes", distrator(4, 0.05), "revisar gabarito", false},
+    {"distrator_parcela_maior", distrator(3, 0.10), "revisar gabarito", false},
+    {"distrator_parcela_menor", distrator(3, 0.07), "revisar gabarito", true},
+};
+
+class LimiaresDosSinais : public ::testing::TestWithParam<Limiar> {};
+
+TEST_P(LimiaresDosSinais, ComoDados) {
+    const Limiar& c = GetParam();
+    OpcoesCorrecao o;
+    o.limiares = c.limiares;
+    std::vector<std::string> cartoes{Cabecalho};
+    std::string gabarito = "G,0,A,A,A";
+    std::size_t questao = 2;
+    if (std::string(c.sinal) == "revisar gabarito") {
+        cartoes = {"cartao,erros,Q:1,Q:2,Q:3,Q:4"};
+        const auto mais = [&](int vezes, const char* linha) {
+            for (int i = 0; i < vezes; ++i)
+                cartoes.push_back(std::to_string(cartoes.size()) + ",0," + linha);
+        };
+        mais(10, "A,A,A,A"); // T 4
+        mais(10, "A,A,B,B"); // T 2
+        mais(10, "A,B,B,B"); // T 1: Q:1's right answers, mean T 2.33
+        mais(5, ",B,B,B");   // T 0
+        mais(3, "B,A,A,A");  // T 3, wrong on Q:1
+        gabarito = "G,0,A,A,A,A";
+        questao = 0;
+    } else {
+        cartoes = Dez;
+    }
+    const auto g = Corrigir(Arquivo(cartoes), Arquivo({cartoes.front(), gabarito}), o);
+    ASSERT_EQ(g.erro, "");
+    const std::vector<std::string>& s = item(g.r, questao).sinais;
+    EXPECT_EQ(std::find(s.begin(), s.end(), c.sinal) != s.end(), c.dado);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabela, LimiaresDosSinais, ::testing::ValuesIn(Limiares),
+                         [](const auto& caso) { return std::string(caso.param.nome); });
+
+// fácil and difícil where they are asked to begin: p 0.9 and 0.2 are neither
+// at 0.95 and 0.1.
+TEST(AnaliseItens, FacilEDificilComoDados) {
+    std::vector<std::string> linhas{Cabecalho};
+    for (int i = 1; i <= 10; ++i)
+        linhas.push_back(std::to_string(i) + ",0," + (i <= 9 ? "A" : "B") + "," +
+                         (i <= 2 ? "A" : "B") + "," + (i % 2 ? "A" : "B"));
+    OpcoesCorrecao o;
+    o.limiares.facil = 0.95;
+    o.limiares.dificil = 0.1;
+    const auto g = Corrigir(Arquivo(linhas), Arquivo({Cabecalho, "G,0,A,A,A"}), o);
+    ASSERT_EQ(g.erro, "");
+    const auto tem = [&](std::size_t q, const std::string& sinal) {
+        const std::vector<std::string>& s = item(g.r, q).sinais;
+        return std::find(s.begin(), s.end(), sinal) != s.end();
+    };
+    EXPECT_FALSE(tem(0, "fácil"));
+    EXPECT_FALSE(tem(1, "difícil"));
+    o.limiares.facil = 0.9; // p at least the threshold
+    o.limiares.dificil = 0.21;
+    const auto g2 = Corrigir(Arquivo(linhas), Arquivo({Cabecalho, "G,0,A,A,A"}), o);
+    const std::vector<std::string>& s0 = item(g2.r, 0).sinais;
+    const std::vector<std::string>& s1 = item(g2.r, 1).sinais;
+    EXPECT_NE(std::find(s0.begin(), s0.end(), "fácil"), s0.end());
+    EXPECT_NE(std::find(s1.begin(), s1.end(), "difícil"), s1.end());
+}
+
 TEST(AnaliseItens, AnuladaFicaDeFora) {
     const auto g = Corrigir(Arquivo(Dez), Arquivo({Cabecalho, "G,0,A,*,A"}));
     ASSERT_EQ(g.erro, "");

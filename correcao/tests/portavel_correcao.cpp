@@ -155,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(Tabela, Graduacao, testing::ValuesIn(Casos),
 TEST(Graduacao, VersoesMaximosEQuestoes) {
     const auto g = Corrigir(Arquivo({Cabecalho, "1,0,001,B,D,B,C,A"}),
                             Arquivo({Cabecalho, "A,0,,,A,*,C,", "B,0,,,B|D,*,,A", "peso,,,,2"}),
-                            OpcoesCorrecao{0, 0, 10, {}, "Versão:1", {}, false});
+                            OpcoesCorrecao{0, 0, 10, {}, "Versão:1", {}, false, {}});
     ASSERT_EQ(g.erro, "");
     EXPECT_EQ(g.r.versoes, (std::vector<std::string>{"A", "B"}));
     EXPECT_EQ(g.r.maximos, (std::vector<double>{4, 4}));

@@ -147,6 +147,37 @@ TEST(LinhaSemFim, RecusadaNoMaximo) {
     }
 }
 
+// A long row through a pipe, a few kilobytes a read: its bytes are searched
+// for the row's end about once, not once per read (which made a long field
+// from a pipe take minutes). Plain, quoted, and quoted with line ends inside.
+TEST(LinhaLongaAosPoucos, VarridaUmaVez) {
+    const std::string longo(900 * 1024, 'A');
+    // The text, and the line where its second row starts.
+    const std::pair<std::string, std::int64_t> casos[] = {
+        {"1,0," + longo + "\n2,0,B\n", 2},
+        {"1,0,\"" + longo + "\"\n2,0,B\n", 2},
+        {"1,0,\"" + longo + "\n" + longo.substr(0, 1000) + "\"\n2,0,B\n", 3}};
+    for (const auto& [texto, linha] : casos) {
+        std::size_t lido = 0;
+        Csv::LeitorCsv leitor(
+            [&](char* destino, std::size_t maximo) -> std::ptrdiff_t {
+                const std::size_t n = std::min({maximo, texto.size() - lido, std::size_t{4096}});
+                std::memcpy(destino, texto.data() + lido, n);
+                lido += n;
+                return static_cast<std::ptrdiff_t>(n);
+            },
+            4096);
+        std::vector<std::string_view> campos;
+        ASSERT_TRUE(leitor.Proxima(campos)) << leitor.Defeito();
+        ASSERT_EQ(campos.size(), 3u);
+        EXPECT_EQ(campos[2].substr(0, longo.size()), longo);
+        ASSERT_TRUE(leitor.Proxima(campos));
+        EXPECT_EQ(campos[2], "B");
+        EXPECT_EQ(leitor.Linha(), linha);
+        EXPECT_LE(leitor.Varridos(), 2 * texto.size());
+    }
+}
+
 // A table from nothing at all: no rows, no defect (and no copy from a null pointer).
 TEST(LerTabela, TextoVazio) {
     const Csv::Tabela t = Csv::LerTabela(std::string_view(), ',');

@@ -176,6 +176,21 @@ const Recusado CasosRecusados[] = {
      {"corrigir", "r.csv", "--gabarito", "g.csv", "--porta", "2"},
      "não aceita a opção --porta"},
     {"ler_sem_gabarito", {"ler", "a.cfg", "--gabarito", "g.csv"}, "não aceita a opção --gabarito"},
+    {"facil_acima_de_um",
+     {"corrigir", "r.csv", "--gabarito", "g.csv", "--facil", "85"},
+     "a opção --facil aceita de 0 a 1: 85"},
+    {"discrimina_abaixo_de_menos_um",
+     {"corrigir", "r.csv", "--gabarito", "g.csv", "--discrimina", "-2"},
+     "a opção --discrimina aceita de -1 a 1"},
+    {"distrator_sem_cartoes",
+     {"corrigir", "r.csv", "--gabarito", "g.csv", "--distrator-cartoes", "0"},
+     "--distrator-cartoes precisa de um número inteiro de 1 a"},
+    {"distrator_parcela_em_porcento",
+     {"corrigir", "r.csv", "--gabarito", "g.csv", "--distrator-parcela", "5"},
+     "a opção --distrator-parcela aceita de 0 a 1: 5"},
+    {"dificil_acima_de_facil",
+     {"corrigir", "r.csv", "--gabarito", "g.csv", "--facil", "0,5", "--dificil", "0,6"},
+     "--dificil 0,6 passa de --facil 0,5"},
     {"versao_sem_coluna",
      {"corrigir", "r.csv", "--gabarito", "g.csv", "--versao="},
      "--versao precisa do nome de uma coluna"},
@@ -242,6 +257,48 @@ TEST_P(Corrigir, GuardaCadaOpcao) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tabela, Corrigir, ::testing::ValuesIn(CasosCorrigir),
+                         [](const auto& caso) { return std::string(caso.param.nome); });
+
+// The item flags' thresholds: the defaults, or each as given.
+struct Limiares {
+    const char* nome;
+    std::vector<std::string> args;
+    LimiaresItens esperados;
+};
+
+LimiaresItens todosDados() {
+    LimiaresItens l;
+    l.facil = 0.9;
+    l.dificil = 0.2;
+    l.discrimina = -0.1;
+    l.distratorCartoes = 5;
+    l.distratorParcela = 0.1;
+    return l;
+}
+
+const Limiares CasosLimiares[] = {
+    {"padrao", {"corrigir", "r.csv", "--gabarito", "g.csv"}, {}},
+    {"todos",
+     {"corrigir", "r.csv", "--gabarito", "g.csv", "--facil", "0,9", "--dificil=0.2",
+      "--discrimina", "-0,1", "--distrator-cartoes", "5", "--distrator-parcela", "0,1"},
+     todosDados()},
+};
+
+class LimiaresDados : public ::testing::TestWithParam<Limiares> {};
+
+TEST_P(LimiaresDados, GuardaCadaUm) {
+    const Limiares& c = GetParam();
+    const Argumentos r = LerArgumentos(c.args);
+    ASSERT_EQ(r.erro, "");
+    const LimiaresItens& l = r.opcoes.corrigir.limiares;
+    EXPECT_DOUBLE_EQ(l.facil, c.esperados.facil);
+    EXPECT_DOUBLE_EQ(l.dificil, c.esperados.dificil);
+    EXPECT_DOUBLE_EQ(l.discrimina, c.esperados.discrimina);
+    EXPECT_EQ(l.distratorCartoes, c.esperados.distratorCartoes);
+    EXPECT_DOUBLE_EQ(l.distratorParcela, c.esperados.distratorParcela);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabela, LimiaresDados, ::testing::ValuesIn(CasosLimiares),
                          [](const auto& caso) { return std::string(caso.param.nome); });
 
 struct PedidoDeAjuda {

@@ -105,6 +105,47 @@ private slots:
                  e.erros.constData());
     }
 
+    // With the cards' layout (--layout), a key value the question cannot
+    // give is refused, naming the column and the value; without it, the
+    // same key is graded as before.
+    void gabaritoForaDasOpcoes_data() {
+        QTest::addColumn<QByteArray>("chave");
+        QTest::addColumn<int>("codigo");
+        QTest::addColumn<QByteArray>("erro");
+        QTest::newRow("F numa questão de A a E")
+            << QByteArray("G,0,,F,B,C,E,*,,") << 2
+            << QByteArray("lercartoes: gabarito.csv: o gabarito tem na coluna Questões:1 o valor "
+                          "\"F\", que nenhum cartão dá: a questão só tem as opções ABCDE "
+                          "(layout prova.cfg)");
+        QTest::newRow("duas marcas, uma fora") << QByteArray("G,0,,A,BF,C,E,*,,") << 2
+                                               << QByteArray("coluna Questões:2 o valor \"BF\"");
+        QTest::newRow("alternativa fora") << QByteArray("G,0,,A,B,C|Z,E,*,,") << 2
+                                          << QByteArray("coluna Questões:3 o valor \"Z\"");
+        QTest::newRow("tudo nas opções") << QByteArray("G,0,,A,B|D,AC,E,*,,") << 0 << QByteArray();
+    }
+    void gabaritoForaDasOpcoes() {
+        QFETCH(QByteArray, chave);
+        QFETCH(int, codigo);
+        QFETCH(QByteArray, erro);
+        doBaralhoANotas();
+        QFile::remove(caminho("notas.csv"));
+        escrever(QStringLiteral("gabarito.csv"),
+                 crlf({"cartao,erros,Inscrição,Questões:1,Questões:2,Questões:3,Questões:4,"
+                       "Questões:5,Questões:6,Binário:1",
+                       chave}));
+        const Execucao e = executar({"corrigir", "respostas.csv", "--gabarito", "gabarito.csv",
+                                     "--layout", "prova.cfg"});
+        QVERIFY2(e.codigo == codigo, e.erros.constData());
+        QVERIFY2(e.erros.contains(erro), e.erros.constData());
+        if (codigo != 0) {
+            QCOMPARE(e.saida, QByteArray());
+            // Without the layout the question's options are not known.
+            const Execucao semLayout =
+                executar({"corrigir", "respostas.csv", "--gabarito", "gabarito.csv"});
+            QVERIFY2(semLayout.codigo == 0, semLayout.erros.constData());
+        }
+    }
+
     // The same grading as a workbook and a printed report: the registration
     // kept as text, the grades numbers, every sheet; a report that cannot be
     // written stops the work before the workbook is written.
@@ -369,7 +410,9 @@ private slots:
         QTest::addColumn<QString>("texto");
         for (const char* t :
              {"corrigir", "\\-\\-gabarito", "\\-\\-versao", "\\-\\-errada", "\\-\\-aprovacao",
-              "\\-\\-turma", "\\-\\-inscricao", "\\-\\-relatorio", "ausente", "peso", "KR20"})
+              "\\-\\-turma", "\\-\\-inscricao", "\\-\\-relatorio", "ausente", "peso", "KR20",
+              "\\-\\-facil", "\\-\\-dificil", "\\-\\-discrimina", "\\-\\-distrator\\-cartoes",
+              "\\-\\-distrator\\-parcela"})
             QTest::newRow(t) << QString::fromUtf8(t);
     }
 

@@ -137,6 +137,63 @@ private slots:
                                           "respostas.csv"}));
     }
 
+    // A signal while the workbook is made (in memory, then on the disk): the
+    // hidden files of every output go at the signal itself (none of them has
+    // its name yet), the program ends by that signal and says what it was
+    // writing.
+    void interrompidoAoGravar_data() {
+        QTest::addColumn<int>("sinal");
+        QTest::addColumn<QString>("espera"); // the hidden file whose presence times the signal
+        QTest::addColumn<QByteArray>("dito");
+#ifndef Q_OS_WIN
+        const QByteArray planilha = "interrompido durante a gravação da planilha notas.xlsx";
+        QTest::newRow("Ctrl-C, a planilha em memória")
+            << int(SIGINT) << QStringLiteral(".revisar.csv.") << planilha;
+        QTest::newRow("SIGTERM, a planilha em memória")
+            << int(SIGTERM) << QStringLiteral(".revisar.csv.") << planilha;
+        QTest::newRow("SIGHUP, a planilha em memória")
+            << int(SIGHUP) << QStringLiteral(".revisar.csv.") << planilha;
+        QTest::newRow("Ctrl-C, a planilha no disco")
+            << int(SIGINT) << QStringLiteral(".notas.xlsx.") << planilha;
+#endif
+    }
+    void interrompidoAoGravar() {
+#ifdef Q_OS_WIN
+        QSKIP("a real signal is POSIX");
+#else
+        QFETCH(int, sinal);
+        QFETCH(QString, espera);
+        QFETCH(QByteArray, dito);
+        prova(150000);
+        const QStringList antes = arquivos();
+        QProcess p;
+        p.setProgram(QStringLiteral(LERCARTOES_EXE));
+        p.setArguments({"corrigir", "respostas.csv", "--gabarito", "g.csv", "--saida",
+                        "notas.xlsx", "--relatorio", "r.pdf", "--revisar", "revisar.csv"});
+        p.setWorkingDirectory(dir_.path());
+        p.start();
+        QVERIFY(p.waitForStarted(10000));
+        const auto escondido = [&] {
+            for (const QString& nome : arquivos())
+                if (nome.startsWith(espera))
+                    return true;
+            return false;
+        };
+        while (!escondido() && p.state() == QProcess::Running)
+            p.waitForFinished(1);
+        // A moment after it appears, once the work has it on its list (the
+        // workbook of these cards takes seconds).
+        p.waitForFinished(100);
+        QVERIFY2(p.state() == QProcess::Running, "ended before the signal could come");
+        ::kill(static_cast<pid_t>(p.processId()), sinal);
+        QVERIFY(p.waitForFinished(60000));
+        const QByteArray erros = p.readAllStandardError();
+        QCOMPARE(p.exitStatus(), QProcess::CrashExit); // ended by the signal, as it asks
+        QCOMPARE(arquivos(), antes);
+        QVERIFY2(erros.contains(dito), erros.constData());
+#endif
+    }
+
     // Each input saved in the Windows code page: read as such, said so, and
     // the accented names reach the workbook as the characters they are.
     void windows1252_data() {

@@ -283,6 +283,14 @@ QString GravacaoSegura::Salvar(const QString& destino,
     return {};
 }
 
+std::string GravacaoSegura::TemporarioParaBiblioteca() const {
+#ifdef Q_OS_WIN
+    return temporario_.toStdString();
+#else
+    return QFile::encodeName(temporario_).toStdString();
+#endif
+}
+
 bool GravacaoSegura::GravarNoDisco(int descritor) {
 #ifdef Q_OS_WIN
     if (_commit(descritor) == 0)

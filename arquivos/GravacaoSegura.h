@@ -20,6 +20,7 @@
 #include <QString>
 
 #include <functional>
+#include <string>
 
 // The hidden file as a writer sees it: a short write (which QFile reports as
 // a smaller count, no error, and which QPdfWriter never looks at) or a failed
@@ -62,6 +63,10 @@ public:
     // short write is seen at Concluir.
     QIODevice& Dispositivo() { return dispositivo_; }
     const QString& Temporario() const { return temporario_; }
+    // The hidden name for a C library that opens the file by its name
+    // (libxlsxwriter): the system's 8-bit name; on Windows UTF-8, which our
+    // build of that library turns into a wide name.
+    std::string TemporarioParaBiblioteca() const;
     const QString& Destino() const { return destino_; }
 
     // Writes all the bytes; false (Erro()) on any failure.

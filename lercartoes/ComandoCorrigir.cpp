@@ -475,7 +475,7 @@ int ComandoCorrigir(const Opcoes& o) {
         g->EntregarNome(/*vazio=*/true);
         gravando("a planilha", *o.saida);
         if (const std::string falha = EscreverPlanilhaNotas(
-                QFile::encodeName(g->Temporario()).toStdString(), *o.saida, resultado);
+                g->TemporarioParaBiblioteca(), *o.saida, resultado);
             !falha.empty())
             return falhar(comNomeFinal(falha, *g));
         destino = "no arquivo " + *o.saida;

@@ -169,7 +169,7 @@ std::string SaidaCsv::abrirPlanilha(const Pedido& pedido, const QString& caminho
     gravacao_->EntregarNome(/*vazio=*/!pedido.temporario);
     planilha_ = std::make_unique<PlanilhaRespostas>();
     if (const std::string erro =
-            planilha_->Abrir(QFile::encodeName(gravacao_->Temporario()).toStdString(), colunas);
+            planilha_->Abrir(gravacao_->TemporarioParaBiblioteca(), colunas);
         !erro.empty()) {
         planilha_.reset();
         gravacao_.reset();

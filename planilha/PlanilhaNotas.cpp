@@ -409,7 +409,7 @@ std::string GravarPlanilhaNotas(const std::string& caminho, const ResultadoCorre
         return gravacao.Erro().toStdString();
     gravacao.EntregarNome();
     if (std::string falha =
-            EscreverPlanilhaNotas(QFile::encodeName(gravacao.Temporario()).toStdString(),
+            EscreverPlanilhaNotas(gravacao.TemporarioParaBiblioteca(),
                                   caminho, r);
         !falha.empty())
         return falha; // the hidden file goes with gravacao

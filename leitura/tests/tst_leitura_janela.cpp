@@ -472,7 +472,8 @@ private slots:
         QCOMPARE(QString::fromLatin1(nosso).remove(data), QString::fromLatin1(deles).remove(data));
         // The review list of the grading, as corrigir lists it.
         QStringList revisar;
-        for (const QByteArray& l : e.erros.split('\n'))
+        // A Windows program ends its lines with CR LF.
+        for (const QByteArray& l : QByteArray(e.erros).replace("\r\n", "\n").split('\n'))
             if (l.startsWith("lercartoes: revisar: "))
                 revisar << QString::fromUtf8(l.mid(21));
         QVERIFY(!revisar.isEmpty());

@@ -121,9 +121,13 @@ private slots:
         filho.start(QStringLiteral(SESSAO_FILHO),
                     {Prova::Layout(), caminho("turma.csv"), caminho("inicio.txt")});
         QByteArray dito;
-        while (!dito.contains("gravado 120\n") && filho.waitForReadyRead(30000))
+        // Its lines end with CR LF on Windows.
+        const auto disse120 = [&dito] {
+            return dito.contains("gravado 120\n") || dito.contains("gravado 120\r\n");
+        };
+        while (!disse120() && filho.waitForReadyRead(30000))
             dito += filho.readAllStandardOutput();
-        QVERIFY2(dito.contains("gravado 120\n"), dito.constData());
+        QVERIFY2(disse120(), dito.constData());
         filho.kill(); // SIGKILL: no destructor, no flush, nothing runs
         QVERIFY(filho.waitForFinished(10000));
         QCOMPARE(filho.exitStatus(), QProcess::CrashExit);

@@ -56,8 +56,12 @@ bool LeitorCsv::encher() {
     fim_ += static_cast<std::size_t>(n);
     if (primeira_ && (fim_ - inicio_ >= MarcaDeOrdem.size())) {
         primeira_ = false;
-        if (std::string_view(buffer_.data() + inicio_, MarcaDeOrdem.size()) == MarcaDeOrdem)
+        if (std::string_view(buffer_.data() + inicio_, MarcaDeOrdem.size()) == MarcaDeOrdem) {
             inicio_ += MarcaDeOrdem.size();
+            // What a search saw of the row so far was the mark's first bytes
+            // (no quote, no line end): the row now starts after them.
+            varrido_ = 0;
+        }
     }
     return true;
 }

@@ -4,13 +4,13 @@
 // refusal or a failure leaves nothing behind.
 #include "Comandos.h"
 
-#include "ArquivoLayout.h"
 #include "CargaArquivo.h"
 #include "Correcao.h"
 #include "Cp1252.h"
 #include "CsvNotas.h"
 #include "Entrada.h"
 #include "GravacaoSegura.h"
+#include "LayoutCarregado.h"
 #include "LeituraCsv.h"
 #include "PlanilhaNotas.h"
 #include "Relatorio.h"

@@ -37,11 +37,11 @@ Conteudo LerArquivo(const QString& caminho, qint64 maximo) {
     return c;
 }
 
-Layout LerLayout(const QString& caminho) {
+Layout LerArquivoLayout(const QString& caminho) {
     Layout l;
     l.arquivo = LerArquivo(caminho, TamanhoMaximoLayout);
     if (l.arquivo.falha == Falha::Nenhuma)
-        l.leitura = LerConfiguracao(std::string_view(
+        l.leitura = InterpretarConfiguracao(std::string_view(
             l.arquivo.bytes.constData(), static_cast<std::size_t>(l.arquivo.bytes.size())));
     return l;
 }

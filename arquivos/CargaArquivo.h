@@ -40,7 +40,8 @@ struct Layout {
     ResultadoLeitura leitura; // read from arquivo.bytes when the file was read
 };
 
-// A layout file: its first TamanhoMaximoLayout bytes read as a .cfg.
-Layout LerLayout(const QString& caminho);
+// A layout file read from its path: its first TamanhoMaximoLayout bytes
+// interpreted as a .cfg (InterpretarConfiguracao).
+Layout LerArquivoLayout(const QString& caminho);
 
 } // namespace CargaArquivo

@@ -185,7 +185,7 @@ std::optional<std::int32_t> LerInteiro(std::string_view linha) {
     return valor;
 }
 
-ResultadoLeitura LerConfiguracao(std::string_view bytes) {
+ResultadoLeitura InterpretarConfiguracao(std::string_view bytes) {
     LayoutArquivo l;
     // With the mark, the names are UTF-8 (a name that is not is taken as
     // Windows-1252 still); a save writes the file back in Windows-1252.

@@ -56,15 +56,15 @@ struct ResultadoLeitura {
     std::vector<Observacao> observacoes; // when read, in the file's order
 };
 
-// Reads a whole file. Only a complete, consistent layout is returned: a group
-// count of 1 to 10, groups that cover lines 1 to their end without gap or
-// overlap, ending at line 90 at the latest. The card's line count is taken
-// from the last group. Other out-of-range values (type, check digit, port,
-// direction, mask characters) are kept as they are so that they are written
-// back unchanged. Missing trailing mask lines read as '0'. A file that starts
-// with UTF-8's byte-order mark (a Windows editor's "UTF-8") is read with
-// UTF-8 names.
-ResultadoLeitura LerConfiguracao(std::string_view bytes);
+// Interprets a whole file's bytes (opening the file is CargaArquivo's). Only
+// a complete, consistent layout is returned: a group count of 1 to 10,
+// groups that cover lines 1 to their end without gap or overlap, ending at
+// line 90 at the latest. The card's line count is taken from the last group.
+// Other out-of-range values (type, check digit, port, direction, mask
+// characters) are kept as they are so that they are written back unchanged.
+// Missing trailing mask lines read as '0'. A file that starts with UTF-8's
+// byte-order mark (a Windows editor's "UTF-8") is read with UTF-8 names.
+ResultadoLeitura InterpretarConfiguracao(std::string_view bytes);
 
 // Why a file was refused, for the operator, in UTF-8: "Linha N: motivo.",
 // e.g. "Linha 4: o número de grupos (11) deve estar entre 1 e 10.". Empty

@@ -85,7 +85,7 @@ void TFrmConfig::AbrirUltimoArquivo() {
         const QString caminho =
             QFile::decodeName(registro->split('\n').constFirst()).remove(QLatin1Char('\r'));
         DefinirArquivoAtual(caminho);
-        layout = CargaArquivo::LerLayout(caminho).leitura.layout;
+        layout = CargaArquivo::LerArquivoLayout(caminho).leitura.layout;
     }
     if (layout) {
         Modelo.Carregar(*layout);
@@ -118,7 +118,7 @@ void TFrmConfig::BitAbrirClick() {
                                   ArquivoAtual.isEmpty() ? PastaDosDialogos()
                                                          : QFileInfo(ArquivoAtual).absolutePath()));
     if (!caminho.isEmpty()) {
-        const CargaArquivo::Layout carga = CargaArquivo::LerLayout(caminho);
+        const CargaArquivo::Layout carga = CargaArquivo::LerArquivoLayout(caminho);
         const ResultadoLeitura& lido = carga.leitura;
         if (lido.layout) {
             DefinirArquivoAtual(caminho);

@@ -2,8 +2,8 @@
 // reasons), the session file, and the reader's settings taken from the layout.
 #include "LeituraForm.h"
 
-#include "ArquivoLayout.h"
 #include "Dialogos.h"
+#include "LayoutCarregado.h"
 
 #include <QFileInfo>
 

@@ -4,7 +4,6 @@
 // refusal or a failure leaves nothing behind.
 #include "Comandos.h"
 
-#include "ArquivoLayout.h"
 #include "CargaArquivo.h"
 #include "Correcao.h"
 #include "Cp1252.h"
@@ -12,6 +11,7 @@
 #include "CsvNotas.h"
 #include "Entrada.h"
 #include "GravacaoSegura.h"
+#include "LayoutCarregado.h"
 #include "LeituraCsv.h"
 #include "PlanilhaNotas.h"
 #include "Relatorio.h"

@@ -1,7 +1,7 @@
 #include "Comandos.h"
 
 #include "Ajuda.h"
-#include "ArquivoLayout.h"
+#include "LayoutCarregado.h"
 #include "SaidaCsv.h"
 
 #include <cstdio>

@@ -3,6 +3,22 @@
 # from the real windows: the end-to-end run (scripts/e2e.sh) takes them once
 # its checks have passed, the configurator showing the layout it built and
 # reopened, the test program the last card of its deck; and docs/relatorio.png,
-# the first page of the report the run checks.
+# the first page of the report lercartoes corrigir makes of the README's
+# example (docs/exemplo), as lercartoes/tests/casos/exemplo_corrigir grades it.
 set -euo pipefail
-exec "$(dirname "$0")/e2e.sh" --capturas "$(cd "$(dirname "$0")/.." && pwd)/docs"
+# shellcheck source-path=SCRIPTDIR source=dependencias.sh
+source "$(dirname "$0")/dependencias.sh"
+"$RAIZ/scripts/e2e.sh" --capturas "$RAIZ/docs"
+
+exemplo=$RAIZ/docs/exemplo
+pasta=$(mktemp -d "${TMPDIR:-/tmp}/capturas.XXXXXX")
+trap 'rm -rf "$pasta"' EXIT
+lercartoes=$RAIZ/build/bin/lercartoes
+"$lercartoes" decodificar "$exemplo/prova.cfg" "$exemplo/gabarito.txt" \
+  --saida "$pasta/gabarito.csv" 2>/dev/null
+"$lercartoes" decodificar "$exemplo/prova.cfg" "$exemplo/cartoes.txt" \
+  --saida "$pasta/respostas.csv" 2>/dev/null
+"$lercartoes" corrigir "$pasta/respostas.csv" --gabarito "$pasta/gabarito.csv" \
+  --versao Versão:1 --turma "$exemplo/turma.csv" --errada -0,25 --aprovacao 6 \
+  --saida "$pasta/notas.xlsx" --relatorio "$pasta/relatorio.pdf" 2>/dev/null
+pdftoppm -png -r 60 -f 1 -l 1 -singlefile "$pasta/relatorio.pdf" "$RAIZ/docs/relatorio"

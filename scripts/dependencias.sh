@@ -13,6 +13,8 @@ PACOTES_BASE=(
   # Beside fonts-liberation on every desktop with LibreOffice or Ghostscript:
   # the tests must pass with them installed too.
   fonts-liberation2 fonts-urw-base35
+  # The report of lercartoes' cases (lercartoes/tests/casos) read back as text.
+  poppler-utils
 )
 
 instalar_dependencias() {

@@ -38,15 +38,11 @@
 #   list. The session file must equal lercartoes decodificar's rows of the
 #   deck, the corrections file hold the two changes, and the workbook and
 #   report equal lercartoes corrigir's on the corrected answers.
-#   lercartoes (no window): a deck with lines outside the card format is
-#   decoded, the lines named and counted; --estrito refuses it. The answers
-#   workbook of decodificar read back by openpyxl; the README's example
-#   (docs/exemplo) graded by corrigir, its workbook read back by openpyxl and
-#   its report by pdfinfo and pdftotext.
+# lercartoes alone needs no window: its cases are in CTest
+# (lercartoes/tests/casos).
 #
 # Usage: scripts/e2e.sh [--capturas FOLDER]
 #   --capturas: also put the windows' screenshots (quadrel.png, probel.png)
-#   and the report's first page (relatorio.png)
 #   into FOLDER; scripts/capturas.sh uses it for the README.
 # What was compared, the programs' output and a screenshot of any failure
 # stay in build/e2e/.
@@ -784,140 +780,3 @@ PY
     "leitura-corrigir.xlsx, leitura-relatorio.pdf, leitura-corrigir.pdf): $erros"
 }
 leitura
-
-# --- lercartoes: deck lines outside the card format ---------------------------
-# Decoded all the same, named by line on standard error and counted in the
-# summary; --estrito refuses the deck (exit 1). No window: only the program.
-lercartoes_fora_do_formato() {
-  passo "lercartoes: deck lines outside the card format"
-  local pasta=$TMP/lercartoes erros rc
-  mkdir -p "$pasta"
-  # Port 1, B, two lines; one group "Q" of type 3 (two divisions, A to E) on
-  # lines 1-2; nothing masked.
-  { printf '%s\r\n' 1 B 2 1 0 Q 1 2 3 1; for _ in $(seq 1081); do printf '0\r\n'; done; } \
-    >"$pasta/prova.cfg"
-  # 1 right; 2 a lower-case x; 3 one card line of the two; 4 blank (a blank card).
-  printf '%s\n' 010000000000001000000000 0x0000000000000000000000 010000000000 '' \
-    >"$pasta/cartoes.txt"
-  erros=$("$BIN/lercartoes" decodificar "$pasta/prova.cfg" "$pasta/cartoes.txt" \
-    --saida "$pasta/resultado.csv" 2>&1 >/dev/null) || falhar "decodificar failed: $erros"
-  cp "$pasta/resultado.csv" "$ARTEFATOS/lercartoes-resultado.csv"
-  local n
-  for n in 2 3; do
-    grep -q "^lercartoes: linha $n fora do formato" <<<"$erros" ||
-      falhar "line $n not named on standard error: $erros"
-  done
-  if grep -q 'linha [14] fora do formato' <<<"$erros"; then
-    falhar "a line within the format named: $erros"
-  fi
-  grep -q '4 cartões decodificados (0 com erro, 2 fora do formato)' <<<"$erros" ||
-    falhar "the summary does not count the two lines: $erros"
-  [ "$(grep -c $'\r$' "$pasta/resultado.csv")" = 5 ] || falhar "not 4 rows and the header"
-  rc=0
-  "$BIN/lercartoes" decodificar "$pasta/prova.cfg" "$pasta/cartoes.txt" --estrito \
-    >/dev/null 2>&1 || rc=$?
-  [ "$rc" = 1 ] || falhar "decodificar --estrito ended with $rc, not 1"
-}
-lercartoes_fora_do_formato
-
-# --- lercartoes: the workbook and the printed report, read back --------------
-# The answers workbook of decodificar opened by openpyxl (registration numbers
-# and answers text cells, numbers as numbers); the README's example graded by
-# corrigir into a workbook (openpyxl: sheets, text and number cells, the
-# review list, the chart) and a report (poppler's pdfinfo and pdftotext). With
-# --capturas the report's first page becomes the README's picture. No window:
-# only the programs.
-lercartoes_planilha_e_relatorio() {
-  passo "lercartoes: the answers workbook and the printed report"
-  instalar_pacotes python3-openpyxl poppler-utils
-  local pasta=$TMP/planilha erros
-  mkdir -p "$pasta"
-  # Port 1, B, five lines, two groups: "Inscricao" of type 1 (registration,
-  # 0 to 9) on lines 1-3 and "Q" of type 3 (two divisions, A to E) on 4-5.
-  { printf '%s\r\n' 1 B 5 2 0 Inscricao 1 3 1 1 Q 4 5 3 1
-    for _ in $(seq 1081); do printf '0\r\n'; done; } >"$pasta/prova.cfg"
-  # Card 1: registration 007, A in both divisions of line 4 (questions 1 and
-  # 3: a division's questions are numbered down its lines); card 2 blank.
-  printf '%s\n' "001000000000001000000000000000000100010000010000000000000000" '' \
-    >"$pasta/cartoes.txt"
-  erros=$("$BIN/lercartoes" decodificar "$pasta/prova.cfg" "$pasta/cartoes.txt" \
-    --saida "$pasta/respostas.xlsx" 2>&1 >/dev/null) || falhar "decodificar to xlsx failed: $erros"
-  cp "$pasta/respostas.xlsx" "$ARTEFATOS/lercartoes-respostas.xlsx"
-  erros=$(/usr/bin/python3 - "$pasta/respostas.xlsx" 2>&1 <<'PY'
-import sys
-import openpyxl
-
-livro = openpyxl.load_workbook(sys.argv[1])
-assert livro.sheetnames == ["Respostas"], livro.sheetnames
-folha = livro["Respostas"]
-linhas = [[c for c in linha] for linha in folha.iter_rows()]
-cabecalho = [c.value for c in linhas[0]]
-assert cabecalho == ["cartao", "erros", "Inscricao", "Q:1", "Q:2", "Q:3", "Q:4"], cabecalho
-um = linhas[1]
-assert [c.value for c in um] == [1, 0, "007", "A", None, "A", None], [c.value for c in um]
-assert um[0].data_type == "n" and um[1].data_type == "n", (um[0].data_type, um[1].data_type)
-assert um[2].data_type == "s" and um[5].data_type == "s", (um[2].data_type, um[5].data_type)
-dois = [c.value for c in linhas[2]]
-assert dois[:3] == [2, 0, "---"], dois
-assert len(linhas) == 3, len(linhas)
-assert folha.freeze_panes == "A2", folha.freeze_panes
-assert folha.auto_filter.ref == "A1:G3", folha.auto_filter.ref
-PY
-) || falhar "the answers workbook is not what decodificar read: $erros"
-
-  # The README's example files: a key deck of two versions, 32 students'
-  # cards, a class list; graded into a workbook and a report.
-  local exemplo=$RAIZ/docs/exemplo
-  "$BIN/lercartoes" decodificar "$exemplo/prova.cfg" "$exemplo/gabarito.txt" \
-    --saida "$pasta/gabarito.csv" 2>/dev/null || falhar "the example key did not decode"
-  "$BIN/lercartoes" decodificar "$exemplo/prova.cfg" "$exemplo/cartoes.txt" \
-    --saida "$pasta/respostas.csv" 2>/dev/null || falhar "the example cards did not decode"
-  erros=$("$BIN/lercartoes" corrigir "$pasta/respostas.csv" --gabarito "$pasta/gabarito.csv" \
-    --versao Versão:1 --turma "$exemplo/turma.csv" --errada -0,25 --aprovacao 6 \
-    --saida "$pasta/notas.xlsx" --relatorio "$pasta/relatorio.pdf" 2>&1) ||
-    falhar "corrigir failed: $erros"
-  cp "$pasta/notas.xlsx" "$ARTEFATOS/lercartoes-notas.xlsx"
-  cp "$pasta/relatorio.pdf" "$ARTEFATOS/relatorio.pdf"
-  erros=$(/usr/bin/python3 - "$pasta/notas.xlsx" 2>&1 <<'PY'
-import sys
-import openpyxl
-
-livro = openpyxl.load_workbook(sys.argv[1])
-assert livro.sheetnames == ["Notas", "Itens", "Resumo", "Revisar"], livro.sheetnames
-notas = livro["Notas"]
-cabecalho = [c.value for c in next(notas.iter_rows(max_row=1))]
-assert cabecalho[:4] == ["cartao", "Inscrição", "nome", "turma"], cabecalho
-um = {c: v for c, v in zip(cabecalho, next(notas.iter_rows(min_row=2, max_row=2)))}
-assert um["Inscrição"].value == "0012301" and um["Inscrição"].data_type == "s", um["Inscrição"].value
-assert um["nome"].value == "Ana Beatriz", um["nome"].value
-assert um["nota"].data_type == "n" and 0 <= um["nota"].value <= 10, um["nota"].value
-assert um["situacao"].value in ("aprovado", "reprovado"), um["situacao"].value
-assert notas.max_row == 32, notas.max_row
-assert notas.freeze_panes == "A2", notas.freeze_panes
-revisar = [[c.value for c in linha] for linha in livro["Revisar"].iter_rows(min_row=2)]
-motivos = {linha[-1] for linha in revisar}
-for motivo in ("ausente", "inscrição repetida", "inscrição fora da turma",
-               "resposta com erro de leitura"):
-    assert motivo in motivos, (motivo, motivos)
-assert len(livro["Resumo"]._charts) == 1, livro["Resumo"]._charts
-PY
-) || falhar "the grades workbook is not what corrigir graded: $erros"
-
-  local info texto
-  info=$(pdfinfo "$pasta/relatorio.pdf") || falhar "pdfinfo does not open the report"
-  # Summary, 3 pages of charts, 2 of the pooled items table, 2 per version.
-  grep -q '^Pages: *10$' <<<"$info" || falhar "the report has not 10 pages: $info"
-  grep -q '^Page size: *595\(\.[0-9]*\)\? x 842\(\.[0-9]*\)\? pts (A4)' <<<"$info" ||
-    falhar "the report is not A4: $info"
-  texto=$(pdftotext -layout "$pasta/relatorio.pdf" -)
-  local esperado
-  for esperado in "Relatório da correção" "Distribuição das notas" "Respostas por questão" \
-    "Análise dos itens" "Análise dos itens: versão 2" "Questões:40" "Página 1 de 10" \
-    "Página 10 de 10" "KR-20" "EPM na escala da nota"; do
-    grep -qF "$esperado" <<<"$texto" || falhar "the report does not show \"$esperado\""
-  done
-  if [ -n "$CAPTURAS" ]; then
-    pdftoppm -png -r 60 -f 1 -l 1 -singlefile "$pasta/relatorio.pdf" "$CAPTURAS/relatorio"
-  fi
-}
-lercartoes_planilha_e_relatorio

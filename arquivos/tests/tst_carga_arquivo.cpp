@@ -44,7 +44,7 @@ private slots:
     void recusas() {
         QFETCH(QString, caminho);
         QFETCH(Falha, falha);
-        const CargaArquivo::Layout l = CargaArquivo::LerLayout(caminho);
+        const CargaArquivo::Layout l = CargaArquivo::LerArquivoLayout(caminho);
         QCOMPARE(l.arquivo.falha, falha);
         QVERIFY(l.arquivo.bytes.isEmpty());
         QVERIFY(!l.leitura.layout);
@@ -77,7 +77,7 @@ private slots:
     // A file that is no layout is read but refused by the .cfg reader.
     void layoutRecusado() {
         const CargaArquivo::Layout l =
-            CargaArquivo::LerLayout(escrever(QStringLiteral("texto.cfg"), "nada\r\n"));
+            CargaArquivo::LerArquivoLayout(escrever(QStringLiteral("texto.cfg"), "nada\r\n"));
         QCOMPARE(l.arquivo.falha, Falha::Nenhuma);
         QVERIFY(!l.leitura.layout);
     }

@@ -12,14 +12,14 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tamanho) {
     const std::string_view bytes(reinterpret_cast<const char*>(dados), tamanho);
-    const ResultadoLeitura lido = LerConfiguracao(bytes);
+    const ResultadoLeitura lido = InterpretarConfiguracao(bytes);
     if (!lido.layout) {
         if (lido.linhaErro < 1 || DescreverRecusa(lido).rfind("Linha ", 0) != 0)
             std::abort(); // a refusal always names the line
         return 0;
     }
     const std::string escrito = EscreverConfiguracao(*lido.layout);
-    const ResultadoLeitura relido = LerConfiguracao(escrito);
+    const ResultadoLeitura relido = InterpretarConfiguracao(escrito);
     if (!relido.layout || !(*relido.layout == *lido.layout))
         std::abort();
     if (EscreverConfiguracao(*relido.layout) != escrito)

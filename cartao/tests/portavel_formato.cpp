@@ -130,7 +130,7 @@ TEST_P(EscreverELer, BytesDoFormato) {
     EXPECT_EQ(ContarLinhasCrLf(escrito), caso.linhas);
     EXPECT_EQ(std::count(escrito.begin(), escrito.end(), '\n'), caso.linhas); // no LF without CR
     EXPECT_TRUE(escrito.ends_with("\r\n"));
-    const ResultadoLeitura lido = LerConfiguracao(caso.bytes);
+    const ResultadoLeitura lido = InterpretarConfiguracao(caso.bytes);
     ASSERT_TRUE(lido.layout.has_value()) << lido.motivo;
     EXPECT_TRUE(*lido.layout == caso.layout) << Diferenca(*lido.layout, caso.layout);
 }
@@ -177,7 +177,7 @@ class LidoDeVolta : public ::testing::TestWithParam<Origem> {};
 TEST_P(LidoDeVolta, MesmoLayout) {
     const LayoutArquivo original = exemplo();
     const ResultadoLeitura lido =
-        LerConfiguracao(GetParam().converter(EscreverConfiguracao(original)));
+        InterpretarConfiguracao(GetParam().converter(EscreverConfiguracao(original)));
     ASSERT_TRUE(lido.layout.has_value()) << lido.linhaErro << ": " << lido.motivo;
     EXPECT_EQ(*lido.layout, original);
     EXPECT_EQ(lido.layout->Grupos[1].Nome, "Matrícula ç€");
@@ -223,7 +223,7 @@ class Nomes : public ::testing::TestWithParam<Nome> {};
 
 TEST_P(Nomes, IdaEVolta) {
     const std::string bytes = CfgUmGrupo(GetParam().noArquivo).Bytes();
-    const ResultadoLeitura lido = LerConfiguracao(bytes);
+    const ResultadoLeitura lido = InterpretarConfiguracao(bytes);
     ASSERT_TRUE(lido.layout.has_value()) << lido.motivo;
     EXPECT_EQ(lido.layout->Grupos[1].Nome, GetParam().noModelo);
     EXPECT_EQ(EscreverConfiguracao(*lido.layout), bytes);
@@ -252,7 +252,7 @@ TEST_P(NaoRepresentaveis, ViramInterrogacao) {
     const std::string bytes = EscreverConfiguracao(l);
     EXPECT_EQ(bytes, CfgUmGrupo(GetParam().noArquivo).Bytes());
     // Another machine reads back exactly what was written.
-    const ResultadoLeitura lido = LerConfiguracao(bytes);
+    const ResultadoLeitura lido = InterpretarConfiguracao(bytes);
     ASSERT_TRUE(lido.layout.has_value()) << lido.motivo;
     EXPECT_EQ(EscreverConfiguracao(*lido.layout), bytes);
 }
@@ -321,7 +321,7 @@ std::vector<Bytes> devolvidos() {
 class DevolvidoSemMudanca : public ::testing::TestWithParam<Bytes> {};
 
 TEST_P(DevolvidoSemMudanca, ByteAByte) {
-    const ResultadoLeitura lido = LerConfiguracao(GetParam().bytes);
+    const ResultadoLeitura lido = InterpretarConfiguracao(GetParam().bytes);
     ASSERT_TRUE(lido.layout.has_value()) << lido.motivo;
     EXPECT_EQ(EscreverConfiguracao(*lido.layout), GetParam().bytes);
 }
@@ -422,7 +422,7 @@ std::vector<Lido> lidos() {
 class LidoComoDescrito : public ::testing::TestWithParam<Lido> {};
 
 TEST_P(LidoComoDescrito, MesmoLayout) {
-    const ResultadoLeitura lido = LerConfiguracao(GetParam().bytes);
+    const ResultadoLeitura lido = InterpretarConfiguracao(GetParam().bytes);
     ASSERT_TRUE(lido.layout.has_value()) << lido.motivo;
     EXPECT_TRUE(*lido.layout == GetParam().esperado)
         << Diferenca(*lido.layout, GetParam().esperado);
@@ -478,7 +478,7 @@ std::vector<Observado> observados() {
 class ObservadoNaLeitura : public ::testing::TestWithParam<Observado> {};
 
 TEST_P(ObservadoNaLeitura, NaOrdemDoArquivo) {
-    const ResultadoLeitura lido = LerConfiguracao(GetParam().bytes);
+    const ResultadoLeitura lido = InterpretarConfiguracao(GetParam().bytes);
     ASSERT_TRUE(lido.layout.has_value()) << lido.motivo;
     EXPECT_EQ(lido.observacoes, GetParam().observacoes);
 }
@@ -565,7 +565,7 @@ std::vector<Recusa> recusas() {
 class Recusado : public ::testing::TestWithParam<Recusa> {};
 
 TEST_P(Recusado, NaLinhaOndeParou) {
-    const ResultadoLeitura lido = LerConfiguracao(GetParam().bytes);
+    const ResultadoLeitura lido = InterpretarConfiguracao(GetParam().bytes);
     EXPECT_FALSE(lido.layout.has_value());
     EXPECT_FALSE(lido.motivo.empty());
     EXPECT_EQ(lido.linhaErro, GetParam().linha);
@@ -619,7 +619,7 @@ std::vector<Descricao> descricoes() {
 class DescricaoDaRecusa : public ::testing::TestWithParam<Descricao> {};
 
 TEST_P(DescricaoDaRecusa, EmPortugues) {
-    const ResultadoLeitura lido = LerConfiguracao(GetParam().bytes);
+    const ResultadoLeitura lido = InterpretarConfiguracao(GetParam().bytes);
     EXPECT_FALSE(lido.layout.has_value());
     EXPECT_EQ(DescreverRecusa(lido), GetParam().descricao);
 }
@@ -628,7 +628,7 @@ INSTANTIATE_TEST_SUITE_P(Arquivos, DescricaoDaRecusa, ::testing::ValuesIn(descri
                          NomeDoCaso::PeloNome());
 
 TEST(Formato, DescricaoVaziaQuandoLido) {
-    const ResultadoLeitura lido = LerConfiguracao(CfgTresGrupos().Bytes());
+    const ResultadoLeitura lido = InterpretarConfiguracao(CfgTresGrupos().Bytes());
     ASSERT_TRUE(lido.layout.has_value()) << lido.motivo;
     EXPECT_TRUE(DescreverRecusa(lido).empty());
 }

@@ -151,7 +151,7 @@ private slots:
 
             if (motivo.isEmpty()) { // the reader's own words for the file's bytes
                 const QByteArray lido = Ler(quebrado);
-                motivo = QString::fromStdString(DescreverRecusa(LerConfiguracao(
+                motivo = QString::fromStdString(DescreverRecusa(InterpretarConfiguracao(
                     std::string_view(lido.constData(), static_cast<std::size_t>(lido.size())))));
                 QVERIFY(motivo.startsWith(QLatin1String("Linha ")));
             }

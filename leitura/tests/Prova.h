@@ -4,7 +4,7 @@
 // line 8, 40 questions A to E on lines 9 to 28) and card texts for it, built
 // cell by cell as a student marks them.
 
-#include "ArquivoLayout.h"
+#include "LayoutCarregado.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 // A reading session in a process of its own, for the test that kills it:
 // each card of the deck written as the window writes it, "gravado N" said
 // after each, then it waits to be killed.
-#include "ArquivoLayout.h"
+#include "LayoutCarregado.h"
 #include "SessaoLeitura.h"
 
 #include <QCoreApplication>

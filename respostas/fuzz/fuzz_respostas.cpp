@@ -144,7 +144,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
     falhar(Csv::SeparadorValido(separador));
 
     // The layout as a file and back: what the tool really decodes by.
-    const ResultadoLeitura lido = LerConfiguracao(EscreverConfiguracao(l));
+    const ResultadoLeitura lido = InterpretarConfiguracao(EscreverConfiguracao(l));
     falhar(lido.layout.has_value());
     const Decodificador d(*lido.layout);
     const std::string cabecalho = Csv::Cabecalho(d.Colunas(), separador);

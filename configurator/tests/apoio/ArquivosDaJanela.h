@@ -60,7 +60,7 @@ inline bool Mostrar(TFrmConfig& f) {
 }
 
 inline LayoutArquivo LayoutDe(const QByteArray& bytes) {
-    const ResultadoLeitura lido = LerConfiguracao(
+    const ResultadoLeitura lido = InterpretarConfiguracao(
         std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     return lido.layout.value_or(LayoutArquivo{});
 }

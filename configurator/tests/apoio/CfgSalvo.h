@@ -16,7 +16,7 @@ inline bool LerCfgSalvo(const QString& caminho, ResultadoLeitura& lido) {
     if (!salvo.open(QIODevice::ReadOnly))
         return false;
     const QByteArray bytes = salvo.readAll();
-    lido = LerConfiguracao(
+    lido = InterpretarConfiguracao(
         std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     return true;
 }

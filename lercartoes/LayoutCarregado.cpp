@@ -1,4 +1,4 @@
-#include "ArquivoLayout.h"
+#include "LayoutCarregado.h"
 
 #include "Argumentos.h"
 #include "ConstantesCartao.h"
@@ -64,7 +64,7 @@ std::string MotivoDoArquivo(const CargaArquivo::Conteudo& arquivo, const std::st
 }
 
 LayoutCarregado CarregarLayout(const QString& caminho) {
-    CargaArquivo::Layout carga = CargaArquivo::LerLayout(caminho);
+    CargaArquivo::Layout carga = CargaArquivo::LerArquivoLayout(caminho);
     LayoutCarregado c;
     if (carga.arquivo.falha != CargaArquivo::Falha::Nenhuma)
         c.motivo = MotivoDoArquivo(carga.arquivo, "o arquivo") + ".";

@@ -92,6 +92,9 @@ private:
     void fonte(double pontos, bool negrito = false, bool italico = false) {
         QFont f(QStringLiteral("Liberation Sans"));
         f.setStyleHint(QFont::SansSerif);
+        // Unhinted widths: the lines break where they do on every platform
+        // (FreeType without fontconfig hints fully, and its text is wider).
+        f.setHintingPreference(QFont::PreferNoHinting);
         f.setPointSizeF(pontos);
         f.setBold(negrito);
         f.setItalic(italico);

@@ -10,7 +10,9 @@
 #   lercartoes.exe, Vexa800.dll, every test) against the Qt and the
 #   libxlsxwriter that scripts/qt-windows.sh keeps in its cache; every test
 #   under 32-bit Wine, each judged by its exit code and its result file; the
-#   files checked (imports, stdcall argument bytes, DLLs present); the
+#   files checked (imports, stdcall argument bytes, DLLs present);
+#   lercartoes.exe's files against the Linux build's
+#   (scripts/lercartoes-windows-igual.sh); the
 #   deployment folder build-win32/implantacao/, its zip and the installer
 #   (scripts/implantacao-windows.sh), the installer tried under Wine.
 # Without the Qt cache: with CI=true the parts without Qt alone (into
@@ -24,7 +26,8 @@ PACOTES_WINDOWS=(
   cmake make ninja-build googletest binutils
   g++-mingw-w64-i686-posix g++-mingw-w64-x86-64
   wine wine64 xvfb nsis zip unzip
-  fonts-liberation fonts-dejavu-core qt6-translations-l10n
+  fonts-liberation fonts-liberation2 fonts-dejavu-core fontconfig poppler-utils
+  qt6-translations-l10n
 )
 
 inicio_total=$SECONDS
@@ -111,6 +114,14 @@ preparar_prefixo "$pasta/wineprefix" "$ARQUITETURA_WINE32"
 export QT_QPA_FONTDIR='C:\windows\Fonts'
 (cd "$pasta" && ctest --output-on-failure --timeout 300 -j "$(nproc)")
 echo "== windows 32-bit: tests under Wine $((SECONDS - inicio)) s"
+
+# lercartoes.exe makes the same files as the Linux build's lercartoes (that
+# of test.sh's build/, its two programs brought up to date here).
+inicio=$SECONDS
+cmake -S "$RAIZ" -B "$RAIZ/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUADREL_WERROR=ON >/dev/null
+cmake --build "$RAIZ/build" --parallel "$(nproc)" --target lercartoes gera_baralho >/dev/null
+"$RAIZ/scripts/lercartoes-windows-igual.sh" "$RAIZ/build/bin" "$pasta/bin" "$pasta/lercartoes-igual"
+echo "== windows 32-bit: lercartoes.exe against Linux's lercartoes $((SECONDS - inicio)) s"
 
 inicio=$SECONDS
 "$RAIZ/scripts/implantacao-windows.sh" "$QT" "$pasta"

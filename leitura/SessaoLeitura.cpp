@@ -2,7 +2,7 @@
 
 #include "Csv.h"
 #include "LeituraCsv.h"
-#include "SaidaCsv.h"
+#include "SaidaRespostas.h"
 #include "TextoCartao.h"
 
 #include <QFile>
@@ -89,7 +89,7 @@ std::string SessaoLeitura::abrir(const QString& caminho, const LayoutArquivo& la
     if (!anexar && textosExistem)
         return "o arquivo " + textos.toStdString() +
                " já existe: ele guarda os cartões de outra sessão; escolha outro nome";
-    auto saida = std::make_unique<SaidaCsv>();
+    auto saida = std::make_unique<SaidaRespostas>();
     const std::string nome = caminho.toStdString();
     if (std::string recusa =
             saida->Abrir({nome, anexar, /*temporario=*/false, /*sugerirAnexar=*/false},
@@ -104,7 +104,7 @@ std::string SessaoLeitura::abrir(const QString& caminho, const LayoutArquivo& la
     comErro_ = 0;
     gravados_ = 0;
 
-    auto saidaTextos = std::make_unique<SaidaCsv>();
+    auto saidaTextos = std::make_unique<SaidaRespostas>();
     if (std::string recusa =
             saidaTextos->Abrir({textos.toStdString(), anexar && textosExistem, false, false},
                                cabecalhoTextos(separador_), separador_);

@@ -21,7 +21,7 @@
 #include <string_view>
 #include <vector>
 
-class SaidaCsv;
+class SaidaRespostas;
 
 struct CartaoLido {
     std::int64_t numero = 0;
@@ -71,7 +71,7 @@ private:
     LayoutArquivo layout_;
     std::unique_ptr<Decodificador> decodificador_;
     std::unique_ptr<MapaItens> mapa_;
-    std::unique_ptr<SaidaCsv> saida_, textos_;
+    std::unique_ptr<SaidaRespostas> saida_, textos_;
     std::vector<std::string> cabecalho_;
     std::vector<CartaoLido> cartoes_;
     CartaoDecodificado cartao_;

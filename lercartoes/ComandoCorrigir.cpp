@@ -15,7 +15,7 @@
 #include "LeituraCsv.h"
 #include "PlanilhaNotas.h"
 #include "Relatorio.h"
-#include "SaidaCsv.h"
+#include "SaidaRespostas.h"
 #include "Sistema.h"
 
 #include <QDir>
@@ -340,7 +340,7 @@ int ComandoCorrigir(const Opcoes& o) {
     // A file is opened now, so that a refused one stops the work before it
     // starts; standard output only once the grades are ready, so that a
     // refusal met on the way leaves it empty.
-    SaidaCsv saida;
+    SaidaRespostas saida;
     const bool naSaidaPadrao = !o.saida || *o.saida == "-";
     const auto abrirSaida = [&]() -> std::optional<int> {
         if (const std::string recusa =

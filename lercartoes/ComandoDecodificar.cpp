@@ -7,7 +7,7 @@
 #include "Entrada.h"
 #include "FormatoCartao.h"
 #include "LeitorBaralho.h"
-#include "SaidaCsv.h"
+#include "SaidaRespostas.h"
 #include "Sistema.h"
 
 #include <cstdio>
@@ -38,7 +38,7 @@ int ComandoDecodificar(const Opcoes& o) {
         Avisar(recusa);
         return CodigoSaida::Recusa;
     }
-    SaidaCsv saida;
+    SaidaRespostas saida;
     if (const std::string recusa =
             saida.Abrir({o.saida, false, /*temporario=*/true, /*sugerirAnexar=*/false}, cabecalho,
                         o.separador, decodificador.Colunas());

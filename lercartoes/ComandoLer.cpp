@@ -8,7 +8,7 @@
 #include "Decodificador.h"
 #include "FormatoCartao.h"
 #include "Progresso.h"
-#include "SaidaCsv.h"
+#include "SaidaRespostas.h"
 #include "Sistema.h"
 #include "TextoCartao.h"
 #include "Vexa800.h"
@@ -34,7 +34,7 @@ const char* descrever(Fim fim) {
 class Leitura {
 public:
     Leitura(const Opcoes& o, const LayoutArquivo& layout, const Decodificador& decodificador,
-            SaidaCsv& saida)
+            SaidaRespostas& saida)
         : o_(o), layout_(layout), decodificador_(decodificador), saida_(saida),
           progresso_(Sistema::EhTerminal(2)),
           linhasNoTerminal_(saida.NaSaidaPadrao() && Sistema::MesmoTerminal(1, 2)) {}
@@ -82,7 +82,7 @@ private:
     const Opcoes& o_;
     const LayoutArquivo& layout_;
     const Decodificador& decodificador_;
-    SaidaCsv& saida_;
+    SaidaRespostas& saida_;
     Progresso progresso_;
     const bool linhasNoTerminal_; // the rows and the live line share the screen
     int porta_ = 0;
@@ -197,7 +197,7 @@ int ComandoLer(const Opcoes& o) {
         return CodigoSaida::Recusa;
     }
     const Decodificador decodificador(*layout);
-    SaidaCsv saida;
+    SaidaRespostas saida;
     // Straight into the file: each row is on the disk before the next card is read.
     if (const std::string recusa =
             saida.Abrir({o.saida, o.anexar, /*temporario=*/false, /*sugerirAnexar=*/true},

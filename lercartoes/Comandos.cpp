@@ -2,11 +2,11 @@
 
 #include "Ajuda.h"
 #include "LayoutCarregado.h"
-#include "SaidaCsv.h"
+#include "SaidaRespostas.h"
 
 #include <cstdio>
 
-int FalhaDeGravacao(SaidaCsv& saida) {
+int FalhaDeGravacao(SaidaRespostas& saida) {
     saida.Descartar();
     if (saida.SaidaFechada())
         return CodigoSaida::Sucesso;

@@ -30,11 +30,11 @@ int ComandoVerificar(const Opcoes& opcoes);
 int ComandoCorrigir(const Opcoes& opcoes);
 
 
-class SaidaCsv;
+class SaidaRespostas;
 // After a failed write of rows: the output is dropped, and the exit code
 // returned — quietly 0 when the reader of the pipe went away (as with
 // "| head"), else 1 after saying why.
-int FalhaDeGravacao(SaidaCsv& saida);
+int FalhaDeGravacao(SaidaRespostas& saida);
 
 // The layout named, or nothing after "NOME: recusado: motivo" on standard
 // error: every command refuses a layout as verificar reports it.

@@ -26,7 +26,7 @@
 #include <string_view>
 #include <vector>
 
-class SaidaCsv {
+class SaidaRespostas {
 public:
     struct Pedido {
         std::optional<std::string> caminho; // none, or "-": standard output

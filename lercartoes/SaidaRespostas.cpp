@@ -1,4 +1,4 @@
-#include "SaidaCsv.h"
+#include "SaidaRespostas.h"
 
 #include "Argumentos.h"
 #include "Aviso.h"
@@ -23,7 +23,7 @@ std::string motivo(const QFile& arquivo, qint64 tamanho = 0) {
 }
 } // namespace
 
-std::string SaidaCsv::Abrir(const Pedido& pedido, const std::string& cabecalho, char separador,
+std::string SaidaRespostas::Abrir(const Pedido& pedido, const std::string& cabecalho, char separador,
                             const std::vector<std::string>& colunas) {
     if (!pedido.caminho || *pedido.caminho == "-") {
         tipo_ = Tipo::SaidaPadrao;
@@ -55,7 +55,7 @@ std::string SaidaCsv::Abrir(const Pedido& pedido, const std::string& cabecalho, 
     return pedido.temporario ? abrirTemporario(caminho, cabecalho) : abrirNovo(caminho, cabecalho);
 }
 
-std::string SaidaCsv::abrirDispositivo(const QString& caminho, const std::string& cabecalho) {
+std::string SaidaRespostas::abrirDispositivo(const QString& caminho, const std::string& cabecalho) {
     const std::string nome = caminho.toStdString();
     tipo_ = Tipo::Dispositivo;
     arquivo_.setFileName(caminho);
@@ -67,7 +67,7 @@ std::string SaidaCsv::abrirDispositivo(const QString& caminho, const std::string
     return {};
 }
 
-std::string SaidaCsv::abrirNovo(const QString& caminho, const std::string& cabecalho) {
+std::string SaidaRespostas::abrirNovo(const QString& caminho, const std::string& cabecalho) {
     const std::string nome = caminho.toStdString();
     tipo_ = Tipo::Novo;
     arquivo_.setFileName(caminho);
@@ -83,7 +83,7 @@ std::string SaidaCsv::abrirNovo(const QString& caminho, const std::string& cabec
 // Beside the final name, so that the rename stays within one file system;
 // hidden, and named after it, so that an operator who finds one left by a
 // power cut knows what it was.
-std::string SaidaCsv::abrirTemporario(const QString& caminho, const std::string& cabecalho) {
+std::string SaidaRespostas::abrirTemporario(const QString& caminho, const std::string& cabecalho) {
     tipo_ = Tipo::Temporario;
     gravacao_ = std::make_unique<GravacaoSegura>(caminho, GravacaoSegura::Existente::Recusar,
                                                  QStringLiteral("o arquivo de saída"));
@@ -103,13 +103,13 @@ std::string SaidaCsv::abrirTemporario(const QString& caminho, const std::string&
     return {};
 }
 
-void SaidaCsv::avisarRestos() {
+void SaidaRespostas::avisarRestos() {
     for (const QString& resto : gravacao_->Removidos())
         Avisar("removido o arquivo " + resto.toStdString() +
                ", deixado por uma gravação interrompida do mesmo arquivo");
 }
 
-std::string SaidaCsv::abrirAnexo(const QString& caminho, const std::string& cabecalho,
+std::string SaidaRespostas::abrirAnexo(const QString& caminho, const std::string& cabecalho,
                                  char separador) {
     const std::string nome = caminho.toStdString();
     tipo_ = Tipo::Anexo;
@@ -145,7 +145,7 @@ std::string SaidaCsv::abrirAnexo(const QString& caminho, const std::string& cabe
     return {};
 }
 
-std::string SaidaCsv::abrirPlanilha(const Pedido& pedido, const QString& caminho,
+std::string SaidaRespostas::abrirPlanilha(const Pedido& pedido, const QString& caminho,
                                     const std::string& cabecalho,
                                     const std::vector<std::string>& colunas) {
     const std::string nome = caminho.toStdString();
@@ -198,7 +198,7 @@ std::string SaidaCsv::abrirPlanilha(const Pedido& pedido, const QString& caminho
     return erro;
 }
 
-bool SaidaCsv::GravarNaPlanilha(std::int64_t numero, const CartaoDecodificado& cartao) {
+bool SaidaRespostas::GravarNaPlanilha(std::int64_t numero, const CartaoDecodificado& cartao) {
     if (!planilha_ || planilha_->Linha(numero, cartao)) {
         linhas_ = true;
         return true;
@@ -209,7 +209,7 @@ bool SaidaCsv::GravarNaPlanilha(std::int64_t numero, const CartaoDecodificado& c
 
 // The workbook written under its temporary name, put on the disk, then given
 // its name; the hidden CSV of ler removed after that.
-bool SaidaCsv::concluirPlanilha() {
+bool SaidaRespostas::concluirPlanilha() {
     const std::string erro = planilha_->Concluir();
     planilha_.reset();
     const QString copia = tipo_ == Tipo::Novo ? arquivo_.fileName() : QString();
@@ -229,7 +229,7 @@ bool SaidaCsv::concluirPlanilha() {
     return true;
 }
 
-bool SaidaCsv::Gravar(std::string_view bytes, bool sincronizar) {
+bool SaidaRespostas::Gravar(std::string_view bytes, bool sincronizar) {
     if (tipo_ == Tipo::SoPlanilha) // its rows go through GravarNaPlanilha
         return true;
     if (!bytes.empty())
@@ -260,7 +260,7 @@ bool SaidaCsv::Gravar(std::string_view bytes, bool sincronizar) {
     return true;
 }
 
-bool SaidaCsv::Preparar() {
+bool SaidaRespostas::Preparar() {
     if (tipo_ != Tipo::Temporario || !gravacao_ || gravacao_->Preparar())
         return true;
     erro_ = gravacao_->Erro().toStdString();
@@ -269,7 +269,7 @@ bool SaidaCsv::Preparar() {
     return false;
 }
 
-bool SaidaCsv::Concluir() {
+bool SaidaRespostas::Concluir() {
     if (planilha_)
         return concluirPlanilha();
     if (tipo_ != Tipo::Temporario)
@@ -286,7 +286,7 @@ bool SaidaCsv::Concluir() {
     return true;
 }
 
-void SaidaCsv::Descartar() {
+void SaidaRespostas::Descartar() {
     planilha_.reset();
     if (gravacao_) {
         gravacao_.reset(); // removes the hidden file
@@ -294,7 +294,7 @@ void SaidaCsv::Descartar() {
     }
 }
 
-bool SaidaCsv::RemoverSeSemLinhas() {
+bool SaidaRespostas::RemoverSeSemLinhas() {
     if (tipo_ != Tipo::Novo || linhas_ || !arquivo_.isOpen())
         return false;
     const QString pasta = QFileInfo(arquivo_.fileName()).absolutePath();

@@ -218,8 +218,8 @@ std::vector<AnaliseItem> AnaliseItens::Itens(const ResultadoCorrecao& r, double*
                 // A wrong option chosen by a handful of strong cards is chance,
                 // not a key to check: it takes a share of the cards. Pooled by
                 // each card's own key, every letter counted is a wrong choice.
-                const double minimo = std::max<double>(limiar.distratorCartoes,
-                                                       limiar.distratorParcela * n);
+                const double minimo =
+                    std::max<double>(limiar.distratorCartoes, limiar.distratorParcela * n);
                 for (std::size_t c = 0; c < Branco; ++c)
                     if (static_cast<double>(s.cartoes[c]) >= minimo &&
                         (porVersao_[qi] || !aceitaEmAlguma(q, c)) &&

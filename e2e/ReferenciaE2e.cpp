@@ -154,8 +154,7 @@ void executar(QWidget& janela, DialogosDoPlano& dialogos, const QStringList& pas
         if (!janela.isVisible())
             Planejar(QStringLiteral("fim"));
     }
-    if (!dialogos.respostas.isEmpty() || !dialogos.nomes.isEmpty() ||
-        !dialogos.abertos.isEmpty())
+    if (!dialogos.respostas.isEmpty() || !dialogos.nomes.isEmpty() || !dialogos.abertos.isEmpty())
         throw FalhaPlano(QStringLiteral("a question or a dialog the steps announced never came"));
 }
 

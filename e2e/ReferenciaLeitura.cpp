@@ -21,10 +21,10 @@
 //   notas WORKBOOK REPORT  "Corrigir notas", the names typed in the save dialogs
 //   conferir NAME         the script's check NAME runs here (the card shown
 //                         to <folder>/NAME.png)
+#include "DialogosDoPlano.h"
 #include "LeituraForm.h"
 #include "Operador.h"
 #include "PassosDoPlano.h"
-#include "DialogosDoPlano.h"
 #include "Simulador.h"
 
 #include <QDir>
@@ -32,8 +32,8 @@
 
 namespace {
 
-void passoLeitura(TLeituraForm& f, Operador& mao, DialogosDoPlano& dialogos,
-                  const QString& pasta, const QString& passo, const QStringList& p) {
+void passoLeitura(TLeituraForm& f, Operador& mao, DialogosDoPlano& dialogos, const QString& pasta,
+                  const QString& passo, const QStringList& p) {
     const QString tipo = p.value(0);
     // The rest of the step, blanks inside it included.
     const QString resto = passo.section(QLatin1Char(' '), 1).trimmed();

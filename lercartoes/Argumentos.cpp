@@ -193,8 +193,7 @@ constexpr Opcao TabelaOpcoes[] = {
      }},
     {"--distrator-parcela", true, Corrigir,
      [](Opcoes& o, const std::string& valor) -> std::string {
-         return limitado("--distrator-parcela", valor, o.corrigir.limiares.distratorParcela, 0,
-                         1);
+         return limitado("--distrator-parcela", valor, o.corrigir.limiares.distratorParcela, 0, 1);
      }},
     {"--turma", true, Corrigir,
      [](Opcoes& o, const std::string& valor) -> std::string {
@@ -274,8 +273,8 @@ constexpr DefinicaoComando TabelaComandos[] = {
          if (c.aprovacao && (*c.aprovacao < 0 || *c.aprovacao > c.escala))
              return "a nota de aprovação deve estar entre 0 e a escala";
          if (c.limiares.dificil > c.limiares.facil)
-             return "--dificil " + Numero::Texto(c.limiares.dificil) +
-                    " passa de --facil " + Numero::Texto(c.limiares.facil) +
+             return "--dificil " + Numero::Texto(c.limiares.dificil) + " passa de --facil " +
+                    Numero::Texto(c.limiares.facil) +
                     ": uma questão seria fácil e difícil ao mesmo tempo";
          // A forgotten minus would add points for every wrong answer.
          if (c.errada > 0 && !c.erradaPositiva)

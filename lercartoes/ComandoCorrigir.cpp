@@ -7,8 +7,8 @@
 #include "CargaArquivo.h"
 #include "Correcao.h"
 #include "Cp1252.h"
-#include "Decodificador.h"
 #include "CsvNotas.h"
+#include "Decodificador.h"
 #include "Entrada.h"
 #include "GravacaoSegura.h"
 #include "LayoutCarregado.h"
@@ -435,8 +435,8 @@ int ComandoCorrigir(const Opcoes& o) {
     // What a signal says while an output is written; the work (Windows)
     // checks for one between its outputs.
     const auto gravando = [](const std::string& papel, const std::string& nome) {
-        Sistema::AvisarAoInterromper("lercartoes: interrompido durante a gravação d" + papel +
-                                     " " + nome + "; nada foi gravado\n");
+        Sistema::AvisarAoInterromper("lercartoes: interrompido durante a gravação d" + papel + " " +
+                                     nome + "; nada foi gravado\n");
     };
     const auto interrompido = [&]() -> std::optional<int> {
         if (!Sistema::Interrompido())
@@ -474,8 +474,8 @@ int ComandoCorrigir(const Opcoes& o) {
             return falhar("nada foi gravado");
         g->EntregarNome(/*vazio=*/true);
         gravando("a planilha", *o.saida);
-        if (const std::string falha = EscreverPlanilhaNotas(
-                g->TemporarioParaBiblioteca(), *o.saida, resultado);
+        if (const std::string falha =
+                EscreverPlanilhaNotas(g->TemporarioParaBiblioteca(), *o.saida, resultado);
             !falha.empty())
             return falhar(comNomeFinal(falha, *g));
         destino = "no arquivo " + *o.saida;

@@ -29,7 +29,6 @@ int ComandoDecodificar(const Opcoes& opcoes);
 int ComandoVerificar(const Opcoes& opcoes);
 int ComandoCorrigir(const Opcoes& opcoes);
 
-
 class SaidaRespostas;
 // After a failed write of rows: the output is dropped, and the exit code
 // returned — quietly 0 when the reader of the pipe went away (as with

@@ -23,8 +23,8 @@ std::string motivo(const QFile& arquivo, qint64 tamanho = 0) {
 }
 } // namespace
 
-std::string SaidaRespostas::Abrir(const Pedido& pedido, const std::string& cabecalho, char separador,
-                            const std::vector<std::string>& colunas) {
+std::string SaidaRespostas::Abrir(const Pedido& pedido, const std::string& cabecalho,
+                                  char separador, const std::vector<std::string>& colunas) {
     if (!pedido.caminho || *pedido.caminho == "-") {
         tipo_ = Tipo::SaidaPadrao;
         if (!arquivo_.open(1 /* standard output */, QIODevice::WriteOnly | QIODevice::Unbuffered,
@@ -110,7 +110,7 @@ void SaidaRespostas::avisarRestos() {
 }
 
 std::string SaidaRespostas::abrirAnexo(const QString& caminho, const std::string& cabecalho,
-                                 char separador) {
+                                       char separador) {
     const std::string nome = caminho.toStdString();
     tipo_ = Tipo::Anexo;
     const QFileInfo info(caminho);
@@ -146,8 +146,8 @@ std::string SaidaRespostas::abrirAnexo(const QString& caminho, const std::string
 }
 
 std::string SaidaRespostas::abrirPlanilha(const Pedido& pedido, const QString& caminho,
-                                    const std::string& cabecalho,
-                                    const std::vector<std::string>& colunas) {
+                                          const std::string& cabecalho,
+                                          const std::vector<std::string>& colunas) {
     const std::string nome = caminho.toStdString();
     if (pedido.anexar)
         return "uma planilha (.xlsx) não pode ser continuada com --anexar; continue a leitura "
@@ -168,8 +168,7 @@ std::string SaidaRespostas::abrirPlanilha(const Pedido& pedido, const QString& c
     // that alone, not an empty workbook as well.
     gravacao_->EntregarNome(/*vazio=*/!pedido.temporario);
     planilha_ = std::make_unique<PlanilhaRespostas>();
-    if (const std::string erro =
-            planilha_->Abrir(gravacao_->TemporarioParaBiblioteca(), colunas);
+    if (const std::string erro = planilha_->Abrir(gravacao_->TemporarioParaBiblioteca(), colunas);
         !erro.empty()) {
         planilha_.reset();
         gravacao_.reset();

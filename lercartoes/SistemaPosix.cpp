@@ -51,9 +51,8 @@ extern "C" void removerAoSinal(int sinal) {
     for (std::size_t i = 0; i < Outros; ++i)
         if (comOutro[i])
             unlink(outros[i]);
-    if (tamanhoAviso > 0)
-        [[maybe_unused]] const ssize_t n =
-            write(2, aviso, static_cast<std::size_t>(tamanhoAviso));
+    if (tamanhoAviso > 0) [[maybe_unused]]
+        const ssize_t n = write(2, aviso, static_cast<std::size_t>(tamanhoAviso));
     raise(sinal);
 }
 

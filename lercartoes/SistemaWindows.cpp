@@ -8,10 +8,10 @@
 
 #include <algorithm>
 #include <atomic>
-#include <iterator>
 #include <cerrno>
 #include <fcntl.h>
 #include <io.h>
+#include <iterator>
 #include <windows.h>
 // After windows.h, which it needs.
 #include <shellapi.h>
@@ -50,9 +50,8 @@ char aviso[1024];
 std::atomic<std::size_t> tamanhoAviso{0};
 
 bool algoARemover() {
-    return comTemporario.load() ||
-           std::any_of(std::begin(comOutro), std::end(comOutro),
-                       [](const std::atomic<bool>& c) { return c.load(); });
+    return comTemporario.load() || std::any_of(std::begin(comOutro), std::end(comOutro),
+                                               [](const std::atomic<bool>& c) { return c.load(); });
 }
 
 void removerOutros() {
@@ -68,8 +67,7 @@ BOOL WINAPI aoControleComTemporario(DWORD evento) {
     interrompido.store(true);
     if (const std::size_t n = tamanhoAviso.exchange(0); n > 0) {
         DWORD escritos = 0;
-        WriteFile(GetStdHandle(STD_ERROR_HANDLE), aviso, static_cast<DWORD>(n), &escritos,
-                  nullptr);
+        WriteFile(GetStdHandle(STD_ERROR_HANDLE), aviso, static_cast<DWORD>(n), &escritos, nullptr);
     }
     if (!algoARemover())
         return FALSE; // nothing to remove: the ordinary end

@@ -408,9 +408,7 @@ std::string GravarPlanilhaNotas(const std::string& caminho, const ResultadoCorre
     if (!gravacao.Abrir())
         return gravacao.Erro().toStdString();
     gravacao.EntregarNome();
-    if (std::string falha =
-            EscreverPlanilhaNotas(gravacao.TemporarioParaBiblioteca(),
-                                  caminho, r);
+    if (std::string falha = EscreverPlanilhaNotas(gravacao.TemporarioParaBiblioteca(), caminho, r);
         !falha.empty())
         return falha; // the hidden file goes with gravacao
     if (!gravacao.Concluir())

@@ -98,8 +98,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
     LeituraTurma lt;
     const bool comTurma = !turma.empty();
     if (comTurma) {
-        lt = LerTurma(Csv::LerTabela(turma, Csv::SeparadorDeLista(turma.substr(
-                                                0, turma.find_first_of("\r\n"))))
+        lt = LerTurma(Csv::LerTabela(turma, Csv::SeparadorDeLista(
+                                                turma.substr(0, turma.find_first_of("\r\n"))))
                           .linhas);
         if (!lt.erro.empty())
             return 0;

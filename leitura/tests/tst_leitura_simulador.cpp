@@ -109,7 +109,7 @@ private slots:
         QTest::mouseClick(form.BitAlternar, Qt::LeftButton);
         QCOMPARE(form.EdtLidos->text(), QStringLiteral("31"));
         dialogos.arquivosSalvar << pasta_.filePath(QStringLiteral("notas.xlsx"))
-                                  << pasta_.filePath(QStringLiteral("relatorio.pdf"));
+                                << pasta_.filePath(QStringLiteral("relatorio.pdf"));
         QTest::mouseClick(form.BitCorrigirNotas, Qt::LeftButton);
         QCOMPARE(abertos.size(), 2);
         // The key read is the key file lercartoes decodes from the same cards.

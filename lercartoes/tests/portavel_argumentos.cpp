@@ -279,8 +279,8 @@ LimiaresItens todosDados() {
 const Limiares CasosLimiares[] = {
     {"padrao", {"corrigir", "r.csv", "--gabarito", "g.csv"}, {}},
     {"todos",
-     {"corrigir", "r.csv", "--gabarito", "g.csv", "--facil", "0,9", "--dificil=0.2",
-      "--discrimina", "-0,1", "--distrator-cartoes", "5", "--distrator-parcela", "0,1"},
+     {"corrigir", "r.csv", "--gabarito", "g.csv", "--facil", "0,9", "--dificil=0.2", "--discrimina",
+      "-0,1", "--distrator-cartoes", "5", "--distrator-parcela", "0,1"},
      todosDados()},
 };
 

@@ -133,8 +133,8 @@ private slots:
                  crlf({"cartao,erros,Inscrição,Questões:1,Questões:2,Questões:3,Questões:4,"
                        "Questões:5,Questões:6,Binário:1",
                        chave}));
-        const Execucao e = executar({"corrigir", "respostas.csv", "--gabarito", "gabarito.csv",
-                                     "--layout", "prova.cfg"});
+        const Execucao e = executar(
+            {"corrigir", "respostas.csv", "--gabarito", "gabarito.csv", "--layout", "prova.cfg"});
         QVERIFY2(e.codigo == codigo, e.erros.constData());
         QVERIFY2(e.erros.contains(erro), e.erros.constData());
         if (codigo != 0) {

@@ -168,8 +168,8 @@ private slots:
         const QStringList antes = arquivos();
         QProcess p;
         p.setProgram(QStringLiteral(LERCARTOES_EXE));
-        p.setArguments({"corrigir", "respostas.csv", "--gabarito", "g.csv", "--saida",
-                        "notas.xlsx", "--relatorio", "r.pdf", "--revisar", "revisar.csv"});
+        p.setArguments({"corrigir", "respostas.csv", "--gabarito", "g.csv", "--saida", "notas.xlsx",
+                        "--relatorio", "r.pdf", "--revisar", "revisar.csv"});
         p.setWorkingDirectory(dir_.path());
         p.start();
         QVERIFY(p.waitForStarted(10000));

@@ -8,8 +8,8 @@
 #include "ArquivoConfiguracao.h"
 #include "TextosQuadrel.h"
 
-#include "configurator/tests/apoio/FormatoTeste.h"
 #include "configurator/tests/apoio/AcessoFrmConfig.h"
+#include "configurator/tests/apoio/FormatoTeste.h"
 #include "configurator/tests/apoio/JanelaDeTeste.h"
 #include "configurator/tests/apoio/PastaTemporaria.h"
 

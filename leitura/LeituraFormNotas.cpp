@@ -90,6 +90,7 @@ void TLeituraForm::BitCorrigirNotasClick() {
         pedido.opcoes.colunaVersao = CobVersao->currentText().toStdString();
     pedido.planilha = planilha.toStdString();
     pedido.relatorio = relatorio.toStdString();
+    pedido.correcoes = RelatoDaRevisao(revisao);
     ResultadoCorrecao resultado;
     if (const std::string erro = CorrigirSessao(revisao.LinhasCorrigidas(), pedido, resultado);
         !erro.empty()) {

@@ -5,6 +5,7 @@
 #include "PlanilhaNotas.h"
 #include "Relatorio.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace {
@@ -41,6 +42,38 @@ std::optional<Csv::Tabela> lerTabela(const std::string& nome, const std::string&
     return t;
 }
 } // namespace
+
+CorrecoesRelatorio RelatoDaRevisao(const Revisao& revisao) {
+    const std::vector<CartaoLido>& cartoes = revisao.Sessao().Cartoes();
+    const std::vector<ItemMapa>& itens = revisao.Sessao().Mapa().Itens();
+    const auto coluna =
+        std::find_if(itens.begin(), itens.end(), [](const ItemMapa& i) { return i.inscricao; });
+    const auto inscricao = [&](std::int64_t numero) {
+        if (coluna == itens.end())
+            return std::string();
+        const auto cartao = std::find_if(cartoes.begin(), cartoes.end(),
+                                         [&](const CartaoLido& c) { return c.numero == numero; });
+        if (cartao == cartoes.end())
+            return std::string();
+        const std::string& valor =
+            revisao.Valores(static_cast<std::size_t>(cartao - cartoes.begin()))
+                .at(static_cast<std::size_t>(coluna - itens.begin()));
+        return valor.find_first_of("-*?") == std::string::npos ? valor : std::string();
+    };
+    CorrecoesRelatorio relato;
+    const std::string_view descarte(Revisao::Descarte);
+    for (const Correcao& c : revisao.Correcoes()) {
+        const std::string cartao = std::to_string(c.cartao);
+        if (c.item == Revisao::ItemDescarte)
+            relato.descartes.push_back({cartao, inscricao(c.cartao),
+                                        c.novo.substr(std::min(c.novo.size(), descarte.size())),
+                                        c.quando});
+        else
+            relato.correcoes.push_back(
+                {cartao, inscricao(c.cartao), c.item, c.lido, c.novo, c.quando});
+    }
+    return relato;
+}
 
 std::string CorrigirSessao(const std::vector<std::vector<std::string>>& linhas,
                            const PedidoNotas& pedido, ResultadoCorrecao& resultado) {
@@ -83,7 +116,8 @@ std::string CorrigirSessao(const std::vector<std::vector<std::string>>& linhas,
         if (std::string falha = GravarPlanilhaNotas(pedido.planilha, resultado); !falha.empty())
             return falha;
     if (!pedido.relatorio.empty())
-        if (std::string falha = GravarRelatorio(pedido.relatorio, resultado); !falha.empty())
+        if (std::string falha = GravarRelatorio(pedido.relatorio, resultado, pedido.correcoes);
+            !falha.empty())
             return falha;
     return {};
 }

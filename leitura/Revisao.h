@@ -35,6 +35,7 @@ public:
     static constexpr const char* Descarte = "descartar: ";
 
     explicit Revisao(const SessaoLeitura& sessao);
+    const SessaoLeitura& Sessao() const { return sessao_; }
 
     // The corrections file of the session, when there is one. Empty when read.
     std::string Carregar();

@@ -3,6 +3,7 @@
 #include "HistogramaNotas.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QLocale>
@@ -64,9 +65,9 @@ QString rotuloCurto(const std::string& rotulo) {
 
 class Desenho {
 public:
-    Desenho(QPagedPaintDevice& dispositivo, const ResultadoCorrecao& r)
-        : dispositivo_(dispositivo), r_(r), pixelsPorMm_(dispositivo.logicalDpiX() / 25.4),
-          total_(PaginasDoRelatorio(r)) {}
+    Desenho(QPagedPaintDevice& dispositivo, const ResultadoCorrecao& r, const CorrecoesRelatorio& c)
+        : dispositivo_(dispositivo), r_(r), c_(c), pixelsPorMm_(dispositivo.logicalDpiX() / 25.4),
+          total_(PaginasDoRelatorio(r)), totalCorrecoes_(PaginasDasCorrecoes(c)) {}
 
     bool Executar() {
         if (!p_.begin(&dispositivo_))
@@ -79,6 +80,7 @@ public:
             tabela(r_.itensPorVersao[v],
                    QStringLiteral("Análise dos itens: versão %1").arg(texto(r_.versoes[v])),
                    static_cast<std::ptrdiff_t>(v));
+        correcoes();
         rodape();
         return p_.end();
     }
@@ -109,12 +111,17 @@ private:
         rodape();
         dispositivo_.newPage();
     }
+    // The pages of the corrections are numbered on their own: the grading's
+    // pages before them stay those of the same grading without them.
     void rodape() {
-        ++pagina_;
         p_.setPen(Qt::darkGray);
         fonte(8);
-        escrever(0, Altura - Rodape + 2, Largura, Rodape - 2,
-                 QStringLiteral("Página %1 de %2").arg(pagina_).arg(total_), Qt::AlignCenter);
+        const QString s = paginaCorrecoes_ > 0
+                              ? QStringLiteral("Correções: página %1 de %2")
+                                    .arg(paginaCorrecoes_)
+                                    .arg(totalCorrecoes_)
+                              : QStringLiteral("Página %1 de %2").arg(++pagina_).arg(total_);
+        escrever(0, Altura - Rodape + 2, Largura, Rodape - 2, s, Qt::AlignCenter);
         p_.setPen(Qt::black);
     }
     void titulo(const QString& s) {
@@ -386,6 +393,79 @@ private:
         }
     }
 
+    // What was changed by hand before the grading: each correction, then
+    // each card set aside, a list of its own from a new page, its header on
+    // every page.
+    void correcoes() {
+        const QString cartao = QStringLiteral("Cartão"), inscricao = QStringLiteral("Inscrição"),
+                      quando = QStringLiteral("Quando");
+        std::vector<QStringList> linhas;
+        for (const CorrecaoRelatada& c : c_.correcoes)
+            linhas.push_back({texto(c.cartao), texto(c.inscricao), texto(c.item), texto(c.lido),
+                              texto(c.novo), momento(c.quando)});
+        lista(QStringLiteral("Correções feitas na revisão"),
+              QStringLiteral("Cada valor lido pela leitora que o operador corrigiu diante do "
+                             "cartão, na ordem em que foi corrigido; a nota usa o valor novo."),
+              {{cartao, 18},
+               {inscricao, 30},
+               {QStringLiteral("Item"), 34},
+               {QStringLiteral("Lido"), 24},
+               {QStringLiteral("Novo"), 24},
+               {quando, 50}},
+              linhas);
+        linhas.clear();
+        for (const DescarteRelatado& d : c_.descartes)
+            linhas.push_back(
+                {texto(d.cartao), texto(d.inscricao), texto(d.motivo), momento(d.quando)});
+        lista(QStringLiteral("Cartões descartados"),
+              QStringLiteral("Cartões deixados fora da correção, com o motivo dado pelo operador."),
+              {{cartao, 18}, {inscricao, 30}, {QStringLiteral("Motivo"), 82}, {quando, 50}},
+              linhas);
+    }
+
+    static QString momento(const std::string& iso) {
+        const QDateTime t = QDateTime::fromString(texto(iso), Qt::ISODate);
+        return t.isValid() ? t.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")) : texto(iso);
+    }
+
+    void lista(const QString& nome, const QString& nota,
+               const std::vector<std::pair<QString, double>>& colunas,
+               const std::vector<QStringList>& linhas) {
+        const int n = static_cast<int>(linhas.size());
+        for (int i = 0; i < n; ++i) {
+            const int k = i % LinhasPorPagina;
+            if (k == 0) {
+                novaPagina();
+                ++paginaCorrecoes_;
+                titulo(nome);
+                fonte(8, false, true);
+                escrever(0, 12, Largura, 5, nota);
+                fonte(9, true);
+                p_.fillRect(ret(0, TopoTabela - AlturaLinha, Largura, AlturaLinha),
+                            QColor(0xD9, 0xE2, 0xF3));
+                double x = 0;
+                for (const auto& [cabeca, largura] : colunas) {
+                    escrever(x + 1, TopoTabela - AlturaLinha, largura - 2, AlturaLinha, cabeca);
+                    x += largura;
+                }
+            }
+            const double y = TopoTabela + k * AlturaLinha;
+            if (k % 2 == 1)
+                p_.fillRect(ret(0, y, Largura, AlturaLinha), QColor(0xF2, 0xF4, 0xF8));
+            fonte(9);
+            double x = 0;
+            const QStringList& valores = linhas[static_cast<std::size_t>(i)];
+            for (std::size_t c = 0; c < colunas.size(); ++c) {
+                const double largura = colunas[c].second;
+                const QString s = QFontMetricsF(p_.font(), &dispositivo_)
+                                      .elidedText(valores.value(static_cast<qsizetype>(c)),
+                                                  Qt::ElideRight, mm(largura - 2));
+                escrever(x + 1, y, largura - 2, AlturaLinha, s);
+                x += largura;
+            }
+        }
+    }
+
     QString gabarito(const QuestaoCorrigida& q, std::ptrdiff_t versao) const {
         if (q.anulada)
             return QStringLiteral("*");
@@ -406,10 +486,13 @@ private:
 
     QPagedPaintDevice& dispositivo_;
     const ResultadoCorrecao& r_;
+    const CorrecoesRelatorio& c_;
     QPainter p_;
     const double pixelsPorMm_;
     const int total_;
+    const int totalCorrecoes_;
     int pagina_ = 0;
+    int paginaCorrecoes_ = 0; // 0: still on the grading's pages
 };
 
 } // namespace
@@ -422,6 +505,12 @@ int PaginasDoRelatorio(const ResultadoCorrecao& r) {
     return paginas;
 }
 
-bool DesenharRelatorio(QPagedPaintDevice& dispositivo, const ResultadoCorrecao& resultado) {
-    return Desenho(dispositivo, resultado).Executar();
+int PaginasDasCorrecoes(const CorrecoesRelatorio& c) {
+    return paginasDe(static_cast<int>(c.correcoes.size()), LinhasPorPagina) +
+           paginasDe(static_cast<int>(c.descartes.size()), LinhasPorPagina);
+}
+
+bool DesenharRelatorio(QPagedPaintDevice& dispositivo, const ResultadoCorrecao& resultado,
+                       const CorrecoesRelatorio& correcoes) {
+    return Desenho(dispositivo, resultado, correcoes).Executar();
 }

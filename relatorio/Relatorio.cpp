@@ -8,22 +8,24 @@
 #include <QPageSize>
 #include <QPdfWriter>
 
-bool EscreverRelatorio(QIODevice& arquivo, const ResultadoCorrecao& resultado) {
+bool EscreverRelatorio(QIODevice& arquivo, const ResultadoCorrecao& resultado,
+                       const CorrecoesRelatorio& correcoes) {
     QPdfWriter pdf(&arquivo);
     pdf.setTitle(QStringLiteral("Relatório da correção"));
     pdf.setCreator(QStringLiteral("lercartoes"));
     pdf.setResolution(300);
     pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                   QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
-    return DesenharRelatorio(pdf, resultado);
+    return DesenharRelatorio(pdf, resultado, correcoes);
 }
 
-std::string GravarRelatorio(const std::string& caminho, const ResultadoCorrecao& resultado) {
+std::string GravarRelatorio(const std::string& caminho, const ResultadoCorrecao& resultado,
+                            const CorrecoesRelatorio& correcoes) {
     bool desenhado = true;
     const QString erro = GravacaoSegura::Salvar(
         QString::fromStdString(caminho),
         [&](QIODevice& arquivo) {
-            desenhado = EscreverRelatorio(arquivo, resultado);
+            desenhado = EscreverRelatorio(arquivo, resultado, correcoes);
             return desenhado;
         },
         GravacaoSegura::Existente::Recusar, QStringLiteral("o relatório"));

@@ -36,8 +36,9 @@
 #   new session, the deck read, two flagged cards reviewed (one set aside
 #   with a reason, one corrected), graded with the example's key and class
 #   list. The session file must equal lercartoes decodificar's rows of the
-#   deck, the corrections file hold the two changes, and the workbook and
-#   report equal lercartoes corrigir's on the corrected answers.
+#   deck, the corrections file hold the two changes, the workbook equal
+#   lercartoes corrigir's on the corrected answers, and the report corrigir's
+#   pages (their text) followed by pages listing the two changes.
 # lercartoes alone needs no window: its cases are in CTest
 # (lercartoes/tests/casos).
 #
@@ -759,9 +760,15 @@ PY
     --gabarito "$pasta/gabarito.csv" --versao Versão:1 --turma "$pasta/turma.csv" \
     --errada -0.25 --aprovacao 6 --saida "$ARTEFATOS/leitura-corrigir.xlsx" \
     --relatorio "$ARTEFATOS/leitura-corrigir.pdf" 2>&1) || falhar "corrigir failed: $erros"
+  # The report: corrigir's pages, their text page by page (the bytes differ
+  # from the page count on), then the review's pages, which list the
+  # correction and the card set aside of the corrections file.
   erros=$(/usr/bin/python3 - "$ARTEFATOS/leitura-notas.xlsx" "$ARTEFATOS/leitura-corrigir.xlsx" \
-    "$ARTEFATOS/leitura-relatorio.pdf" "$ARTEFATOS/leitura-corrigir.pdf" 2>&1 <<'PY'
+    "$ARTEFATOS/leitura-relatorio.pdf" "$ARTEFATOS/leitura-corrigir.pdf" \
+    "${LINHAS[2]}" "${LINHAS[1]}" 2>&1 <<'PY'
+import datetime
 import re
+import subprocess
 import sys
 import zipfile
 
@@ -771,10 +778,38 @@ assert "xl/worksheets/sheet1.xml" in janela.namelist(), janela.namelist()
 for parte in janela.namelist():
     if parte != "docProps/core.xml":  # the time it was made
         assert janela.read(parte) == corrigir.read(parte), "workbook part " + parte
-data = re.compile(rb"/CreationDate \(D:[^)]*\)")
-nosso, deles = (open(n, "rb").read() for n in sys.argv[3:5])
-assert data.search(nosso), "no date in the report"
-assert data.sub(b"", nosso) == data.sub(b"", deles), "the report's bytes"
+def paginas(pdf):
+    info = subprocess.run(["pdfinfo", pdf], capture_output=True, text=True, check=True).stdout
+    return int(re.search(r"^Pages:\s+(\d+)$", info, re.M).group(1))
+
+
+def texto(pdf, pagina):
+    return subprocess.run(["pdftotext", "-f", str(pagina), "-l", str(pagina), "-layout", pdf, "-"],
+                          capture_output=True, text=True, check=True).stdout
+
+
+nosso, deles = sys.argv[3:5]
+n = paginas(deles)
+assert paginas(nosso) == n + 2, (paginas(nosso), n)
+for k in range(1, n + 1):
+    assert texto(nosso, k) == texto(deles, k), "the report's page %d" % k
+
+
+def quando(iso):
+    return datetime.datetime.fromisoformat(iso).strftime("%d/%m/%Y %H:%M:%S")
+
+
+cartao, item, lido, novo, hora = sys.argv[5].split(";")
+correcoes = texto(nosso, n + 1)
+assert "Correções: página 1 de 2" in correcoes, correcoes
+campos = r"\s+".join(re.escape(c) for c in (item, lido, novo, quando(hora)))
+assert re.search(r"\b%s\s+(\d+\s+)?%s" % (cartao, campos), correcoes), correcoes
+cartao, _, _, motivo, hora = sys.argv[6].split(";")
+motivo = motivo[len("descartar: "):]
+descartes = texto(nosso, n + 2)
+assert "Correções: página 2 de 2" in descartes, descartes
+campos = r"\s+".join(re.escape(c) for c in (motivo, quando(hora)))
+assert re.search(r"\b%s\s+(\d+\s+)?%s" % (cartao, campos), descartes), descartes
 PY
 ) || falhar "the grading differs from corrigir's (build/e2e/leitura-notas.xlsx," \
     "leitura-corrigir.xlsx, leitura-relatorio.pdf, leitura-corrigir.pdf): $erros"

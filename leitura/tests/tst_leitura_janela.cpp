@@ -13,9 +13,11 @@
 #include "tester/tests/apoio/DubleVexa800.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -57,6 +59,60 @@ Execucao lercartoes(const QStringList& args) {
     p.waitForFinished(60000);
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2, p.readAllStandardOutput(),
             p.readAllStandardError()};
+}
+
+// A page of a PDF as text (-1: the number of pages), by poppler's tools;
+// a null string when they are missing.
+QString textoDoPdf(const QString& arquivo, int pagina) {
+    const bool contar = pagina < 0;
+    const QString programa = contar ? QStringLiteral("pdfinfo") : QStringLiteral("pdftotext");
+    if (QStandardPaths::findExecutable(programa).isEmpty())
+        return {};
+    QProcess p;
+    p.start(programa, contar
+                          ? QStringList{arquivo}
+                          : QStringList{QStringLiteral("-f"), QString::number(pagina),
+                                        QStringLiteral("-l"), QString::number(pagina),
+                                        QStringLiteral("-layout"), arquivo, QStringLiteral("-")});
+    p.waitForFinished(30000);
+    const QString saida = QString::fromUtf8(p.readAllStandardOutput());
+    if (!contar)
+        return saida;
+    static const QRegularExpression paginas(QStringLiteral("^Pages:\\s+(\\d+)$"),
+                                            QRegularExpression::MultilineOption);
+    return paginas.match(saida).captured(1);
+}
+
+// A report of a reviewed session: corrigir's pages, then each correction and
+// card set aside of the review on pages of their own.
+void relatorioComCorrecoes(const QString& nosso, const QString& deles, const Revisao& revisao) {
+    const QString n = textoDoPdf(nosso, -1), d = textoDoPdf(deles, -1);
+    if (n.isNull())
+        QSKIP("poppler-utils não instalado");
+    QCOMPARE(n.toInt(), d.toInt() + 2); // a page of corrections, one of cards set aside
+    for (int k = 1; k <= d.toInt(); ++k)
+        QCOMPARE(textoDoPdf(nosso, k), textoDoPdf(deles, k));
+    const QString correcoes = textoDoPdf(nosso, d.toInt() + 1);
+    const QString descartes = textoDoPdf(nosso, d.toInt() + 2);
+    QVERIFY(correcoes.contains(QStringLiteral("Correções: página 1 de 2")));
+    QVERIFY(descartes.contains(QStringLiteral("Correções: página 2 de 2")));
+    const std::vector<Correcao>& feitas = revisao.Correcoes();
+    QCOMPARE(feitas.size(), std::size_t{2});
+    const auto quando = [](const Correcao& c) {
+        return QDateTime::fromString(QString::fromStdString(c.quando), Qt::ISODate)
+            .toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+    };
+    // Card 5, its registration read, Questões:2 read with error and set to C.
+    const std::vector<std::string>& valores = revisao.Valores(4);
+    const QString inscricao = QString::fromStdString(valores.at(0));
+    QVERIFY(!inscricao.isEmpty());
+    const QRegularExpression corrigida(QStringLiteral("\\b5\\s+%1\\s+Questões:2\\s+\\?\\s+C\\s+%2")
+                                           .arg(inscricao, quando(feitas[0])));
+    QVERIFY2(correcoes.contains(corrigida), qPrintable(correcoes));
+    const QRegularExpression descartado(
+        QStringLiteral("\\b7\\s+%1\\s+rasurado\\s+%2")
+            .arg(QString::fromStdString(revisao.Valores(6).at(0)), quando(feitas[1])));
+    QVERIFY2(descartes.contains(descartado), qPrintable(descartes));
 }
 
 // A student's card: registration, version and 40 answers, some of them
@@ -402,8 +458,16 @@ private slots:
         QCOMPARE(j.dialogos.caixas.size(), caixas); // saved: nothing asked
     }
 
-    // The grading of the corrected answers gives corrigir's files.
+    // The grading of the corrected answers gives corrigir's files: the
+    // workbook, and the report but for the pages listing the corrections and
+    // the cards set aside that follow corrigir's pages when there are any.
+    void notasIguaisAsDoCorrigir_data() {
+        QTest::addColumn<bool>("revisada");
+        QTest::newRow("sem correções") << false;
+        QTest::newRow("com correções") << true;
+    }
     void notasIguaisAsDoCorrigir() {
+        QFETCH(bool, revisada);
         escrever(caminho("gabarito.txt"), ler(QStringLiteral(LEITURA_EXEMPLO "/gabarito.txt")));
         const Execucao chave = lercartoes({"decodificar", Prova::Layout(), caminho("gabarito.txt"),
                                            "--separador", ";", "--saida", caminho("gabarito.csv")});
@@ -418,14 +482,16 @@ private slots:
         j.ler(textos);
         QCOMPARE(j->EdtLidos->text(), QString::number(textos.size()));
         // Card 5 corrected, card 7 set aside.
-        j->LstCartoes->setCurrentItem(j->LstCartoes->topLevelItem(4));
-        j->CobItem->setCurrentIndex(j->CobItem->findData(3)); // Questões:2
-        j->EdtValor->setText(QStringLiteral("C"));
-        QTest::mouseClick(j->BitCorrigir, Qt::LeftButton);
-        QCOMPARE(j->RevisaoAtual()->Correcoes().size(), std::size_t{1});
-        j->LstCartoes->setCurrentItem(j->LstCartoes->topLevelItem(6));
-        j->EdtMotivo->setText(QStringLiteral("rasurado"));
-        QTest::mouseClick(j->BitDescartar, Qt::LeftButton);
+        if (revisada) {
+            j->LstCartoes->setCurrentItem(j->LstCartoes->topLevelItem(4));
+            j->CobItem->setCurrentIndex(j->CobItem->findData(3)); // Questões:2
+            j->EdtValor->setText(QStringLiteral("C"));
+            QTest::mouseClick(j->BitCorrigir, Qt::LeftButton);
+            QCOMPARE(j->RevisaoAtual()->Correcoes().size(), std::size_t{1});
+            j->LstCartoes->setCurrentItem(j->LstCartoes->topLevelItem(6));
+            j->EdtMotivo->setText(QStringLiteral("rasurado"));
+            QTest::mouseClick(j->BitDescartar, Qt::LeftButton);
+        }
 
         j->EdtGabarito->setText(caminho("gabarito.csv"));
         j->EdtTurma->setText(QStringLiteral(LEITURA_EXEMPLO "/turma.csv"));
@@ -442,9 +508,11 @@ private slots:
         QList<QByteArray> linhas = ler(caminho("turma.csv")).split('\n');
         QList<QByteArray> campos = linhas[5].split(';');
         QCOMPARE(campos[5], QByteArray("?"));
-        campos[5] = "C";
-        linhas[5] = campos.join(';');
-        linhas.removeAt(7);
+        if (revisada) {
+            campos[5] = "C";
+            linhas[5] = campos.join(';');
+            linhas.removeAt(7);
+        }
         const QByteArray corrigidas =
             QByteArray::fromStdString(j->RevisaoAtual()->RespostasCorrigidas());
         QCOMPARE(corrigidas, linhas.join('\n'));
@@ -469,7 +537,11 @@ private slots:
         const QByteArray nosso = ler(caminho("relatorio.pdf")), deles = ler(caminho("c.pdf"));
         static const QRegularExpression data(QStringLiteral("/CreationDate \\(D:[^)]*\\)"));
         QVERIFY(QString::fromLatin1(nosso).contains(data));
-        QCOMPARE(QString::fromLatin1(nosso).remove(data), QString::fromLatin1(deles).remove(data));
+        if (!revisada)
+            QCOMPARE(QString::fromLatin1(nosso).remove(data),
+                     QString::fromLatin1(deles).remove(data));
+        else
+            relatorioComCorrecoes(caminho("relatorio.pdf"), caminho("c.pdf"), *j->RevisaoAtual());
         // The review list of the grading, as corrigir lists it.
         QStringList revisar;
         // A Windows program ends its lines with CR LF.

@@ -47,7 +47,7 @@ private slots:
             if (form.Sessao()->Cartoes().size() >= 10 && form.BitParar->isEnabled())
                 QTest::mouseClick(form.BitParar, Qt::LeftButton);
         });
-        vigia.start(0);
+        vigia.start(5);
         QTest::mouseClick(form.BitIniciar, Qt::LeftButton);
         vigia.stop();
         const std::size_t primeiros = form.Sessao()->Cartoes().size();
@@ -66,7 +66,9 @@ private slots:
         QVERIFY(p.waitForFinished(60000));
         QCOMPARE(ler(sessao), p.readAllStandardOutput());
         QVERIFY(form.close());
-        const QByteArray registro = ler(pasta_.filePath(QStringLiteral("registro")));
+        // The stand-in's record ends its lines with CR LF on Windows.
+        const QByteArray registro =
+            ler(pasta_.filePath(QStringLiteral("registro"))).replace("\r\n", "\n");
         QVERIFY2(registro.startsWith("Inicializa 1\nTesta_Comunicacao\nEnvia_Configuracao 28 B\n"),
                  registro.constData());
         QCOMPARE(registro.count("Cancela_Leitura"), 1);

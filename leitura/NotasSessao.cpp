@@ -1,45 +1,21 @@
 #include "NotasSessao.h"
 
-#include "CargaArquivo.h"
 #include "LeituraCsv.h"
 #include "PlanilhaNotas.h"
 #include "Relatorio.h"
+#include "TabelaDeEntrada.h"
 
 #include <algorithm>
 #include <string_view>
 
 namespace {
-// A key or a class list is a small file; this is far beyond any.
-constexpr qint64 TamanhoMaximoTabela = 64 * 1024 * 1024;
-
-// A key (as a results file) or a class list: its rows, or why not.
+// A key (as a results file) or a class list: its rows, or why not, read as
+// lercartoes corrigir reads them.
 std::optional<Csv::Tabela> lerTabela(const std::string& nome, const std::string& papel,
                                      bool deResultados, std::string& erro) {
-    const CargaArquivo::Conteudo c =
-        CargaArquivo::LerArquivo(QString::fromStdString(nome), TamanhoMaximoTabela);
-    if (c.falha != CargaArquivo::Falha::Nenhuma) {
-        erro = "não foi possível ler " + papel + " " + nome +
-               (c.motivo.isEmpty() ? std::string() : ": " + c.motivo.toStdString());
-        return std::nullopt;
-    }
-    std::string_view texto(c.bytes.constData(), static_cast<std::size_t>(c.bytes.size()));
-    if (texto.substr(0, 3) == "\xEF\xBB\xBF")
-        texto.remove_prefix(3);
-    const std::string_view primeira = texto.substr(0, texto.find_first_of("\r\n"));
-    const char separador =
-        deResultados ? Csv::SeparadorDeResultados(primeira) : Csv::SeparadorDeLista(primeira);
-    if (!separador) {
-        erro = papel + " " + nome +
-               " não é um CSV do lercartoes: o cabeçalho deve começar com "
-               "\"cartao\" e o separador";
-        return std::nullopt;
-    }
-    Csv::Tabela t = Csv::LerTabela(texto, separador);
-    if (!t.defeito.empty()) {
-        erro = papel + " " + nome + ": " + t.defeito;
-        return std::nullopt;
-    }
-    return t;
+    TabelaDeEntrada lida = LerTabelaDeEntrada(nome, papel, deResultados);
+    erro = lida.erro;
+    return std::move(lida.tabela);
 }
 } // namespace
 

@@ -4,7 +4,6 @@
 // refusal or a failure leaves nothing behind.
 #include "Comandos.h"
 
-#include "CargaArquivo.h"
 #include "Correcao.h"
 #include "Cp1252.h"
 #include "CsvNotas.h"
@@ -17,6 +16,7 @@
 #include "Relatorio.h"
 #include "SaidaRespostas.h"
 #include "Sistema.h"
+#include "TabelaDeEntrada.h"
 
 #include <QDir>
 #include <QFile>
@@ -32,66 +32,20 @@ namespace {
 constexpr std::size_t Lote = 64 * 1024;
 // Review entries named one by one on standard error; past this, only counted.
 constexpr std::size_t RevisaoListada = 100;
-// A key or a class list is read whole; a class list of two million students
-// takes about a hundred megabytes. Larger files are refused, with their size.
-constexpr qint64 TamanhoMaximoTabela = 256 * 1024 * 1024;
-
-bool utf8(std::string_view texto) {
-    return QByteArrayView(texto.data(), static_cast<qsizetype>(texto.size())).isValidUtf8();
-}
-
-// A file saved by a spreadsheet as plain "CSV" is in the Windows code page:
-// its accented names are read as such, and said so.
-std::string_view decodificado(std::string_view texto, std::string& convertido,
-                              const std::string& descricao) {
-    if (utf8(texto))
-        return texto;
-    Avisar(descricao + " não está em UTF-8: lido como Windows-1252 (o \"CSV\" do Excel)");
-    convertido = Cp1252::ParaUtf8(texto);
-    return convertido;
-}
-
 std::string plural(std::int64_t n, const char* um, const char* varios) {
     return std::to_string(n) + " " + (n == 1 ? um : varios);
 }
 
-// A key or a class list: its rows, or why not (papel: "o gabarito", "a lista da turma").
+// A key or a class list: its rows, or why not on standard error (papel: "o
+// gabarito", "a lista da turma").
 std::optional<Csv::Tabela> lerTabela(const std::string& nome, const std::string& papel,
                                      bool deResultados) {
-    const CargaArquivo::Conteudo c =
-        CargaArquivo::LerArquivo(QString::fromStdString(nome), TamanhoMaximoTabela + 1);
-    if (c.falha != CargaArquivo::Falha::Nenhuma) {
-        Avisar(MotivoDoArquivo(c, papel + " " + nome));
-        return std::nullopt;
-    }
-    if (c.bytes.size() > TamanhoMaximoTabela) {
-        Avisar(papel + " " + nome + " tem " +
-               std::to_string(QFileInfo(QString::fromStdString(nome)).size()) +
-               " bytes, mais que o máximo de " + std::to_string(TamanhoMaximoTabela) + " bytes");
-        return std::nullopt;
-    }
-    std::string_view texto(c.bytes.constData(), static_cast<std::size_t>(c.bytes.size()));
-    if (texto.substr(0, 3) == "\xEF\xBB\xBF")
-        texto.remove_prefix(3);
-    std::string convertido;
-    texto = decodificado(texto, convertido, papel + " " + nome);
-    const std::string_view primeira = texto.substr(0, texto.find_first_of("\r\n"));
-    char separador = Csv::SeparadorDeLista(primeira);
-    if (deResultados) {
-        separador = Csv::SeparadorDeResultados(primeira);
-        if (!separador) {
-            Avisar(papel + " " + nome +
-                   " não é um CSV do lercartoes: o cabeçalho deve começar com \"cartao\" e o "
-                   "separador");
-            return std::nullopt;
-        }
-    }
-    Csv::Tabela t = Csv::LerTabela(texto, separador);
-    if (!t.defeito.empty()) {
-        Avisar(papel + " " + nome + ": " + t.defeito);
-        return std::nullopt;
-    }
-    return t;
+    TabelaDeEntrada lida = LerTabelaDeEntrada(nome, papel, deResultados);
+    for (const std::string& aviso : lida.avisos)
+        Avisar(aviso);
+    if (!lida.tabela)
+        Avisar(lida.erro);
+    return std::move(lida.tabela);
 }
 
 // An output that must not be overwritten, in a folder that exists, checked before any work.
@@ -116,7 +70,7 @@ public:
     // From the header: false when it is not UTF-8 (then every row is converted).
     bool Utf8(const std::vector<std::string_view>& cabecalho) {
         for (const std::string_view c : cabecalho)
-            if (!utf8(c))
+            if (!EmUtf8(c))
                 cp1252_ = true;
         return !cp1252_;
     }
@@ -125,7 +79,7 @@ public:
         guardados_.clear();
         guardados_.reserve(campos.size());
         for (std::string_view& c : campos) {
-            if (utf8(c))
+            if (EmUtf8(c))
                 continue;
             if (!cp1252_)
                 return false;
@@ -425,9 +379,7 @@ int ComandoCorrigir(const Opcoes& o) {
             Avisar(g->Erro().toStdString());
             return nullptr;
         }
-        for (const QString& resto : g->Removidos())
-            Avisar("removido o arquivo " + resto.toStdString() +
-                   ", deixado por uma gravação interrompida do mesmo arquivo");
+        AvisarRestos(*g);
         // Ctrl-C from now on removes it too, as it does the CSV's.
         Sistema::TambemRemoverAoInterromper(g->Temporario());
         return g;

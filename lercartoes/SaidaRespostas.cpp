@@ -85,14 +85,8 @@ std::string SaidaRespostas::abrirNovo(const QString& caminho, const std::string&
 // power cut knows what it was.
 std::string SaidaRespostas::abrirTemporario(const QString& caminho, const std::string& cabecalho) {
     tipo_ = Tipo::Temporario;
-    gravacao_ = std::make_unique<GravacaoSegura>(caminho, GravacaoSegura::Existente::Recusar,
-                                                 QStringLiteral("o arquivo de saída"));
-    if (!gravacao_->Abrir()) {
-        const std::string erro = gravacao_->Erro().toStdString();
-        gravacao_.reset();
+    if (std::string erro = reservar(caminho); !erro.empty())
         return erro;
-    }
-    avisarRestos();
     // Ctrl-C from here on removes it.
     Sistema::RemoverAoInterromper(gravacao_->Temporario());
     if (!Gravar(cabecalho, false)) {
@@ -103,10 +97,22 @@ std::string SaidaRespostas::abrirTemporario(const QString& caminho, const std::s
     return {};
 }
 
-void SaidaRespostas::avisarRestos() {
-    for (const QString& resto : gravacao_->Removidos())
+void AvisarRestos(const GravacaoSegura& gravacao) {
+    for (const QString& resto : gravacao.Removidos())
         Avisar("removido o arquivo " + resto.toStdString() +
                ", deixado por uma gravação interrompida do mesmo arquivo");
+}
+
+std::string SaidaRespostas::reservar(const QString& caminho) {
+    gravacao_ = std::make_unique<GravacaoSegura>(caminho, GravacaoSegura::Existente::Recusar,
+                                                 QStringLiteral("o arquivo de saída"));
+    if (!gravacao_->Abrir()) {
+        const std::string erro = gravacao_->Erro().toStdString();
+        gravacao_.reset();
+        return erro;
+    }
+    AvisarRestos(*gravacao_);
+    return {};
 }
 
 std::string SaidaRespostas::abrirAnexo(const QString& caminho, const std::string& cabecalho,
@@ -154,16 +160,10 @@ std::string SaidaRespostas::abrirPlanilha(const Pedido& pedido, const QString& c
                "num arquivo .csv";
     if (QFileInfo::exists(caminho) || QFileInfo(caminho).isSymLink())
         return "o arquivo de saída " + nome + " já existe; escolha outro nome ou apague-o antes";
-    gravacao_ = std::make_unique<GravacaoSegura>(caminho, GravacaoSegura::Existente::Recusar,
-                                                 QStringLiteral("o arquivo de saída"));
     // The hidden name taken now, so that a folder that cannot take the file
     // is refused before any work; the library writes it by name at the end.
-    if (!gravacao_->Abrir()) {
-        const std::string erro = gravacao_->Erro().toStdString();
-        gravacao_.reset();
+    if (std::string erro = reservar(caminho); !erro.empty())
         return erro;
-    }
-    avisarRestos();
     // ler: the cards are safe in the hidden CSV meanwhile; a crash leaves
     // that alone, not an empty workbook as well.
     gravacao_->EntregarNome(/*vazio=*/!pedido.temporario);

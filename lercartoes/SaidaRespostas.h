@@ -26,6 +26,10 @@
 #include <string_view>
 #include <vector>
 
+// Says on standard error which hidden files of the same output, left by a run
+// that died, the save helper removed as it opened.
+void AvisarRestos(const GravacaoSegura& gravacao);
+
 class SaidaRespostas {
 public:
     struct Pedido {
@@ -90,7 +94,9 @@ private:
                               const std::string& cabecalho,
                               const std::vector<std::string>& colunas);
     bool concluirPlanilha();
-    void avisarRestos();
+    // The save of a new file (or workbook) begun: the hidden file made beside
+    // it, the leftovers of a run that died said; empty, or why not.
+    std::string reservar(const QString& caminho);
 
     Tipo tipo_ = Tipo::SaidaPadrao;
     QFile arquivo_;

@@ -9,6 +9,7 @@
 #include <QCloseEvent>
 #include <QFile>
 
+#include <functional>
 #include <utility>
 
 using A = AcessoFrmConfig;
@@ -26,6 +27,25 @@ Q_DECLARE_METATYPE(Fechamento)
 Q_DECLARE_METATYPE(Desfecho)
 
 namespace {
+
+// Asks the window to close the given way; `fechar` is how the operator
+// presses "&Fechar" in that test.
+void Fechar(TFrmConfig& f, Fechamento caminho, const std::function<void()>& fechar) {
+    switch (caminho) {
+    case Fechamento::Botao:
+        fechar();
+        return;
+    case Fechamento::Close:
+        f.close();
+        return;
+    case Fechamento::EventoDoSistema: {
+        QCloseEvent evento;
+        QApplication::sendEvent(f.windowHandle(), &evento);
+        return;
+    }
+    }
+    QFAIL("unknown way of closing in the table");
+}
 
 // Where the save dialog points: into a file where a folder is expected when
 // the save must fail.
@@ -101,21 +121,7 @@ private slots:
         QCOMPARE(f.BitSalvar->isEnabled(), marca);
         const LayoutArquivo editado = A::Layout(f);
 
-        switch (caminho) {
-        case Fechamento::Botao:
-            Operador::Clicar(f.BitFechar);
-            break;
-        case Fechamento::Close:
-            f.close();
-            break;
-        case Fechamento::EventoDoSistema: {
-            QCloseEvent evento;
-            QApplication::sendEvent(f.windowHandle(), &evento);
-            break;
-        }
-        default:
-            QFAIL("unknown way of closing in the table");
-        }
+        Fechar(f, caminho, [&f] { Operador::Clicar(f.BitFechar); });
 
         QCOMPARE(j.dialogos.Tipos(),
                  CaixasEsperadas(resposta)); // asked once, also through "Fechar"
@@ -165,21 +171,7 @@ private slots:
         QVERIFY(f.EdtNome->hasFocus());
         QVERIFY(f.isWindowModified()); // the title shows the change
 
-        switch (caminho) {
-        case Fechamento::Botao:
-            QTest::keyClick(f.EdtNome, Qt::Key_F, Qt::AltModifier);
-            break;
-        case Fechamento::Close:
-            f.close();
-            break;
-        case Fechamento::EventoDoSistema: {
-            QCloseEvent evento;
-            QApplication::sendEvent(f.windowHandle(), &evento);
-            break;
-        }
-        default:
-            QFAIL("unknown way of closing in the table");
-        }
+        Fechar(f, caminho, [&f] { QTest::keyClick(f.EdtNome, Qt::Key_F, Qt::AltModifier); });
         QTRY_COMPARE(j.dialogos.Tipos(), CaixasEsperadas(Desfecho::Salva));
         QTRY_VERIFY(!f.isVisible());
         ResultadoLeitura lido;

@@ -3,6 +3,7 @@
 // a session continued; the review by the keyboard; the grading equal to
 // lercartoes corrigir on the same corrected answers.
 #include "LeituraForm.h"
+#include "ArquivosDeTeste.h"
 #include "Prova.h"
 
 #include "GeometriaCartao.h"
@@ -32,19 +33,10 @@
 using DubleVexa800::Cartao;
 using DubleVexa800::Encerrar;
 using Prova::Cartao;
+using Prova::escrever;
+using Prova::ler;
 
 namespace {
-QByteArray ler(const QString& caminho) {
-    QFile f(caminho);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void escrever(const QString& caminho, const QByteArray& bytes) {
-    QFile f(caminho);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
 QString status(const char* texto) {
     return QStringLiteral("     Status : ") + QString::fromUtf8(texto);
 }

@@ -3,6 +3,7 @@
 // it waits, the reading continued; the session equals decodificar's rows;
 // the key read in the same window after the students' cards.
 #include "LeituraForm.h"
+#include "ArquivosDeTeste.h"
 #include "Prova.h"
 
 #include "common/tests/apoio/DialogosRoteirizados.h"
@@ -12,12 +13,7 @@
 #include <QTest>
 #include <QTimer>
 
-namespace {
-QByteArray ler(const QString& caminho) {
-    QFile f(caminho);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-} // namespace
+using Prova::ler;
 
 class TstLeituraSimulador : public QObject {
     Q_OBJECT

@@ -1,5 +1,6 @@
 // The reading session: rows as ler writes them, continued after a kill with
 // the next number, the review's reasons, the corrections kept apart.
+#include "ArquivosDeTeste.h"
 #include "Prova.h"
 #include "Revisao.h"
 #include "SessaoLeitura.h"
@@ -11,19 +12,10 @@
 #include <algorithm>
 
 using Prova::Cartao;
+using Prova::escrever;
+using Prova::ler;
 
 namespace {
-QByteArray ler(const QString& caminho) {
-    QFile f(caminho);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void escrever(const QString& caminho, const QByteArray& bytes) {
-    QFile f(caminho);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
 QByteArray baralho(const std::vector<std::string>& textos) {
     QByteArray b;
     for (const std::string& t : textos)

@@ -453,13 +453,27 @@ private slots:
     // The grading of the corrected answers gives corrigir's files: the
     // workbook, and the report but for the pages listing the corrections and
     // the cards set aside that follow corrigir's pages when there are any.
+    // A class list saved in Latin-1 (a spreadsheet's plain CSV) gives the
+    // window the same files as the UTF-8 one gives corrigir: its accented
+    // names are turned into UTF-8, never written into the workbook as read.
     void notasIguaisAsDoCorrigir_data() {
         QTest::addColumn<bool>("revisada");
-        QTest::newRow("sem correções") << false;
-        QTest::newRow("com correções") << true;
+        QTest::addColumn<bool>("turmaLatin1");
+        QTest::newRow("sem correções") << false << false;
+        QTest::newRow("com correções") << true << false;
+        QTest::newRow("turma em Latin-1") << false << true;
     }
     void notasIguaisAsDoCorrigir() {
         QFETCH(bool, revisada);
+        QFETCH(bool, turmaLatin1);
+        QString turma = QStringLiteral(LEITURA_EXEMPLO "/turma.csv");
+        if (turmaLatin1) {
+            const QByteArray utf8 = ler(turma);
+            const QByteArray latin1 = QString::fromUtf8(utf8).toLatin1();
+            QVERIFY(latin1 != utf8); // the example's names have accents
+            turma = caminho("turma-latin1.csv");
+            escrever(turma, latin1);
+        }
         escrever(caminho("gabarito.txt"), ler(QStringLiteral(LEITURA_EXEMPLO "/gabarito.txt")));
         const Execucao chave = lercartoes({"decodificar", Prova::Layout(), caminho("gabarito.txt"),
                                            "--separador", ";", "--saida", caminho("gabarito.csv")});
@@ -486,7 +500,7 @@ private slots:
         }
 
         j->EdtGabarito->setText(caminho("gabarito.csv"));
-        j->EdtTurma->setText(QStringLiteral(LEITURA_EXEMPLO "/turma.csv"));
+        j->EdtTurma->setText(turma);
         j->SpeErrada->setValue(-0.25);
         j->ChkAprovacao->setChecked(true);
         QCOMPARE(j->CobVersao->currentText(), QStringLiteral("Versão:1"));

@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <cstdio>
@@ -470,6 +471,10 @@ int ComandoCorrigir(const Opcoes& o) {
             return falhar(g->Erro().toStdString());
     if (!saida.Preparar())
         return falhar("não foi possível gravar " + saida.Descricao() + ": " + saida.Erro());
+    // A signal now would find some outputs named and others not: it waits
+    // the few milliseconds the names take.
+    Sistema::SegurarInterrupcoes();
+    const auto liberar = qScopeGuard([] { Sistema::LiberarInterrupcoes(); });
     for (std::size_t i = 0; i < juntas.size(); ++i)
         if (!juntas[i]->DarNome()) {
             for (std::size_t antes = 0; antes < i; ++antes)
@@ -483,6 +488,8 @@ int ComandoCorrigir(const Opcoes& o) {
         return CodigoSaida::Falha;
     }
     Sistema::NadaARemoverAoInterromper();
+    Sistema::AvisarAoInterromper(
+        "lercartoes: interrompido, mas os arquivos de saída já estavam gravados\n");
     if (oc.revisar)
         destino += ", lista de revisão no arquivo " + *oc.revisar;
     const ResumoCorrecao& s = resultado.resumo;

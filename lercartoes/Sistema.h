@@ -60,6 +60,12 @@ void TambemRemoverAoInterromper(const QString& temporario);
 void AvisarAoInterromper(const std::string& linha);
 // The outputs have their names: nothing is removed any more, nothing said.
 void NadaARemoverAoInterromper();
+// While a command's outputs take their names (milliseconds), a signal waits
+// for all of them to have one: it never leaves some named and others
+// removed. Liberar lets a signal that came meanwhile act (POSIX: it ends the
+// program then; Windows: the work just ends as it would).
+void SegurarInterrupcoes();
+void LiberarInterrupcoes();
 
 // Ctrl-C (and a polite termination request): the handler only records it.
 // aoInterromper then runs on the main thread the next time its events are

@@ -162,6 +162,26 @@ void NadaARemoverAoInterromper() {
     tamanhoAviso = 0;
 }
 
+namespace {
+sigset_t sinaisDoRemovedor() {
+    sigset_t sinais;
+    sigemptyset(&sinais);
+    for (const int sinal : {SIGINT, SIGTERM, SIGHUP})
+        sigaddset(&sinais, sinal);
+    return sinais;
+}
+} // namespace
+
+void SegurarInterrupcoes() {
+    const sigset_t sinais = sinaisDoRemovedor();
+    sigprocmask(SIG_BLOCK, &sinais, nullptr);
+}
+
+void LiberarInterrupcoes() {
+    const sigset_t sinais = sinaisDoRemovedor();
+    sigprocmask(SIG_UNBLOCK, &sinais, nullptr);
+}
+
 void InstalarInterrupcao(std::function<void()> aoInterromper) {
     if (pipe(tubo) != 0)
         return; // without the pipe Interrompido() still stops the loop between cards

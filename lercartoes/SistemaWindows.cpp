@@ -48,6 +48,8 @@ wchar_t outros[Outros][MAX_PATH + 1];
 std::atomic<bool> comOutro[Outros] = {};
 char aviso[1024];
 std::atomic<std::size_t> tamanhoAviso{0};
+// The outputs are taking their names: a request only waits to be seen.
+std::atomic<bool> segurando{false};
 
 bool algoARemover() {
     return comTemporario.load() || std::any_of(std::begin(comOutro), std::end(comOutro),
@@ -65,6 +67,8 @@ BOOL WINAPI aoControleComTemporario(DWORD evento) {
     if (evento != CTRL_C_EVENT && evento != CTRL_BREAK_EVENT && evento != CTRL_CLOSE_EVENT)
         return FALSE;
     interrompido.store(true);
+    if (segurando.load())
+        return TRUE; // handled: the names are given, then the work ends
     if (const std::size_t n = tamanhoAviso.exchange(0); n > 0) {
         DWORD escritos = 0;
         WriteFile(GetStdHandle(STD_ERROR_HANDLE), aviso, static_cast<DWORD>(n), &escritos, nullptr);
@@ -163,6 +167,14 @@ void NadaARemoverAoInterromper() {
     for (std::atomic<bool>& c : comOutro)
         c.store(false);
     tamanhoAviso.store(0);
+}
+
+void SegurarInterrupcoes() {
+    segurando.store(true);
+}
+
+void LiberarInterrupcoes() {
+    segurando.store(false);
 }
 
 void InstalarInterrupcao(std::function<void()> aoInterromper) {

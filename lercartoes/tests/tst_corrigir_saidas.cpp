@@ -194,6 +194,40 @@ private slots:
 #endif
     }
 
+    // A signal just before the second of three outputs takes its name: it
+    // waits until all three have one, so that none is left without the
+    // others; the program then ends by it and says the files are whole.
+    void sinalAoDarOsNomes() {
+#ifndef SINAL_NA_TROCA
+        QSKIP("the signal is sent from a library preloaded on Linux");
+#else
+        prova(40);
+        QProcess p;
+        p.setProgram(QStringLiteral(LERCARTOES_EXE));
+        p.setArguments({"corrigir", "respostas.csv", "--gabarito", "g.csv", "--saida", "notas.xlsx",
+                        "--relatorio", "r.pdf", "--revisar", "revisar.csv"});
+        p.setWorkingDirectory(dir_.path());
+        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+        ambiente.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(SINAL_NA_TROCA));
+        ambiente.insert(QStringLiteral("QUADREL_SINAL_NA_TROCA"), QStringLiteral("2"));
+        // The sanitizers' build: their runtime need not be the first library.
+        ambiente.insert(QStringLiteral("ASAN_OPTIONS"),
+                        ambiente.value(QStringLiteral("ASAN_OPTIONS")) +
+                            QStringLiteral(":verify_asan_link_order=0"));
+        p.setProcessEnvironment(ambiente);
+        p.start();
+        QVERIFY(p.waitForFinished(60000));
+        const QByteArray erros = p.readAllStandardError();
+        QCOMPARE(p.exitStatus(), QProcess::CrashExit); // ended by the signal
+        QCOMPARE(arquivos(), (QStringList{"g.csv", "notas.xlsx", "r.pdf", "respostas.csv",
+                                          "revisar.csv"}));
+        QVERIFY2(erros.contains("interrompido, mas os arquivos de saída já estavam gravados"),
+                 erros.constData());
+        QVERIFY2(!erros.contains("nada foi gravado"), erros.constData());
+        QVERIFY(LeitorXlsx::Partes(caminho("notas.xlsx")).contains("xl/worksheets/sheet1.xml"));
+#endif
+    }
+
     // Each input saved in the Windows code page: read as such, said so, and
     // the accented names reach the workbook as the characters they are.
     void windows1252_data() {

@@ -6,10 +6,10 @@
 // reviews the flagged cards against the paper, and grades the corrected
 // answers into the workbook and the report `lercartoes corrigir` writes.
 //
-// By concern: LeituraFormJanela.cpp (start-up, keys, help, closing),
-// LeituraFormSessao.cpp (new and continued sessions), LeituraFormLeitura.cpp
-// (sending the configuration and the reading loop), LeituraFormRevisao.cpp
-// (the list, the card, the corrections), LeituraFormNotas.cpp (grading).
+// By concern: LeituraForm_Janela.cpp (start-up, keys, help, closing),
+// LeituraForm_Sessao.cpp (new and continued sessions), LeituraForm_Leitura.cpp
+// (sending the configuration and the reading loop), LeituraForm_Revisao.cpp
+// (the list, the card, the corrections), LeituraForm_Notas.cpp (grading).
 
 #include "Revisao.h"
 #include "SessaoLeitura.h"

@@ -14,6 +14,8 @@
 #                       time it was made); a folder named after a PDF holds
 #                       pdfinfo.txt (its pages and page size) and
 #                       pdftotext.txt (pdftotext -layout of it).
+# In every text compared, today's date (dd/mm/yyyy, as the report prints the
+# day of the grading) reads @HOJE@.
 # Usage: cmake -DLERCARTOES=exe -DCASO=folder -DTRABALHO=folder -DEXEMPLO=folder
 #              [-DPDFINFO=exe -DPDFTOTEXT=exe] [-DREGRAVAR=ON] -P ExecutarCaso.cmake
 # REGRAVAR=ON writes what the program left as the expected files instead:
@@ -25,8 +27,11 @@ macro(falha texto)
   string(APPEND falhas "  ${texto}\n")
 endmacro()
 
+string(TIMESTAMP hoje "%d/%m/%Y")
+
 # Compares a text the program made with an expected file, or writes it.
 function(conferir_texto texto esperado nome)
+  string(REPLACE "${hoje}" "@HOJE@" texto "${texto}")
   if(REGRAVAR)
     file(WRITE ${esperado} "${texto}")
     return()

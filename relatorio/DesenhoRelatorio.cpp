@@ -1,6 +1,7 @@
 #include "DesenhoRelatorio.h"
 
 #include "HistogramaNotas.h"
+#include "TextosRelatorio.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -30,6 +31,93 @@ constexpr double AlturaLinha = 6;
 constexpr double TopoTabela = 22;
 constexpr int LinhasPorPagina = static_cast<int>((Altura - Rodape - TopoTabela) / AlturaLinha) - 1;
 
+// The first page: the rules' paragraph in a box of its own height, the
+// summary's rows, then the key in short, a grid of cells, and the histogram,
+// whose bars shrink (down to a least height) to leave the key its room; a
+// key longer than that goes on over pages of its own right after.
+constexpr double TopoRegras = 14;
+constexpr double AlturaRegras = 22;
+constexpr double AlturaResumo = 6;
+constexpr double AlturaLinhaGabarito = 4;
+constexpr double TituloGabarito = 7;
+constexpr double HistogramaMaior = 72, HistogramaMenor = 30;
+constexpr double HistogramaFora = 39; // the chart's title, gap, axis labels and caption
+constexpr double ColunaVersao = 18, ColunaGrupo = 28;
+constexpr double TopoContinuacao = 14;
+constexpr int LinhasGabaritoPorPagina =
+    static_cast<int>((Altura - Rodape - TopoContinuacao) / AlturaLinhaGabarito);
+
+// One row of the key's grid: the version's name on its first row (several
+// versions), the group's on its first row, then its questions' cells.
+struct LinhaGabarito {
+    QString versao, grupo;
+    std::vector<std::pair<QString, QString>> celulas;
+};
+
+// A cell's width: its longest text at about 1.6 mm a character (7.5 points), and a gap.
+double larguraCelula(const ResultadoCorrecao& r) {
+    qsizetype maior = 3;
+    for (std::size_t v = 0; v < r.versoes.size(); ++v)
+        for (const TextosRelatorio::GrupoDoGabarito& g : TextosRelatorio::GabaritoCurto(r, v))
+            for (const auto& [numero, valor] : g.questoes)
+                maior = std::max(maior, numero.size() + 1 + valor.size());
+    return 1.6 * static_cast<double>(maior) + 3.5;
+}
+
+double inicioCelulas(const ResultadoCorrecao& r) {
+    return (r.versoes.size() > 1 ? ColunaVersao : 0) + ColunaGrupo;
+}
+
+std::vector<LinhaGabarito> linhasDoGabarito(const ResultadoCorrecao& r) {
+    // Rows of ten (or five) read as the exam's own numbering does.
+    const int cabem =
+        std::max(1, static_cast<int>((Largura - inicioCelulas(r)) / larguraCelula(r)));
+    const int porLinha = cabem >= 10 ? cabem / 10 * 10 : cabem >= 5 ? 5 : cabem;
+    std::vector<LinhaGabarito> linhas;
+    for (std::size_t v = 0; v < r.versoes.size(); ++v) {
+        bool primeira = true;
+        for (const TextosRelatorio::GrupoDoGabarito& g : TextosRelatorio::GabaritoCurto(r, v))
+            for (std::size_t i = 0; i < g.questoes.size();
+                 i += static_cast<std::size_t>(porLinha)) {
+                LinhaGabarito l;
+                if (primeira && r.versoes.size() > 1)
+                    l.versao = QStringLiteral("Versão ") + QString::fromStdString(r.versoes[v]);
+                if (i == 0)
+                    l.grupo = g.nome;
+                primeira = false;
+                const std::size_t fim =
+                    std::min(g.questoes.size(), i + static_cast<std::size_t>(porLinha));
+                l.celulas.assign(g.questoes.begin() + static_cast<std::ptrdiff_t>(i),
+                                 g.questoes.begin() + static_cast<std::ptrdiff_t>(fim));
+                linhas.push_back(std::move(l));
+            }
+    }
+    return linhas;
+}
+
+// Where the key's title goes on the first page: under the summary's rows and notes.
+double topoDoGabarito(const ResultadoCorrecao& r) {
+    const int linhas = 13 + (r.aprovacao ? 2 : 0);
+    double y = TopoRegras + 6 + AlturaRegras + linhas * AlturaResumo;
+    if (!r.resumo.semEstatisticas.empty())
+        y += 9;
+    if (!r.naoCorrigidas.empty())
+        y += 13;
+    return y + 2;
+}
+
+// How many of the key's rows the first page holds, the histogram at its least.
+int linhasGabaritoNaPrimeira(const ResultadoCorrecao& r) {
+    const double livre =
+        Altura - Rodape - HistogramaFora - HistogramaMenor - topoDoGabarito(r) - TituloGabarito;
+    return std::max(0, static_cast<int>(livre / AlturaLinhaGabarito));
+}
+
+int paginasDoGabarito(const ResultadoCorrecao& r) {
+    const int resto = static_cast<int>(linhasDoGabarito(r).size()) - linhasGabaritoNaPrimeira(r);
+    return resto > 0 ? (resto + LinhasGabaritoPorPagina - 1) / LinhasGabaritoPorPagina : 0;
+}
+
 const QColor CorBarra(0x5B, 0x7D, 0xB1);
 const QColor CorGabarito(0x2E, 0x9E, 0x4F);
 const QColor CorGrade(0xD0, 0xD0, 0xD0);
@@ -39,12 +127,12 @@ int paginasDe(int itens, int porPagina) {
     return (itens + porPagina - 1) / porPagina;
 }
 
+using TextosRelatorio::Contagem;
 QString numero(double valor, int casas) {
-    static const QLocale local(QLocale::Portuguese, QLocale::Brazil);
-    return local.toString(valor, 'f', casas);
+    return TextosRelatorio::Numero(valor, casas);
 }
 QString numero(const std::optional<double>& valor, int casas) {
-    return valor ? numero(*valor, casas) : QStringLiteral("—");
+    return TextosRelatorio::Numero(valor, casas);
 }
 QString texto(const std::string& s) {
     return QString::fromStdString(s);
@@ -92,15 +180,7 @@ private:
     }
 
     void fonte(double pontos, bool negrito = false, bool italico = false) {
-        QFont f(QStringLiteral("Liberation Sans"));
-        f.setStyleHint(QFont::SansSerif);
-        // Unhinted widths: the lines break where they do on every platform
-        // (FreeType without fontconfig hints fully, and its text is wider).
-        f.setHintingPreference(QFont::PreferNoHinting);
-        f.setPointSizeF(pontos);
-        f.setBold(negrito);
-        f.setItalic(italico);
-        p_.setFont(f);
+        p_.setFont(TextosRelatorio::FonteDoRelatorio(pontos, negrito, italico));
     }
     void escrever(double x, double y, double l, double a, const QString& s,
                   int alinhamento = Qt::AlignLeft | Qt::AlignVCenter) {
@@ -166,21 +246,24 @@ private:
                       : QStringLiteral("de %1 a %2").arg(numero(menor, 2), numero(maior, 2))) +
                  QStringLiteral(". Anuladas: ") +
                  (anuladas.isEmpty() ? QStringLiteral("nenhuma") : anuladas.join(", ")) +
-                 QStringLiteral(". Versões: %1.").arg(r_.versoes.size());
+                 QStringLiteral(". Versões: %1.")
+                     .arg(Contagem(static_cast<long long>(r_.versoes.size())));
+        if (const QStringList limiares = TextosRelatorio::LimiaresEscolhidos(r_.limiares);
+            !limiares.isEmpty())
+            linha += QStringLiteral(" Sinais dos itens com limiares escolhidos: ") +
+                     limiares.join(QStringLiteral("; ")) + '.';
         fonte(9);
-        const QRectF area = ret(0, y + 6, Largura, 20);
-        QRectF usado;
-        p_.drawText(area, Qt::AlignLeft | Qt::TextWordWrap, linha, &usado);
-        return y + 6 + usado.height() / pixelsPorMm_ + 3;
+        p_.drawText(ret(0, y + 6, Largura, AlturaRegras), Qt::AlignLeft | Qt::TextWordWrap, linha);
+        return y + 6 + AlturaRegras;
     }
 
     void resumo() {
         titulo(QStringLiteral("Relatório da correção"));
         const ResumoCorrecao& s = r_.resumo;
         std::vector<std::pair<QString, QString>> linhas = {
-            {QStringLiteral("Cartões"), QString::number(s.cartoes)},
-            {QStringLiteral("Cartões corrigidos (N)"), QString::number(s.corrigidos)},
-            {QStringLiteral("Questões analisadas (k)"), QString::number(s.questoes)},
+            {QStringLiteral("Cartões"), Contagem(s.cartoes)},
+            {QStringLiteral("Cartões corrigidos (N)"), Contagem(s.corrigidos)},
+            {QStringLiteral("Questões analisadas (k)"), Contagem(s.questoes)},
             {QStringLiteral("Escala"), numero(r_.escala, 2)},
             {QStringLiteral("Média da nota"), numero(s.media, 2)},
             {QStringLiteral("Desvio padrão da nota"), numero(s.desvio, 2)},
@@ -193,16 +276,16 @@ private:
         };
         if (r_.aprovacao) {
             linhas.emplace_back(QStringLiteral("Nota de aprovação"), numero(*r_.aprovacao, 2));
-            linhas.emplace_back(QStringLiteral("Aprovados"), QString::number(s.aprovados));
+            linhas.emplace_back(QStringLiteral("Aprovados"), Contagem(s.aprovados));
         }
-        linhas.emplace_back(QStringLiteral("Para revisar"), QString::number(s.revisar));
-        double y = regras(14);
+        linhas.emplace_back(QStringLiteral("Para revisar"), Contagem(s.revisar));
+        double y = regras(TopoRegras);
         fonte(10);
-        for (std::size_t i = 0; i < linhas.size(); ++i, y += 6) {
+        for (std::size_t i = 0; i < linhas.size(); ++i, y += AlturaResumo) {
             if (i % 2 == 0)
-                p_.fillRect(ret(0, y, 110, 6), QColor(0xF2, 0xF4, 0xF8));
-            escrever(2, y, 75, 6, linhas[i].first);
-            escrever(77, y, 30, 6, linhas[i].second, Qt::AlignRight | Qt::AlignVCenter);
+                p_.fillRect(ret(0, y, 110, AlturaResumo), QColor(0xF2, 0xF4, 0xF8));
+            escrever(2, y, 75, AlturaResumo, linhas[i].first);
+            escrever(77, y, 30, AlturaResumo, linhas[i].second, Qt::AlignRight | Qt::AlignVCenter);
         }
         if (!s.semEstatisticas.empty()) {
             y += 3;
@@ -217,14 +300,77 @@ private:
             for (std::size_t i = 0; i < r_.naoCorrigidas.size() && i < 12; ++i)
                 nomes += (i ? QStringLiteral(", ") : QString()) + texto(r_.naoCorrigidas[i]);
             if (r_.naoCorrigidas.size() > 12)
-                nomes += QStringLiteral(" e mais %1").arg(r_.naoCorrigidas.size() - 12);
-            const QString aviso = QStringLiteral("Não corrigidas (sem valor no gabarito), %1: %2")
-                                      .arg(r_.naoCorrigidas.size())
-                                      .arg(nomes);
+                nomes += QStringLiteral(" e mais %1")
+                             .arg(Contagem(static_cast<long long>(r_.naoCorrigidas.size() - 12)));
+            const QString aviso =
+                QStringLiteral("Não corrigidas (sem valor no gabarito), %1: %2")
+                    .arg(Contagem(static_cast<long long>(r_.naoCorrigidas.size())), nomes);
             escrever(0, y, Largura, 10, aviso, Qt::AlignLeft | Qt::TextWordWrap);
             y += 10;
         }
-        histograma(y + 8);
+        histograma(gabaritoNaPrimeira() + 8);
+        gabaritoContinuacao();
+    }
+
+    // The key in short under the summary; the rows the page does not hold
+    // are kept for the pages right after it. Returns where the histogram's
+    // title goes: the room left, its bars no higher than they were before.
+    double gabaritoNaPrimeira() {
+        linhasGabarito_ = linhasDoGabarito(r_);
+        const double topo = topoDoGabarito(r_);
+        if (linhasGabarito_.empty())
+            return topo;
+        p_.setPen(CorTitulo);
+        fonte(10, true);
+        escrever(0, topo, Largura, TituloGabarito - 1,
+                 QStringLiteral("Gabarito") +
+                     (r_.versoes.size() > 1 ? QStringLiteral(" de cada versão") : QString()));
+        p_.setPen(Qt::black);
+        const std::size_t cabem = std::min(linhasGabarito_.size(),
+                                           static_cast<std::size_t>(linhasGabaritoNaPrimeira(r_)));
+        double y = topo + TituloGabarito;
+        for (std::size_t i = 0; i < cabem; ++i, y += AlturaLinhaGabarito)
+            linhaGabarito(linhasGabarito_[i], y);
+        proximaLinhaGabarito_ = cabem;
+        return y;
+    }
+
+    void gabaritoContinuacao() {
+        for (std::size_t i = proximaLinhaGabarito_; i < linhasGabarito_.size(); ++i) {
+            const std::size_t k =
+                (i - proximaLinhaGabarito_) % static_cast<std::size_t>(LinhasGabaritoPorPagina);
+            if (k == 0) {
+                novaPagina();
+                titulo(QStringLiteral("Gabarito (continuação)"));
+            }
+            linhaGabarito(linhasGabarito_[i], TopoContinuacao + k * AlturaLinhaGabarito);
+        }
+    }
+
+    void linhaGabarito(const LinhaGabarito& l, double y) {
+        const double celula = larguraCelula(r_);
+        fonte(7.5, true);
+        const QFontMetricsF medidas(p_.font(), &dispositivo_);
+        if (!l.versao.isEmpty())
+            escrever(0, y, ColunaVersao - 1, AlturaLinhaGabarito,
+                     medidas.elidedText(l.versao, Qt::ElideRight, mm(ColunaVersao - 1)));
+        const double xGrupo = r_.versoes.size() > 1 ? ColunaVersao : 0;
+        if (!l.grupo.isEmpty())
+            escrever(xGrupo, y, ColunaGrupo - 1, AlturaLinhaGabarito,
+                     medidas.elidedText(l.grupo, Qt::ElideRight, mm(ColunaGrupo - 1)));
+        double x = inicioCelulas(r_);
+        for (const auto& [numero, valor] : l.celulas) {
+            fonte(7.5);
+            escrever(x, y, celula, AlturaLinhaGabarito, numero);
+            const double n = QFontMetricsF(p_.font(), &dispositivo_).horizontalAdvance(numero);
+            fonte(7.5, true);
+            p_.setPen(CorGabarito.darker(130));
+            p_.drawText(QRectF(mm(x) + n + mm(1.5), mm(y), mm(celula) - n - mm(1.5),
+                               mm(AlturaLinhaGabarito)),
+                        Qt::AlignLeft | Qt::AlignVCenter, valor);
+            p_.setPen(Qt::black);
+            x += celula;
+        }
     }
 
     void histograma(double topo) {
@@ -234,7 +380,10 @@ private:
         p_.setPen(Qt::black);
         const HistogramaNotas h = CalcularHistograma(r_);
         const int maior = std::max(1, *std::max_element(h.contagem.begin(), h.contagem.end()));
-        const double esquerda = 14, base = topo + 90, altura = 72;
+        // Its bars take the room the key leaves, between their least and their usual height.
+        const double altura = std::clamp(Altura - Rodape - HistogramaFora - topo + 8,
+                                         HistogramaMenor, HistogramaMaior);
+        const double esquerda = 14, base = topo + 18 + altura;
         const double largura = (Largura - esquerda) / HistogramaNotas::Classes;
         fonte(8);
         // A few horizontal lines with their counts.
@@ -244,8 +393,7 @@ private:
             p_.setPen(QPen(CorGrade, mm(0.2)));
             p_.drawLine(QPointF(mm(esquerda), mm(yv)), QPointF(mm(Largura), mm(yv)));
             p_.setPen(Qt::black);
-            escrever(0, yv - 3, esquerda - 2, 6, QString::number(v),
-                     Qt::AlignRight | Qt::AlignVCenter);
+            escrever(0, yv - 3, esquerda - 2, 6, Contagem(v), Qt::AlignRight | Qt::AlignVCenter);
         }
         for (int i = 0; i < HistogramaNotas::Classes; ++i) {
             const int n = h.contagem[static_cast<std::size_t>(i)];
@@ -253,7 +401,7 @@ private:
             const double a = altura * n / maior;
             p_.fillRect(ret(x + 1, base - a, largura - 2, a), CorBarra);
             if (n > 0)
-                escrever(x, base - a - 5, largura, 5, QString::number(n), Qt::AlignCenter);
+                escrever(x, base - a - 5, largura, 5, Contagem(n), Qt::AlignCenter);
             escrever(x, base + 1, largura, 5, texto(h.rotulos[static_cast<std::size_t>(i)]),
                      Qt::AlignCenter);
         }
@@ -289,36 +437,44 @@ private:
             }
             const double x = (k % GraficosPorLinha) * largura;
             const double y = 18 + (k / GraficosPorLinha) * altura;
-            graficoQuestao(r_.itens[static_cast<std::size_t>(i)], x + 2, y + 2, largura - 4,
-                           altura - 4);
+            graficoQuestao(static_cast<std::size_t>(i), x + 2, y + 2, largura - 4, altura - 4);
         }
     }
 
-    void graficoQuestao(const AnaliseItem& item, double x, double y, double l, double a) {
+    void graficoQuestao(std::size_t indice, double x, double y, double l, double a) {
+        const AnaliseItem& item = r_.itens[indice];
+        const std::vector<CategoriaResposta> categorias =
+            TextosRelatorio::CategoriasDoGrafico(r_, indice);
         p_.setPen(QPen(CorGrade, mm(0.2)));
         p_.drawRect(ret(x, y, l, a));
         p_.setPen(Qt::black);
-        fonte(8, true);
-        escrever(x + 1.5, y + 1, l - 3, 5, texto(item.coluna));
         fonte(7);
         const QString resumo = item.anulada ? QStringLiteral("anulada")
                                             : QStringLiteral("p = %1").arg(numero(item.p, 2));
+        const double larguraResumo =
+            QFontMetricsF(p_.font(), &dispositivo_).horizontalAdvance(resumo);
         escrever(x + 1.5, y + 1, l - 3, 5, resumo, Qt::AlignRight | Qt::AlignVCenter);
-        const std::size_t n = item.categorias.size();
+        fonte(8, true);
+        // The name in the room the share leaves: the group elided, the number kept.
+        escrever(x + 1.5, y + 1, l - 3, 5,
+                 TextosRelatorio::NomeDaQuestao(texto(item.coluna),
+                                                QFontMetricsF(p_.font(), &dispositivo_),
+                                                mm(l - 3 - 2) - larguraResumo));
+        const std::size_t n = categorias.size();
         if (n == 0)
             return;
         const double base = y + a - 6, topo = y + 11;
         const double passo = (l - 4) / static_cast<double>(n);
         for (std::size_t c = 0; c < n; ++c) {
-            const CategoriaResposta& cat = item.categorias[c];
+            const CategoriaResposta& cat = categorias[c];
             const double bx = x + 2 + c * passo;
             const double h = (base - topo) * std::clamp(cat.parcela, 0.0, 1.0);
             p_.fillRect(ret(bx + passo * 0.15, base - h, passo * 0.7, h),
                         cat.gabarito ? CorGabarito : CorBarra);
+            // Nobody chose it: its place and its 0 stay, as any other option's.
             fonte(6);
-            if (cat.parcela > 0)
-                escrever(bx, base - h - 3.5, passo, 3.5, numero(cat.parcela * 100, 0),
-                         Qt::AlignHCenter | Qt::AlignBottom);
+            escrever(bx, base - h - 3.5, passo, 3.5, numero(cat.parcela * 100, 0),
+                     Qt::AlignHCenter | Qt::AlignBottom);
             fonte(6, cat.gabarito);
             escrever(bx, base + 0.5, passo, 4, rotuloCurto(cat.rotulo), Qt::AlignCenter);
         }
@@ -382,9 +538,11 @@ private:
             for (std::size_t c = 0; c < std::size(colunas); ++c) {
                 const bool alerta = c == 6 && !sinais.isEmpty();
                 p_.setPen(alerta ? QColor(0x9C, 0x00, 0x06) : Qt::black);
-                const QString s =
-                    QFontMetricsF(p_.font(), &dispositivo_)
-                        .elidedText(valores[c], Qt::ElideRight, mm(colunas[c].largura - 2));
+                const QFontMetricsF medidas(p_.font(), &dispositivo_);
+                const QString s = c == 0 ? TextosRelatorio::NomeDaQuestao(
+                                               valores[c], medidas, mm(colunas[c].largura - 2))
+                                         : medidas.elidedText(valores[c], Qt::ElideRight,
+                                                              mm(colunas[c].largura - 2));
                 escrever(x + 1, y, colunas[c].largura - 2, AlturaLinha, s,
                          colunas[c].alinhamento | Qt::AlignVCenter);
                 x += colunas[c].largura;
@@ -493,13 +651,16 @@ private:
     const int totalCorrecoes_;
     int pagina_ = 0;
     int paginaCorrecoes_ = 0; // 0: still on the grading's pages
+    std::vector<LinhaGabarito> linhasGabarito_;
+    std::size_t proximaLinhaGabarito_ = 0; // the first row for the pages after the first
 };
 
 } // namespace
 
 int PaginasDoRelatorio(const ResultadoCorrecao& r) {
     const int itens = static_cast<int>(r.itens.size());
-    int paginas = 1 + paginasDe(itens, GraficosPorPagina) + paginasDe(itens, LinhasPorPagina);
+    int paginas = 1 + paginasDoGabarito(r) + paginasDe(itens, GraficosPorPagina) +
+                  paginasDe(itens, LinhasPorPagina);
     for (const std::vector<AnaliseItem>& v : r.itensPorVersao)
         paginas += paginasDe(static_cast<int>(v.size()), LinhasPorPagina);
     return paginas;

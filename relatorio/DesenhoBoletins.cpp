@@ -1,6 +1,7 @@
 #include "DesenhoBoletins.h"
 
 #include "DetalhesCartao.h"
+#include "PaginaRelatorio.h"
 #include "TextosRelatorio.h"
 
 #include <QDate>
@@ -13,10 +14,7 @@ using namespace TextosRelatorio;
 
 namespace {
 
-// The page's drawing area (A4 less the margins), in millimetres, as the report's.
-constexpr double Largura = 180;
-constexpr double Altura = 267;
-constexpr double Rodape = 8;
+using namespace PaginaRelatorio;
 
 // The answers: three blocks side by side, a row per question.
 constexpr int Blocos = 3;

@@ -1,6 +1,8 @@
 #include "DesenhoRelatorio.h"
 
 #include "HistogramaNotas.h"
+#include "PaginaRelatorio.h"
+#include "PrimeiraPagina.h"
 #include "TextosRelatorio.h"
 
 #include <QDate>
@@ -16,10 +18,8 @@
 
 namespace {
 
-// The page's drawing area (A4 less the margins), in millimetres.
-constexpr double Largura = 180;
-constexpr double Altura = 267;
-constexpr double Rodape = 8; // the page number's band at the foot
+using namespace PaginaRelatorio;
+using namespace PrimeiraPagina;
 
 // Small charts of the questions: a grid per page.
 constexpr int GraficosPorLinha = 3;
@@ -30,93 +30,6 @@ constexpr int GraficosPorPagina = GraficosPorLinha * LinhasDeGraficos;
 constexpr double AlturaLinha = 6;
 constexpr double TopoTabela = 22;
 constexpr int LinhasPorPagina = static_cast<int>((Altura - Rodape - TopoTabela) / AlturaLinha) - 1;
-
-// The first page: the rules' paragraph in a box of its own height, the
-// summary's rows, then the key in short, a grid of cells, and the histogram,
-// whose bars shrink (down to a least height) to leave the key its room; a
-// key longer than that goes on over pages of its own right after.
-constexpr double TopoRegras = 14;
-constexpr double AlturaRegras = 22;
-constexpr double AlturaResumo = 6;
-constexpr double AlturaLinhaGabarito = 4;
-constexpr double TituloGabarito = 7;
-constexpr double HistogramaMaior = 72, HistogramaMenor = 30;
-constexpr double HistogramaFora = 39; // the chart's title, gap, axis labels and caption
-constexpr double ColunaVersao = 18, ColunaGrupo = 28;
-constexpr double TopoContinuacao = 14;
-constexpr int LinhasGabaritoPorPagina =
-    static_cast<int>((Altura - Rodape - TopoContinuacao) / AlturaLinhaGabarito);
-
-// One row of the key's grid: the version's name on its first row (several
-// versions), the group's on its first row, then its questions' cells.
-struct LinhaGabarito {
-    QString versao, grupo;
-    std::vector<std::pair<QString, QString>> celulas;
-};
-
-// A cell's width: its longest text at about 1.6 mm a character (7.5 points), and a gap.
-double larguraCelula(const ResultadoCorrecao& r) {
-    qsizetype maior = 3;
-    for (std::size_t v = 0; v < r.versoes.size(); ++v)
-        for (const TextosRelatorio::GrupoDoGabarito& g : TextosRelatorio::GabaritoCurto(r, v))
-            for (const auto& [numero, valor] : g.questoes)
-                maior = std::max(maior, numero.size() + 1 + valor.size());
-    return 1.6 * static_cast<double>(maior) + 3.5;
-}
-
-double inicioCelulas(const ResultadoCorrecao& r) {
-    return (r.versoes.size() > 1 ? ColunaVersao : 0) + ColunaGrupo;
-}
-
-std::vector<LinhaGabarito> linhasDoGabarito(const ResultadoCorrecao& r) {
-    // Rows of ten (or five) read as the exam's own numbering does.
-    const int cabem =
-        std::max(1, static_cast<int>((Largura - inicioCelulas(r)) / larguraCelula(r)));
-    const int porLinha = cabem >= 10 ? cabem / 10 * 10 : cabem >= 5 ? 5 : cabem;
-    std::vector<LinhaGabarito> linhas;
-    for (std::size_t v = 0; v < r.versoes.size(); ++v) {
-        bool primeira = true;
-        for (const TextosRelatorio::GrupoDoGabarito& g : TextosRelatorio::GabaritoCurto(r, v))
-            for (std::size_t i = 0; i < g.questoes.size();
-                 i += static_cast<std::size_t>(porLinha)) {
-                LinhaGabarito l;
-                if (primeira && r.versoes.size() > 1)
-                    l.versao = QStringLiteral("Versão ") + QString::fromStdString(r.versoes[v]);
-                if (i == 0)
-                    l.grupo = g.nome;
-                primeira = false;
-                const std::size_t fim =
-                    std::min(g.questoes.size(), i + static_cast<std::size_t>(porLinha));
-                l.celulas.assign(g.questoes.begin() + static_cast<std::ptrdiff_t>(i),
-                                 g.questoes.begin() + static_cast<std::ptrdiff_t>(fim));
-                linhas.push_back(std::move(l));
-            }
-    }
-    return linhas;
-}
-
-// Where the key's title goes on the first page: under the summary's rows and notes.
-double topoDoGabarito(const ResultadoCorrecao& r) {
-    const int linhas = 13 + (r.aprovacao ? 2 : 0);
-    double y = TopoRegras + 6 + AlturaRegras + linhas * AlturaResumo;
-    if (!r.resumo.semEstatisticas.empty())
-        y += 9;
-    if (!r.naoCorrigidas.empty())
-        y += 13;
-    return y + 2;
-}
-
-// How many of the key's rows the first page holds, the histogram at its least.
-int linhasGabaritoNaPrimeira(const ResultadoCorrecao& r) {
-    const double livre =
-        Altura - Rodape - HistogramaFora - HistogramaMenor - topoDoGabarito(r) - TituloGabarito;
-    return std::max(0, static_cast<int>(livre / AlturaLinhaGabarito));
-}
-
-int paginasDoGabarito(const ResultadoCorrecao& r) {
-    const int resto = static_cast<int>(linhasDoGabarito(r).size()) - linhasGabaritoNaPrimeira(r);
-    return resto > 0 ? (resto + LinhasGabaritoPorPagina - 1) / LinhasGabaritoPorPagina : 0;
-}
 
 const QColor CorBarra(0x5B, 0x7D, 0xB1);
 const QColor CorGabarito(0x2E, 0x9E, 0x4F);
@@ -316,8 +229,8 @@ private:
     // are kept for the pages right after it. Returns where the histogram's
     // title goes: the room left, its bars no higher than they were before.
     double gabaritoNaPrimeira() {
-        linhasGabarito_ = linhasDoGabarito(r_);
-        const double topo = topoDoGabarito(r_);
+        linhasGabarito_ = LinhasDoGabarito(r_);
+        const double topo = TopoDoGabarito(r_);
         if (linhasGabarito_.empty())
             return topo;
         p_.setPen(CorTitulo);
@@ -327,7 +240,7 @@ private:
                      (r_.versoes.size() > 1 ? QStringLiteral(" de cada versão") : QString()));
         p_.setPen(Qt::black);
         const std::size_t cabem = std::min(linhasGabarito_.size(),
-                                           static_cast<std::size_t>(linhasGabaritoNaPrimeira(r_)));
+                                           static_cast<std::size_t>(LinhasGabaritoNaPrimeira(r_)));
         double y = topo + TituloGabarito;
         for (std::size_t i = 0; i < cabem; ++i, y += AlturaLinhaGabarito)
             linhaGabarito(linhasGabarito_[i], y);
@@ -348,7 +261,7 @@ private:
     }
 
     void linhaGabarito(const LinhaGabarito& l, double y) {
-        const double celula = larguraCelula(r_);
+        const double celula = LarguraCelula(r_);
         fonte(7.5, true);
         const QFontMetricsF medidas(p_.font(), &dispositivo_);
         if (!l.versao.isEmpty())
@@ -358,7 +271,7 @@ private:
         if (!l.grupo.isEmpty())
             escrever(xGrupo, y, ColunaGrupo - 1, AlturaLinhaGabarito,
                      medidas.elidedText(l.grupo, Qt::ElideRight, mm(ColunaGrupo - 1)));
-        double x = inicioCelulas(r_);
+        double x = InicioCelulas(r_);
         for (const auto& [numero, valor] : l.celulas) {
             fonte(7.5);
             escrever(x, y, celula, AlturaLinhaGabarito, numero);
@@ -659,7 +572,7 @@ private:
 
 int PaginasDoRelatorio(const ResultadoCorrecao& r) {
     const int itens = static_cast<int>(r.itens.size());
-    int paginas = 1 + paginasDoGabarito(r) + paginasDe(itens, GraficosPorPagina) +
+    int paginas = 1 + PaginasDoGabarito(r) + paginasDe(itens, GraficosPorPagina) +
                   paginasDe(itens, LinhasPorPagina);
     for (const std::vector<AnaliseItem>& v : r.itensPorVersao)
         paginas += paginasDe(static_cast<int>(v.size()), LinhasPorPagina);

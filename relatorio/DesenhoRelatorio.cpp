@@ -109,11 +109,11 @@ private:
     void rodape() {
         p_.setPen(Qt::darkGray);
         fonte(8);
-        const QString s = paginaCorrecoes_ > 0
-                              ? QStringLiteral("Correções: página %1 de %2")
-                                    .arg(paginaCorrecoes_)
-                                    .arg(totalCorrecoes_)
-                              : QStringLiteral("Página %1 de %2").arg(++pagina_).arg(total_);
+        const QString s =
+            paginaCorrecoes_ > 0
+                ? QStringLiteral("Correções: página %1 de %2")
+                      .arg(Contagem(paginaCorrecoes_), Contagem(totalCorrecoes_))
+                : QStringLiteral("Página %1 de %2").arg(Contagem(++pagina_), Contagem(total_));
         escrever(0, Altura - Rodape + 2, Largura, Rodape - 2, s, Qt::AlignCenter);
         p_.setPen(Qt::black);
     }
@@ -356,8 +356,7 @@ private:
 
     void graficoQuestao(std::size_t indice, double x, double y, double l, double a) {
         const AnaliseItem& item = r_.itens[indice];
-        const std::vector<CategoriaResposta> categorias =
-            TextosRelatorio::CategoriasDoGrafico(r_, indice);
+        const std::vector<CategoriaResposta> categorias = opcoes_.Categorias(indice);
         p_.setPen(QPen(CorGrade, mm(0.2)));
         p_.drawRect(ret(x, y, l, a));
         p_.setPen(Qt::black);
@@ -562,6 +561,7 @@ private:
     const double pixelsPorMm_;
     const int total_;
     const int totalCorrecoes_;
+    const TextosRelatorio::OpcoesDosGrupos opcoes_{r_};
     int pagina_ = 0;
     int paginaCorrecoes_ = 0; // 0: still on the grading's pages
     std::vector<LinhaGabarito> linhasGabarito_;

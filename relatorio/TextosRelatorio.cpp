@@ -71,21 +71,15 @@ QString NomeDaQuestao(const QString& coluna, const QFontMetricsF& medidas, doubl
     return medidas.elidedText(coluna, Qt::ElideLeft, largura);
 }
 
-std::vector<CategoriaResposta> CategoriasDoGrafico(const ResultadoCorrecao& r, std::size_t item) {
-    const AnaliseItem& alvo = r.itens[item];
-    if (alvo.categorias.empty()) // nothing was counted: no chart to complete
-        return {};
-    const QString grupo = grupoDe(alvo.coluna);
-    char maiorLetra = 0, maiorDigito = 0;
-    const auto ver = [&](char c) {
-        if (letra(c))
-            maiorLetra = std::max(maiorLetra, c);
-        else if (digito(c))
-            maiorDigito = std::max(maiorDigito, c);
-    };
+OpcoesDosGrupos::OpcoesDosGrupos(const ResultadoCorrecao& r) : r_(r) {
     for (std::size_t i = 0; i < r.itens.size(); ++i) {
-        if (grupoDe(r.itens[i].coluna) != grupo)
-            continue;
+        Maiores& m = grupos_[grupoDe(r.itens[i].coluna)];
+        const auto ver = [&m](char c) {
+            if (letra(c))
+                m.letra = std::max(m.letra, c);
+            else if (digito(c))
+                m.digito = std::max(m.digito, c);
+        };
         for (const CategoriaResposta& c : r.itens[i].categorias)
             if (c.rotulo.size() == 1)
                 ver(c.rotulo[0]);
@@ -95,6 +89,14 @@ std::vector<CategoriaResposta> CategoriasDoGrafico(const ResultadoCorrecao& r, s
                     for (const char c : valor)
                         ver(c);
     }
+}
+
+std::vector<CategoriaResposta> OpcoesDosGrupos::Categorias(std::size_t item) const {
+    const AnaliseItem& alvo = r_.itens[item];
+    if (alvo.categorias.empty()) // nothing was counted: no chart to complete
+        return {};
+    const auto grupo = grupos_.find(grupoDe(alvo.coluna));
+    const Maiores m = grupo == grupos_.end() ? Maiores{} : grupo->second;
     std::vector<CategoriaResposta> opcoes, outras;
     for (const CategoriaResposta& c : alvo.categorias)
         (c.rotulo.size() == 1 ? opcoes : outras).push_back(c);
@@ -104,8 +106,8 @@ std::vector<CategoriaResposta> CategoriasDoGrafico(const ResultadoCorrecao& r, s
                              [c](const CategoriaResposta& o) { return o.rotulo[0] == c; }))
                 opcoes.push_back({std::string(1, c), 0, std::nullopt, false});
     };
-    completar('0', maiorDigito);
-    completar('A', maiorLetra);
+    completar('0', m.digito);
+    completar('A', m.letra);
     std::stable_sort(opcoes.begin(), opcoes.end(),
                      [](const CategoriaResposta& a, const CategoriaResposta& b) {
                          return static_cast<unsigned char>(a.rotulo[0]) <

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -29,11 +30,24 @@ QString Numero(const std::optional<double>& valor, int casas);
 // number kept ("Conhecimentos ger…:17"), so two questions never read alike.
 QString NomeDaQuestao(const QString& coluna, const QFontMetricsF& medidas, double largura);
 
-// The item's categories with every option its group shows elsewhere (the
-// letters or digits up to the highest any question of the group has, its
-// key included) that nobody chose, at a share of 0: a chart keeps a bar for
-// each option.
-std::vector<CategoriaResposta> CategoriasDoGrafico(const ResultadoCorrecao& r, std::size_t item);
+// The options each group of questions (the name before the last ':') shows:
+// the letters and the digits up to the highest any of its questions has,
+// chosen or keyed. Worked out once for all the charts.
+class OpcoesDosGrupos {
+public:
+    explicit OpcoesDosGrupos(const ResultadoCorrecao& r);
+    // The item's categories with every option of its group that nobody
+    // chose, at a share of 0, in order: a chart keeps a bar for each option.
+    // Empty when nothing was counted.
+    std::vector<CategoriaResposta> Categorias(std::size_t item) const;
+
+private:
+    struct Maiores {
+        char letra = 0, digito = 0;
+    };
+    const ResultadoCorrecao& r_;
+    std::map<QString, Maiores> grupos_;
+};
 
 // One version's key in short: per group of questions (the name before the
 // last ':'), the group's name and each question's number with its accepted

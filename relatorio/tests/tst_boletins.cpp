@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -93,6 +94,7 @@ private slots:
         QTest::newRow("132 questões") << 132 << 2 << 2;
         QTest::newRow("133 questões") << 133 << 2 << 4;
         QTest::newRow("300 questões") << 300 << 1 << 3;
+        QTest::newRow("1.001 cartões") << 3 << 1001 << 1001; // page numbers grouped
     }
     void paginas() {
         QFETCH(int, questoes);
@@ -100,7 +102,8 @@ private slots:
         QFETCH(int, paginas);
         ResultadoCorrecao r = ResultadoTeste::Grande(questoes, cartoes);
         comRespostas(r);
-        const QString arquivo = pasta_.filePath(QStringLiteral("b%1.pdf").arg(questoes));
+        const QString arquivo =
+            pasta_.filePath(QStringLiteral("b%1-%2.pdf").arg(questoes).arg(cartoes));
         QCOMPARE(GravarBoletins(arquivo.toStdString(), r), std::string());
         QCOMPARE(PaginasDosBoletins(r), paginas);
         QCOMPARE(paginasDoPdf(arquivo), paginas);
@@ -111,8 +114,8 @@ private slots:
         QVERIFY2(
             ultima.contains(QRegularExpression(QStringLiteral("Questões:%1\\s").arg(questoes))),
             qPrintable(ultima));
-        QVERIFY2(ultima.contains(QStringLiteral("Página %1 de %1").arg(paginas)),
-                 qPrintable(ultima));
+        const QString n = QLocale(QLocale::Portuguese, QLocale::Brazil).toString(paginas);
+        QVERIFY2(ultima.contains(QStringLiteral("Página %1 de %1").arg(n)), qPrintable(ultima));
         if (paginas > cartoes)
             QVERIFY2(ultima.contains(QStringLiteral("Boletim (continuação)")), qPrintable(ultima));
     }

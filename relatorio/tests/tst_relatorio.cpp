@@ -317,8 +317,9 @@ private slots:
         for (auto it = zero.globalMatch(texto); it.hasNext(); it.next())
             ++zeros;
         int esperados = 0;
+        const TextosRelatorio::OpcoesDosGrupos opcoes(r);
         for (std::size_t i = 0; i < r.itens.size(); ++i)
-            for (const CategoriaResposta& c : TextosRelatorio::CategoriasDoGrafico(r, i))
+            for (const CategoriaResposta& c : opcoes.Categorias(i))
                 esperados += c.parcela == 0;
         QCOMPARE(esperados, 5 + 5);
         QCOMPARE(zeros, esperados);

@@ -51,6 +51,19 @@ QString texto(const std::string& s) {
     return QString::fromStdString(s);
 }
 
+// "Q:1, Q:2, ... e mais 28": the first twelve names, then the count, so
+// that a list keeps to the lines it has on the first page.
+QString algumasColunas(const std::vector<std::string>& nomes) {
+    constexpr std::size_t Mostradas = 12;
+    QString s;
+    for (std::size_t i = 0; i < nomes.size() && i < Mostradas; ++i)
+        s += (i ? QStringLiteral(", ") : QString()) + texto(nomes[i]);
+    if (nomes.size() > Mostradas)
+        s += QStringLiteral(" e mais %1")
+                 .arg(TextosRelatorio::Contagem(static_cast<long long>(nomes.size() - Mostradas)));
+    return s;
+}
+
 // The short label of an answer category under its bar.
 QString rotuloCurto(const std::string& rotulo) {
     if (rotulo == "branco")
@@ -139,13 +152,13 @@ private:
                      QLocale(QLocale::Portuguese, QLocale::Brazil)
                          .toString(QDate::currentDate(), QStringLiteral("dd/MM/yyyy")));
         double menor = 0, maior = 0;
-        QStringList anuladas;
+        std::vector<std::string> anuladas;
         for (std::size_t i = 0; i < r_.questoes.size(); ++i) {
             const QuestaoCorrigida& q = r_.questoes[i];
             menor = i == 0 ? q.peso : std::min(menor, q.peso);
             maior = i == 0 ? q.peso : std::max(maior, q.peso);
             if (q.anulada)
-                anuladas << texto(q.coluna);
+                anuladas.push_back(q.coluna);
         }
         QString linha = QStringLiteral("Certa: o peso da questão; errada: %1 × peso; em branco: "
                                        "%2 × peso; erro de leitura: 0. Nota de 0 a %3")
@@ -158,7 +171,7 @@ private:
                       ? numero(menor, 2)
                       : QStringLiteral("de %1 a %2").arg(numero(menor, 2), numero(maior, 2))) +
                  QStringLiteral(". Anuladas: ") +
-                 (anuladas.isEmpty() ? QStringLiteral("nenhuma") : anuladas.join(", ")) +
+                 (anuladas.empty() ? QStringLiteral("nenhuma") : algumasColunas(anuladas)) +
                  QStringLiteral(". Versões: %1.")
                      .arg(Contagem(static_cast<long long>(r_.versoes.size())));
         if (const QStringList limiares = TextosRelatorio::LimiaresEscolhidos(r_.limiares);
@@ -209,15 +222,10 @@ private:
         if (!r_.naoCorrigidas.empty()) {
             y += 3;
             fonte(10, false, true);
-            QString nomes;
-            for (std::size_t i = 0; i < r_.naoCorrigidas.size() && i < 12; ++i)
-                nomes += (i ? QStringLiteral(", ") : QString()) + texto(r_.naoCorrigidas[i]);
-            if (r_.naoCorrigidas.size() > 12)
-                nomes += QStringLiteral(" e mais %1")
-                             .arg(Contagem(static_cast<long long>(r_.naoCorrigidas.size() - 12)));
             const QString aviso =
                 QStringLiteral("Não corrigidas (sem valor no gabarito), %1: %2")
-                    .arg(Contagem(static_cast<long long>(r_.naoCorrigidas.size())), nomes);
+                    .arg(Contagem(static_cast<long long>(r_.naoCorrigidas.size())),
+                         algumasColunas(r_.naoCorrigidas));
             escrever(0, y, Largura, 10, aviso, Qt::AlignLeft | Qt::TextWordWrap);
             y += 10;
         }

@@ -203,13 +203,19 @@ private slots:
         QTest::newRow("milhares no histograma")
             << 4 << QStringList{"Distribuição das notas", R"(\b1\.250\b)", R"(\b5\.000\b)"}
             << QStringList{"1250", "5000"};
+        // The rules keep to their box: a long list of annulled questions is cut short.
+        QTest::newRow("muitas anuladas")
+            << 5
+            << QStringList{R"((?s)Anuladas: Questões:1, Questões:2, .*Questões:12 e mais 28\.)"}
+            << QStringList{"Questões:13,"};
     }
     void primeiraPagina() {
         QFETCH(int, caso);
         QFETCH(QStringList, esperados);
         QFETCH(QStringList, ausentes);
-        ResultadoCorrecao r =
-            caso == 4 ? ResultadoTeste::Grande(3, 5000) : ResultadoTeste::Pequeno();
+        ResultadoCorrecao r = caso == 4   ? ResultadoTeste::Grande(3, 5000)
+                              : caso == 5 ? ResultadoTeste::Grande(40, 50)
+                                          : ResultadoTeste::Pequeno();
         if (caso == 1) {
             r.versoes = {"1", "2"};
             r.maximos = {2, 2};
@@ -220,6 +226,9 @@ private slots:
             r.limiares.facil = 0.9;
             r.limiares.distratorCartoes = 5;
             r.limiares.distratorParcela = 0.1;
+        } else if (caso == 5) {
+            for (QuestaoCorrigida& q : r.questoes)
+                q.anulada = true;
         } else if (caso == 3) {
             r.resumo.cartoes = 1234567;
             r.resumo.corrigidos = 1234560;

@@ -149,6 +149,7 @@ constexpr const char* Corrigir =
            [--errada P [--errada-positiva]] [--branca P] [--escala N] [--aprovacao N]
            [--turma TURMA.csv] [--inscricao COLUNA]
            [--saida NOTAS.csv | NOTAS.xlsx] [--relatorio RELATORIO.pdf]
+           [--boletins BOLETINS.pdf]
            [--revisar REVISAR.csv] [--titulo TEXTO] [--separador C]
            [--layout LAYOUT.cfg] [--facil P] [--dificil P] [--discrimina R]
            [--distrator-cartoes N] [--distrator-parcela P]
@@ -207,8 +208,12 @@ Opções:
                       arquivo temporário que só recebe o nome no fim: nada
                       fica pela metade; terminado em .xlsx, uma planilha;
                       sem --saida, ou com "-", as notas vão para a saída padrão
-  --relatorio ARQUIVO um relatório em PDF (resumo, histograma das notas,
-                      gráfico por questão e a análise dos itens)
+  --relatorio ARQUIVO um relatório em PDF (resumo, gabarito, histograma das
+                      notas, gráfico por questão e a análise dos itens)
+  --boletins ARQUIVO  um PDF com o boletim de cada aluno, uma página por
+                      cartão na ordem das respostas: as respostas, o gabarito
+                      das questões que não acertou, os pontos, a nota e a
+                      posição; ARQUIVO não pode existir
   --titulo TEXTO      o nome da prova, na primeira página do relatório (com a
                       data e as regras da correção)
   --layout ARQUIVO    o layout dos cartões: um valor do gabarito que a questão

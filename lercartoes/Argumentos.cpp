@@ -230,7 +230,30 @@ constexpr Opcao TabelaOpcoes[] = {
              return "o relatório é gravado em PDF: dê um nome terminado em .pdf: " + valor;
          return {};
      }},
+    // The students' sheets, a PDF of their own.
+    {"--boletins", true, Corrigir,
+     [](Opcoes& o, const std::string& valor) -> std::string {
+         o.corrigir.boletins = valor;
+         if (std::string erro = arquivo("--boletins", "um arquivo .pdf", valor); !erro.empty())
+             return erro;
+         if (!terminaCom(valor, ".pdf"))
+             return "os boletins são gravados em PDF: dê um nome terminado em .pdf: " + valor;
+         return {};
+     }},
 };
+
+// The students' sheets under the name of another output: refused, naming it.
+std::string boletinsNoNomeDeOutra(const Opcoes& o) {
+    const OpcoesCorrigir& c = o.corrigir;
+    if (!c.boletins)
+        return {};
+    const std::pair<const char*, const std::optional<std::string>*> outras[] = {
+        {"--saida", &o.saida}, {"--relatorio", &c.relatorio}, {"--revisar", &c.revisar}};
+    for (const auto& [opcao, nome] : outras)
+        if (*nome && **nome == *c.boletins)
+            return "--boletins dá o mesmo arquivo que " + std::string(opcao) + ": " + *c.boletins;
+    return {};
+}
 
 // Every command, with its rule for the files it is given and for what its
 // options need of each other.
@@ -288,6 +311,8 @@ constexpr DefinicaoComando TabelaComandos[] = {
              return "--revisar dá o mesmo arquivo que " +
                     std::string(o.saida && *c.revisar == *o.saida ? "--saida" : "--relatorio") +
                     ": " + *c.revisar;
+         if (std::string erro = boletinsNoNomeDeOutra(o); !erro.empty())
+             return erro;
          c.planilha = o.saida && NomeDePlanilha(*o.saida);
          for (const char* outra : {".ods", ".xls", ".xlsm"})
              if (o.saida && terminaCom(*o.saida, outra))

@@ -23,6 +23,7 @@ struct OpcoesCorrigir {
     std::optional<std::string> relatorio; // a .pdf
     std::optional<std::string> revisar;   // the whole review list, a CSV
     std::optional<std::string> layout;    // the cards' layout: each question's options
+    std::optional<std::string> boletins;  // a .pdf: a page per student
     std::string titulo;                   // the exam's name, for the report and the workbook
     double errada = 0, branca = 0, escala = 10;
     std::optional<double> aprovacao;

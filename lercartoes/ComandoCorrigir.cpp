@@ -176,6 +176,12 @@ int ComandoCorrigir(const Opcoes& o) {
             Avisar(recusa);
             return CodigoSaida::Recusa;
         }
+    if (oc.boletins)
+        if (const std::string recusa = conferirNovo(*oc.boletins, "o arquivo de boletins");
+            !recusa.empty()) {
+            Avisar(recusa);
+            return CodigoSaida::Recusa;
+        }
 
     Entrada entrada;
     if (const std::string recusa = entrada.Abrir(nomeRespostas, "o arquivo de respostas");
@@ -269,8 +275,9 @@ int ComandoCorrigir(const Opcoes& o) {
     opcoes.limiares = oc.limiares;
     opcoes.colunaVersao = oc.versao.value_or(std::string());
     opcoes.colunaInscricao = oc.inscricao.value_or(std::string());
-    // The workbook shows every answer and shades the wrong ones.
-    opcoes.detalhes = oc.planilha;
+    // The workbook shows every answer and shades the wrong ones; the
+    // students' sheets print each answer and how it counted.
+    opcoes.detalhes = oc.planilha || oc.boletins.has_value();
     ResultadoCorrecao resultado;
     Corretor corretor(cabecalho, gabarito.gabarito, oc.turma ? &turma.turma : nullptr, opcoes,
                       resultado);
@@ -461,6 +468,17 @@ int ComandoCorrigir(const Opcoes& o) {
         if (!EscreverRelatorio(g->Dispositivo(), resultado))
             return falhar("não foi possível desenhar o relatório " + *oc.relatorio);
         destino += ", relatório no arquivo " + *oc.relatorio;
+        if (const std::optional<int> codigo = interrompido())
+            return *codigo;
+    }
+    if (oc.boletins) {
+        GravacaoSegura* g = reservar(*oc.boletins, "o arquivo de boletins");
+        if (!g)
+            return falhar("nada foi gravado");
+        gravando("o arquivo de boletins", *oc.boletins);
+        if (const std::string falha = EscreverBoletins(g->Dispositivo(), resultado); !falha.empty())
+            return falhar(falha + " (" + *oc.boletins + "); nada foi gravado");
+        destino += ", boletins no arquivo " + *oc.boletins;
         if (const std::optional<int> codigo = interrompido())
             return *codigo;
     }

@@ -1,6 +1,9 @@
 #include "DesenhoRelatorio.h"
 
 #include "HistogramaNotas.h"
+#include "PaginaRelatorio.h"
+#include "PrimeiraPagina.h"
+#include "TextosRelatorio.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -15,10 +18,8 @@
 
 namespace {
 
-// The page's drawing area (A4 less the margins), in millimetres.
-constexpr double Largura = 180;
-constexpr double Altura = 267;
-constexpr double Rodape = 8; // the page number's band at the foot
+using namespace PaginaRelatorio;
+using namespace PrimeiraPagina;
 
 // Small charts of the questions: a grid per page.
 constexpr int GraficosPorLinha = 3;
@@ -39,15 +40,28 @@ int paginasDe(int itens, int porPagina) {
     return (itens + porPagina - 1) / porPagina;
 }
 
+using TextosRelatorio::Contagem;
 QString numero(double valor, int casas) {
-    static const QLocale local(QLocale::Portuguese, QLocale::Brazil);
-    return local.toString(valor, 'f', casas);
+    return TextosRelatorio::Numero(valor, casas);
 }
 QString numero(const std::optional<double>& valor, int casas) {
-    return valor ? numero(*valor, casas) : QStringLiteral("—");
+    return TextosRelatorio::Numero(valor, casas);
 }
 QString texto(const std::string& s) {
     return QString::fromStdString(s);
+}
+
+// "Q:1, Q:2, ... e mais 28": the first twelve names, then the count, so
+// that a list keeps to the lines it has on the first page.
+QString algumasColunas(const std::vector<std::string>& nomes) {
+    constexpr std::size_t Mostradas = 12;
+    QString s;
+    for (std::size_t i = 0; i < nomes.size() && i < Mostradas; ++i)
+        s += (i ? QStringLiteral(", ") : QString()) + texto(nomes[i]);
+    if (nomes.size() > Mostradas)
+        s += QStringLiteral(" e mais %1")
+                 .arg(TextosRelatorio::Contagem(static_cast<long long>(nomes.size() - Mostradas)));
+    return s;
 }
 
 // The short label of an answer category under its bar.
@@ -92,15 +106,7 @@ private:
     }
 
     void fonte(double pontos, bool negrito = false, bool italico = false) {
-        QFont f(QStringLiteral("Liberation Sans"));
-        f.setStyleHint(QFont::SansSerif);
-        // Unhinted widths: the lines break where they do on every platform
-        // (FreeType without fontconfig hints fully, and its text is wider).
-        f.setHintingPreference(QFont::PreferNoHinting);
-        f.setPointSizeF(pontos);
-        f.setBold(negrito);
-        f.setItalic(italico);
-        p_.setFont(f);
+        p_.setFont(TextosRelatorio::FonteDoRelatorio(pontos, negrito, italico));
     }
     void escrever(double x, double y, double l, double a, const QString& s,
                   int alinhamento = Qt::AlignLeft | Qt::AlignVCenter) {
@@ -116,11 +122,11 @@ private:
     void rodape() {
         p_.setPen(Qt::darkGray);
         fonte(8);
-        const QString s = paginaCorrecoes_ > 0
-                              ? QStringLiteral("Correções: página %1 de %2")
-                                    .arg(paginaCorrecoes_)
-                                    .arg(totalCorrecoes_)
-                              : QStringLiteral("Página %1 de %2").arg(++pagina_).arg(total_);
+        const QString s =
+            paginaCorrecoes_ > 0
+                ? QStringLiteral("Correções: página %1 de %2")
+                      .arg(Contagem(paginaCorrecoes_), Contagem(totalCorrecoes_))
+                : QStringLiteral("Página %1 de %2").arg(Contagem(++pagina_), Contagem(total_));
         escrever(0, Altura - Rodape + 2, Largura, Rodape - 2, s, Qt::AlignCenter);
         p_.setPen(Qt::black);
     }
@@ -146,13 +152,13 @@ private:
                      QLocale(QLocale::Portuguese, QLocale::Brazil)
                          .toString(QDate::currentDate(), QStringLiteral("dd/MM/yyyy")));
         double menor = 0, maior = 0;
-        QStringList anuladas;
+        std::vector<std::string> anuladas;
         for (std::size_t i = 0; i < r_.questoes.size(); ++i) {
             const QuestaoCorrigida& q = r_.questoes[i];
             menor = i == 0 ? q.peso : std::min(menor, q.peso);
             maior = i == 0 ? q.peso : std::max(maior, q.peso);
             if (q.anulada)
-                anuladas << texto(q.coluna);
+                anuladas.push_back(q.coluna);
         }
         QString linha = QStringLiteral("Certa: o peso da questão; errada: %1 × peso; em branco: "
                                        "%2 × peso; erro de leitura: 0. Nota de 0 a %3")
@@ -165,22 +171,25 @@ private:
                       ? numero(menor, 2)
                       : QStringLiteral("de %1 a %2").arg(numero(menor, 2), numero(maior, 2))) +
                  QStringLiteral(". Anuladas: ") +
-                 (anuladas.isEmpty() ? QStringLiteral("nenhuma") : anuladas.join(", ")) +
-                 QStringLiteral(". Versões: %1.").arg(r_.versoes.size());
+                 (anuladas.empty() ? QStringLiteral("nenhuma") : algumasColunas(anuladas)) +
+                 QStringLiteral(". Versões: %1.")
+                     .arg(Contagem(static_cast<long long>(r_.versoes.size())));
+        if (const QStringList limiares = TextosRelatorio::LimiaresEscolhidos(r_.limiares);
+            !limiares.isEmpty())
+            linha += QStringLiteral(" Sinais dos itens com limiares escolhidos: ") +
+                     limiares.join(QStringLiteral("; ")) + '.';
         fonte(9);
-        const QRectF area = ret(0, y + 6, Largura, 20);
-        QRectF usado;
-        p_.drawText(area, Qt::AlignLeft | Qt::TextWordWrap, linha, &usado);
-        return y + 6 + usado.height() / pixelsPorMm_ + 3;
+        p_.drawText(ret(0, y + 6, Largura, AlturaRegras), Qt::AlignLeft | Qt::TextWordWrap, linha);
+        return y + 6 + AlturaRegras;
     }
 
     void resumo() {
         titulo(QStringLiteral("Relatório da correção"));
         const ResumoCorrecao& s = r_.resumo;
         std::vector<std::pair<QString, QString>> linhas = {
-            {QStringLiteral("Cartões"), QString::number(s.cartoes)},
-            {QStringLiteral("Cartões corrigidos (N)"), QString::number(s.corrigidos)},
-            {QStringLiteral("Questões analisadas (k)"), QString::number(s.questoes)},
+            {QStringLiteral("Cartões"), Contagem(s.cartoes)},
+            {QStringLiteral("Cartões corrigidos (N)"), Contagem(s.corrigidos)},
+            {QStringLiteral("Questões analisadas (k)"), Contagem(s.questoes)},
             {QStringLiteral("Escala"), numero(r_.escala, 2)},
             {QStringLiteral("Média da nota"), numero(s.media, 2)},
             {QStringLiteral("Desvio padrão da nota"), numero(s.desvio, 2)},
@@ -193,16 +202,16 @@ private:
         };
         if (r_.aprovacao) {
             linhas.emplace_back(QStringLiteral("Nota de aprovação"), numero(*r_.aprovacao, 2));
-            linhas.emplace_back(QStringLiteral("Aprovados"), QString::number(s.aprovados));
+            linhas.emplace_back(QStringLiteral("Aprovados"), Contagem(s.aprovados));
         }
-        linhas.emplace_back(QStringLiteral("Para revisar"), QString::number(s.revisar));
-        double y = regras(14);
+        linhas.emplace_back(QStringLiteral("Para revisar"), Contagem(s.revisar));
+        double y = regras(TopoRegras);
         fonte(10);
-        for (std::size_t i = 0; i < linhas.size(); ++i, y += 6) {
+        for (std::size_t i = 0; i < linhas.size(); ++i, y += AlturaResumo) {
             if (i % 2 == 0)
-                p_.fillRect(ret(0, y, 110, 6), QColor(0xF2, 0xF4, 0xF8));
-            escrever(2, y, 75, 6, linhas[i].first);
-            escrever(77, y, 30, 6, linhas[i].second, Qt::AlignRight | Qt::AlignVCenter);
+                p_.fillRect(ret(0, y, 110, AlturaResumo), QColor(0xF2, 0xF4, 0xF8));
+            escrever(2, y, 75, AlturaResumo, linhas[i].first);
+            escrever(77, y, 30, AlturaResumo, linhas[i].second, Qt::AlignRight | Qt::AlignVCenter);
         }
         if (!s.semEstatisticas.empty()) {
             y += 3;
@@ -213,18 +222,76 @@ private:
         if (!r_.naoCorrigidas.empty()) {
             y += 3;
             fonte(10, false, true);
-            QString nomes;
-            for (std::size_t i = 0; i < r_.naoCorrigidas.size() && i < 12; ++i)
-                nomes += (i ? QStringLiteral(", ") : QString()) + texto(r_.naoCorrigidas[i]);
-            if (r_.naoCorrigidas.size() > 12)
-                nomes += QStringLiteral(" e mais %1").arg(r_.naoCorrigidas.size() - 12);
-            const QString aviso = QStringLiteral("Não corrigidas (sem valor no gabarito), %1: %2")
-                                      .arg(r_.naoCorrigidas.size())
-                                      .arg(nomes);
+            const QString aviso =
+                QStringLiteral("Não corrigidas (sem valor no gabarito), %1: %2")
+                    .arg(Contagem(static_cast<long long>(r_.naoCorrigidas.size())),
+                         algumasColunas(r_.naoCorrigidas));
             escrever(0, y, Largura, 10, aviso, Qt::AlignLeft | Qt::TextWordWrap);
             y += 10;
         }
-        histograma(y + 8);
+        histograma(gabaritoNaPrimeira() + 8);
+        gabaritoContinuacao();
+    }
+
+    // The key in short under the summary; the rows the page does not hold
+    // are kept for the pages right after it. Returns where the histogram's
+    // title goes: the room left, its bars no higher than they were before.
+    double gabaritoNaPrimeira() {
+        linhasGabarito_ = LinhasDoGabarito(r_);
+        const double topo = TopoDoGabarito(r_);
+        if (linhasGabarito_.empty())
+            return topo;
+        p_.setPen(CorTitulo);
+        fonte(10, true);
+        escrever(0, topo, Largura, TituloGabarito - 1,
+                 QStringLiteral("Gabarito") +
+                     (r_.versoes.size() > 1 ? QStringLiteral(" de cada versão") : QString()));
+        p_.setPen(Qt::black);
+        const std::size_t cabem = std::min(linhasGabarito_.size(),
+                                           static_cast<std::size_t>(LinhasGabaritoNaPrimeira(r_)));
+        double y = topo + TituloGabarito;
+        for (std::size_t i = 0; i < cabem; ++i, y += AlturaLinhaGabarito)
+            linhaGabarito(linhasGabarito_[i], y);
+        proximaLinhaGabarito_ = cabem;
+        return y;
+    }
+
+    void gabaritoContinuacao() {
+        for (std::size_t i = proximaLinhaGabarito_; i < linhasGabarito_.size(); ++i) {
+            const std::size_t k =
+                (i - proximaLinhaGabarito_) % static_cast<std::size_t>(LinhasGabaritoPorPagina);
+            if (k == 0) {
+                novaPagina();
+                titulo(QStringLiteral("Gabarito (continuação)"));
+            }
+            linhaGabarito(linhasGabarito_[i], TopoContinuacao + k * AlturaLinhaGabarito);
+        }
+    }
+
+    void linhaGabarito(const LinhaGabarito& l, double y) {
+        const double celula = LarguraCelula(r_);
+        fonte(7.5, true);
+        const QFontMetricsF medidas(p_.font(), &dispositivo_);
+        if (!l.versao.isEmpty())
+            escrever(0, y, ColunaVersao - 1, AlturaLinhaGabarito,
+                     medidas.elidedText(l.versao, Qt::ElideRight, mm(ColunaVersao - 1)));
+        const double xGrupo = r_.versoes.size() > 1 ? ColunaVersao : 0;
+        if (!l.grupo.isEmpty())
+            escrever(xGrupo, y, ColunaGrupo - 1, AlturaLinhaGabarito,
+                     medidas.elidedText(l.grupo, Qt::ElideRight, mm(ColunaGrupo - 1)));
+        double x = InicioCelulas(r_);
+        for (const auto& [numero, valor] : l.celulas) {
+            fonte(7.5);
+            escrever(x, y, celula, AlturaLinhaGabarito, numero);
+            const double n = QFontMetricsF(p_.font(), &dispositivo_).horizontalAdvance(numero);
+            fonte(7.5, true);
+            p_.setPen(CorGabarito.darker(130));
+            p_.drawText(QRectF(mm(x) + n + mm(1.5), mm(y), mm(celula) - n - mm(1.5),
+                               mm(AlturaLinhaGabarito)),
+                        Qt::AlignLeft | Qt::AlignVCenter, valor);
+            p_.setPen(Qt::black);
+            x += celula;
+        }
     }
 
     void histograma(double topo) {
@@ -234,7 +301,10 @@ private:
         p_.setPen(Qt::black);
         const HistogramaNotas h = CalcularHistograma(r_);
         const int maior = std::max(1, *std::max_element(h.contagem.begin(), h.contagem.end()));
-        const double esquerda = 14, base = topo + 90, altura = 72;
+        // Its bars take the room the key leaves, between their least and their usual height.
+        const double altura = std::clamp(Altura - Rodape - HistogramaFora - topo + 8,
+                                         HistogramaMenor, HistogramaMaior);
+        const double esquerda = 14, base = topo + 18 + altura;
         const double largura = (Largura - esquerda) / HistogramaNotas::Classes;
         fonte(8);
         // A few horizontal lines with their counts.
@@ -244,8 +314,7 @@ private:
             p_.setPen(QPen(CorGrade, mm(0.2)));
             p_.drawLine(QPointF(mm(esquerda), mm(yv)), QPointF(mm(Largura), mm(yv)));
             p_.setPen(Qt::black);
-            escrever(0, yv - 3, esquerda - 2, 6, QString::number(v),
-                     Qt::AlignRight | Qt::AlignVCenter);
+            escrever(0, yv - 3, esquerda - 2, 6, Contagem(v), Qt::AlignRight | Qt::AlignVCenter);
         }
         for (int i = 0; i < HistogramaNotas::Classes; ++i) {
             const int n = h.contagem[static_cast<std::size_t>(i)];
@@ -253,7 +322,7 @@ private:
             const double a = altura * n / maior;
             p_.fillRect(ret(x + 1, base - a, largura - 2, a), CorBarra);
             if (n > 0)
-                escrever(x, base - a - 5, largura, 5, QString::number(n), Qt::AlignCenter);
+                escrever(x, base - a - 5, largura, 5, Contagem(n), Qt::AlignCenter);
             escrever(x, base + 1, largura, 5, texto(h.rotulos[static_cast<std::size_t>(i)]),
                      Qt::AlignCenter);
         }
@@ -289,36 +358,43 @@ private:
             }
             const double x = (k % GraficosPorLinha) * largura;
             const double y = 18 + (k / GraficosPorLinha) * altura;
-            graficoQuestao(r_.itens[static_cast<std::size_t>(i)], x + 2, y + 2, largura - 4,
-                           altura - 4);
+            graficoQuestao(static_cast<std::size_t>(i), x + 2, y + 2, largura - 4, altura - 4);
         }
     }
 
-    void graficoQuestao(const AnaliseItem& item, double x, double y, double l, double a) {
+    void graficoQuestao(std::size_t indice, double x, double y, double l, double a) {
+        const AnaliseItem& item = r_.itens[indice];
+        const std::vector<CategoriaResposta> categorias = opcoes_.Categorias(indice);
         p_.setPen(QPen(CorGrade, mm(0.2)));
         p_.drawRect(ret(x, y, l, a));
         p_.setPen(Qt::black);
-        fonte(8, true);
-        escrever(x + 1.5, y + 1, l - 3, 5, texto(item.coluna));
         fonte(7);
         const QString resumo = item.anulada ? QStringLiteral("anulada")
                                             : QStringLiteral("p = %1").arg(numero(item.p, 2));
+        const double larguraResumo =
+            QFontMetricsF(p_.font(), &dispositivo_).horizontalAdvance(resumo);
         escrever(x + 1.5, y + 1, l - 3, 5, resumo, Qt::AlignRight | Qt::AlignVCenter);
-        const std::size_t n = item.categorias.size();
+        fonte(8, true);
+        // The name in the room the share leaves: the group elided, the number kept.
+        escrever(x + 1.5, y + 1, l - 3, 5,
+                 TextosRelatorio::NomeDaQuestao(texto(item.coluna),
+                                                QFontMetricsF(p_.font(), &dispositivo_),
+                                                mm(l - 3 - 2) - larguraResumo));
+        const std::size_t n = categorias.size();
         if (n == 0)
             return;
         const double base = y + a - 6, topo = y + 11;
         const double passo = (l - 4) / static_cast<double>(n);
         for (std::size_t c = 0; c < n; ++c) {
-            const CategoriaResposta& cat = item.categorias[c];
+            const CategoriaResposta& cat = categorias[c];
             const double bx = x + 2 + c * passo;
             const double h = (base - topo) * std::clamp(cat.parcela, 0.0, 1.0);
             p_.fillRect(ret(bx + passo * 0.15, base - h, passo * 0.7, h),
                         cat.gabarito ? CorGabarito : CorBarra);
+            // Nobody chose it: its place and its 0 stay, as any other option's.
             fonte(6);
-            if (cat.parcela > 0)
-                escrever(bx, base - h - 3.5, passo, 3.5, numero(cat.parcela * 100, 0),
-                         Qt::AlignHCenter | Qt::AlignBottom);
+            escrever(bx, base - h - 3.5, passo, 3.5, numero(cat.parcela * 100, 0),
+                     Qt::AlignHCenter | Qt::AlignBottom);
             fonte(6, cat.gabarito);
             escrever(bx, base + 0.5, passo, 4, rotuloCurto(cat.rotulo), Qt::AlignCenter);
         }
@@ -382,9 +458,11 @@ private:
             for (std::size_t c = 0; c < std::size(colunas); ++c) {
                 const bool alerta = c == 6 && !sinais.isEmpty();
                 p_.setPen(alerta ? QColor(0x9C, 0x00, 0x06) : Qt::black);
-                const QString s =
-                    QFontMetricsF(p_.font(), &dispositivo_)
-                        .elidedText(valores[c], Qt::ElideRight, mm(colunas[c].largura - 2));
+                const QFontMetricsF medidas(p_.font(), &dispositivo_);
+                const QString s = c == 0 ? TextosRelatorio::NomeDaQuestao(
+                                               valores[c], medidas, mm(colunas[c].largura - 2))
+                                         : medidas.elidedText(valores[c], Qt::ElideRight,
+                                                              mm(colunas[c].largura - 2));
                 escrever(x + 1, y, colunas[c].largura - 2, AlturaLinha, s,
                          colunas[c].alinhamento | Qt::AlignVCenter);
                 x += colunas[c].largura;
@@ -491,15 +569,19 @@ private:
     const double pixelsPorMm_;
     const int total_;
     const int totalCorrecoes_;
+    const TextosRelatorio::OpcoesDosGrupos opcoes_{r_};
     int pagina_ = 0;
     int paginaCorrecoes_ = 0; // 0: still on the grading's pages
+    std::vector<LinhaGabarito> linhasGabarito_;
+    std::size_t proximaLinhaGabarito_ = 0; // the first row for the pages after the first
 };
 
 } // namespace
 
 int PaginasDoRelatorio(const ResultadoCorrecao& r) {
     const int itens = static_cast<int>(r.itens.size());
-    int paginas = 1 + paginasDe(itens, GraficosPorPagina) + paginasDe(itens, LinhasPorPagina);
+    int paginas = 1 + PaginasDoGabarito(r) + paginasDe(itens, GraficosPorPagina) +
+                  paginasDe(itens, LinhasPorPagina);
     for (const std::vector<AnaliseItem>& v : r.itensPorVersao)
         paginas += paginasDe(static_cast<int>(v.size()), LinhasPorPagina);
     return paginas;

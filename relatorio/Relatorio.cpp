@@ -1,6 +1,8 @@
 #include "Relatorio.h"
 
+#include "DesenhoBoletins.h"
 #include "DesenhoRelatorio.h"
+#include "DetalhesCartao.h"
 #include "GravacaoSegura.h"
 
 #include <QGuiApplication>
@@ -8,15 +10,46 @@
 #include <QPageSize>
 #include <QPdfWriter>
 
-bool EscreverRelatorio(QIODevice& arquivo, const ResultadoCorrecao& resultado,
-                       const CorrecoesRelatorio& correcoes) {
-    QPdfWriter pdf(&arquivo);
-    pdf.setTitle(QStringLiteral("Relatório da correção"));
+namespace {
+// A4 portrait at 300 dpi, 15 mm margins: the pages both documents are drawn on.
+void prepararPdf(QPdfWriter& pdf, const QString& titulo) {
+    pdf.setTitle(titulo);
     pdf.setCreator(QStringLiteral("lercartoes"));
     pdf.setResolution(300);
     pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                   QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
+}
+} // namespace
+
+bool EscreverRelatorio(QIODevice& arquivo, const ResultadoCorrecao& resultado,
+                       const CorrecoesRelatorio& correcoes) {
+    QPdfWriter pdf(&arquivo);
+    prepararPdf(pdf, QStringLiteral("Relatório da correção"));
     return DesenharRelatorio(pdf, resultado, correcoes);
+}
+
+std::string EscreverBoletins(QIODevice& arquivo, const ResultadoCorrecao& resultado) {
+    if (!resultado.cartoes.empty() && !resultado.questoes.empty() && !RespostaDe(resultado, 0, 0))
+        return "os boletins precisam das respostas de cada cartão, que a correção não guardou";
+    QPdfWriter pdf(&arquivo);
+    prepararPdf(pdf, QStringLiteral("Boletins"));
+    if (!DesenharBoletins(pdf, resultado))
+        return "não foi possível desenhar os boletins";
+    return {};
+}
+
+std::string GravarBoletins(const std::string& caminho, const ResultadoCorrecao& resultado) {
+    std::string falha;
+    const QString erro = GravacaoSegura::Salvar(
+        QString::fromStdString(caminho),
+        [&](QIODevice& arquivo) {
+            falha = EscreverBoletins(arquivo, resultado);
+            return falha.empty();
+        },
+        GravacaoSegura::Existente::Recusar, QStringLiteral("os boletins"));
+    if (!falha.empty())
+        return falha + " (" + caminho + ")";
+    return erro.toStdString();
 }
 
 std::string GravarRelatorio(const std::string& caminho, const ResultadoCorrecao& resultado,

@@ -31,6 +31,14 @@ std::string GravarRelatorio(const std::string& caminho, const ResultadoCorrecao&
 bool EscreverRelatorio(QIODevice& arquivo, const ResultadoCorrecao& resultado,
                        const CorrecoesRelatorio& correcoes = {});
 
+// The students' sheets (a page per card, see DesenhoBoletins.h) into an open
+// device, as EscreverRelatorio. Empty when drawn, else the reason in
+// Portuguese: the grading must have kept each card's answers
+// (OpcoesCorrecao::detalhes).
+std::string EscreverBoletins(QIODevice& arquivo, const ResultadoCorrecao& resultado);
+// The same saved at caminho as GravarRelatorio saves the report.
+std::string GravarBoletins(const std::string& caminho, const ResultadoCorrecao& resultado);
+
 // The application a program that draws the report needs: a QGuiApplication
 // on the offscreen platform (Windows: its own), whatever display there is (a terminal over SSH
 // or a CI machine makes the same file). Programs that do not draw keep their

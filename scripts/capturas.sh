@@ -4,7 +4,8 @@
 # its checks have passed, the configurator showing the layout it built and
 # reopened, the test program the last card of its deck; and docs/relatorio.png,
 # the first page of the report lercartoes corrigir makes of the README's
-# example (docs/exemplo), as lercartoes/tests/casos/exemplo_corrigir grades it.
+# example (docs/exemplo), as lercartoes/tests/casos/exemplo_corrigir grades it
+# (with a title), and docs/boletim.png, one student's sheet of the same grading.
 set -euo pipefail
 # shellcheck source-path=SCRIPTDIR source=dependencias.sh
 source "$(dirname "$0")/dependencias.sh"
@@ -20,5 +21,8 @@ lercartoes=$RAIZ/build/bin/lercartoes
   --saida "$pasta/respostas.csv" 2>/dev/null
 "$lercartoes" corrigir "$pasta/respostas.csv" --gabarito "$pasta/gabarito.csv" \
   --versao Versão:1 --turma "$exemplo/turma.csv" --errada -0,25 --aprovacao 6 \
-  --saida "$pasta/notas.xlsx" --relatorio "$pasta/relatorio.pdf" 2>/dev/null
+  --titulo "Simulado de março, 3º ano" --saida "$pasta/notas.xlsx" \
+  --relatorio "$pasta/relatorio.pdf" --boletins "$pasta/boletins.pdf" 2>/dev/null
 pdftoppm -png -r 60 -f 1 -l 1 -singlefile "$pasta/relatorio.pdf" "$RAIZ/docs/relatorio"
+# Card 8's sheet: version 2, a read error, wrong and blank answers.
+pdftoppm -png -r 60 -f 8 -l 8 -singlefile "$pasta/boletins.pdf" "$RAIZ/docs/boletim"

@@ -157,6 +157,22 @@ const Recusado CasosRecusados[] = {
     {"revisar_igual_a_saida",
      {"corrigir", "r.csv", "--gabarito", "g.csv", "--saida", "n.csv", "--revisar", "n.csv"},
      "--revisar dá o mesmo arquivo que --saida: n.csv"},
+    {"boletins_igual_a_saida",
+     {"corrigir", "r.csv", "--gabarito", "g.csv", "--saida", "b.pdf", "--boletins", "b.pdf"},
+     "--boletins dá o mesmo arquivo que --saida: b.pdf"},
+    {"boletins_igual_ao_relatorio",
+     {"corrigir", "r.csv", "--gabarito", "g.csv", "--boletins", "b.pdf", "--relatorio", "b.pdf"},
+     "--boletins dá o mesmo arquivo que --relatorio: b.pdf"},
+    {"boletins_igual_a_revisar",
+     {"corrigir", "r.csv", "--gabarito", "g.csv", "--revisar", "b.pdf", "--boletins", "b.pdf"},
+     "--boletins dá o mesmo arquivo que --revisar: b.pdf"},
+    {"boletins_sem_pdf",
+     {"corrigir", "r.csv", "--gabarito", "g.csv", "--boletins", "alunos.csv"},
+     "os boletins são gravados em PDF: dê um nome terminado em .pdf: alunos.csv"},
+    {"boletins_da_entrada_padrao",
+     {"corrigir", "r.csv", "--gabarito", "g.csv", "--boletins", "-"},
+     "a opção --boletins precisa do nome de um arquivo .pdf"},
+    {"boletins_em_ler", {"ler", "a.cfg", "--boletins", "b.pdf"}, "não aceita a opção --boletins"},
     {"saida_ods",
      {"corrigir", "r.csv", "--gabarito", "g.csv", "--saida", "notas.ods"},
      "a planilha é gravada em .xlsx"},
@@ -346,6 +362,17 @@ TEST(TextoAjuda, CadaComandoTemOSeu) {
         EXPECT_EQ(TextoAjuda(c).rfind(std::string("Uso: lercartoes ") + NomeDoComando(c), 0), 0u)
             << NomeDoComando(c);
     }
+}
+
+// The students' sheets: their own PDF, beside the other outputs.
+TEST(Boletins, GuardaONome) {
+    const Argumentos r =
+        LerArgumentos({"corrigir", "r.csv", "--gabarito", "g.csv", "--saida", "n.xlsx",
+                       "--relatorio", "r.pdf", "--boletins", "Alunos.PDF"});
+    ASSERT_EQ(r.erro, "");
+    EXPECT_EQ(r.opcoes.corrigir.boletins, std::optional<std::string>("Alunos.PDF"));
+    EXPECT_FALSE(LerArgumentos({"corrigir", "r.csv", "--gabarito", "g.csv"})
+                     .opcoes.corrigir.boletins.has_value());
 }
 
 } // namespace

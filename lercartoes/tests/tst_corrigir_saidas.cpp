@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -81,6 +82,7 @@ private slots:
             << QStringList{"--relatorio", "r.pdf"} << 400 << 8192; // grades to the pipe
         QTest::newRow("planilha e relatório")
             << QStringList{"--saida", "notas.xlsx", "--relatorio", "r.pdf"} << 400 << 8192;
+        QTest::newRow("boletins") << QStringList{"--boletins", "b.pdf"} << 400 << 8192;
         // The workbook (about 10 kB) fits, the report (about 27 kB) does not:
         // the workbook must not stay alone.
         QTest::newRow("planilha cabe, relatório não")
@@ -326,6 +328,67 @@ private slots:
         for (const char* t : {"Simulado 3 — corrigida em", "errada: -0,50 × peso",
                               "Nota de 0 a 10,00", "Anuladas: nenhuma", "Versões: 2"})
             QVERIFY2(pdf.contains(QString::fromUtf8(t)), t);
+    }
+
+    // The students' sheets beside the grades of a CSV grading (the answers
+    // kept for them, though no workbook asks): a page per card in the
+    // answers' order, each answer, the key where it missed, its points.
+    void boletins() {
+        prova(3);
+        const Execucao e =
+            executar({"corrigir", "respostas.csv", "--gabarito", "g.csv", "--errada", "-0,5",
+                      "--saida", "notas.csv", "--boletins", "b.pdf", "--titulo", "Simulado 3"});
+        QVERIFY2(e.codigo == 0, e.erros.constData());
+        QVERIFY2(
+            e.erros.contains("notas gravadas no arquivo notas.csv, boletins no arquivo b.pdf."),
+            e.erros.constData());
+        QCOMPARE(arquivos(), (QStringList{"b.pdf", "g.csv", "notas.csv", "respostas.csv"}));
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            return;
+        QProcess texto;
+        texto.start(QStringLiteral("pdftotext"), {"-layout", caminho("b.pdf"), "-"});
+        QVERIFY(texto.waitForFinished(30000));
+        const QStringList paginas =
+            QString::fromUtf8(texto.readAllStandardOutput()).split('\f', Qt::SkipEmptyParts);
+        QCOMPARE(paginas.size(), 3);
+        for (int i = 0; i < 3; ++i) {
+            const QString& pagina = paginas[i];
+            const bool certa = i % 2 == 0; // odd cards answer C, the key
+            QVERIFY2(pagina.contains(QRegularExpression(
+                         QStringLiteral(R"(Cartão %1\s+Inscrição %2)").arg(i + 1).arg(1001 + i))),
+                     qPrintable(pagina));
+            QVERIFY2(pagina.contains(QStringLiteral("Simulado 3")), qPrintable(pagina));
+            QVERIFY2(pagina.contains(QRegularExpression(R"(Q:1\s+A\s+1,00)")), qPrintable(pagina));
+            const QString q3 = certa ? QStringLiteral(R"(Q:3\s+C\s+1,00)")
+                                     : QStringLiteral(R"(Q:3\s+D\s+C\s+-0,50)");
+            QVERIFY2(pagina.contains(QRegularExpression(q3)), qPrintable(pagina));
+            QVERIFY2(pagina.contains(certa ? QStringLiteral("Nota 10,00 de 10,00")
+                                           : QStringLiteral("Nota 5,00 de 10,00")),
+                     qPrintable(pagina));
+        }
+    }
+
+    // The sheets' name is checked before any work, as every output's: an
+    // existing file or a missing folder refused, nothing written.
+    void boletinsRecusados_data() {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QByteArray>("dito");
+        QTest::newRow("existente") << QStringLiteral("velho.pdf")
+                                   << QByteArray("o arquivo de boletins velho.pdf já existe");
+        QTest::newRow("pasta que não existe")
+            << QStringLiteral("nao/ha/b.pdf") << QByteArray("não pode ser criado: a pasta");
+    }
+    void boletinsRecusados() {
+        QFETCH(QString, nome);
+        QFETCH(QByteArray, dito);
+        prova(3);
+        escrever(QStringLiteral("velho.pdf"), "antigo");
+        const QStringList antes = arquivos();
+        const Execucao e = executar({"corrigir", "respostas.csv", "--gabarito", "g.csv", "--saida",
+                                     "notas.xlsx", "--relatorio", "r.pdf", "--boletins", nome});
+        QCOMPARE(e.codigo, 2);
+        QVERIFY2(e.erros.contains(dito), e.erros.constData());
+        QCOMPARE(arquivos(), antes);
     }
 
 #ifndef Q_OS_WIN

@@ -2,6 +2,7 @@
 // (read back by pdftotext when it is installed), no file on failure.
 #include "DesenhoRelatorio.h"
 #include "Relatorio.h"
+#include "TextosRelatorio.h"
 #include "planilha/tests/apoio/ResultadoTeste.h"
 
 #include <QDateTime>
@@ -173,6 +174,164 @@ private slots:
             QVERIFY(lista.contains(QStringLiteral("Correções feitas na revisão")));
         if (descartes > 0)
             QVERIFY(lista.contains(QStringLiteral("Cartões descartados")));
+    }
+
+    // The first page: the key of each version in short, the flags'
+    // thresholds a user changed, counts with their thousands grouped; what
+    // was there before (the title, the rules, the summary) kept.
+    void primeiraPagina_data() {
+        QTest::addColumn<int>("caso");
+        QTest::addColumn<QStringList>("esperados"); // patterns, blanks between words free
+        QTest::addColumn<QStringList>("ausentes");
+        const QString regras = QStringLiteral("Anuladas: Questões:3");
+        QTest::newRow("uma versão")
+            << 0 << QStringList{"Gabarito", R"(Questões\s+1\s+B\s+2\s+C\s+3\s+\*)", regras}
+            << QStringList{"Limiares", "Versão 1"};
+        QTest::newRow("duas versões")
+            << 1
+            << QStringList{R"(Versão 1\s+Questões\s+1\s+B\s+2\s+C\s+3\s+\*)",
+                           R"(Versão 2\s+Questões\s+1\s+D\s+2\s+A\|C\s+3\s+\*)", regras}
+            << QStringList{};
+        QTest::newRow("limiares escolhidos")
+            << 2
+            << QStringList{"fácil com p de 0,90 para cima",
+                           R"(por\s+ao\s+menos\s+5\s+cartões\s+e\s+10\s+%)"}
+            << QStringList{"difícil com", "discrimina pouco com"};
+        QTest::newRow("milhares no resumo")
+            << 3 << QStringList{R"(Cartões\s+1\.234\.567)", R"(\(N\)\s+1\.234\.560)"}
+            << QStringList{"1234567", "1234560"};
+        QTest::newRow("milhares no histograma")
+            << 4 << QStringList{"Distribuição das notas", R"(\b1\.250\b)", R"(\b5\.000\b)"}
+            << QStringList{"1250", "5000"};
+        // The rules keep to their box: a long list of annulled questions is cut short.
+        QTest::newRow("muitas anuladas")
+            << 5
+            << QStringList{R"((?s)Anuladas: Questões:1, Questões:2, .*Questões:12 e mais 28\.)"}
+            << QStringList{"Questões:13,"};
+    }
+    void primeiraPagina() {
+        QFETCH(int, caso);
+        QFETCH(QStringList, esperados);
+        QFETCH(QStringList, ausentes);
+        ResultadoCorrecao r = caso == 4   ? ResultadoTeste::Grande(3, 5000)
+                              : caso == 5 ? ResultadoTeste::Grande(40, 50)
+                                          : ResultadoTeste::Pequeno();
+        if (caso == 1) {
+            r.versoes = {"1", "2"};
+            r.maximos = {2, 2};
+            r.questoes[0].gabarito = {{"B"}, {"D"}};
+            r.questoes[1].gabarito = {{"C"}, {"A", "C"}};
+            r.questoes[2].gabarito = {{"*"}, {"*"}};
+        } else if (caso == 2) {
+            r.limiares.facil = 0.9;
+            r.limiares.distratorCartoes = 5;
+            r.limiares.distratorParcela = 0.1;
+        } else if (caso == 5) {
+            for (QuestaoCorrigida& q : r.questoes)
+                q.anulada = true;
+        } else if (caso == 3) {
+            r.resumo.cartoes = 1234567;
+            r.resumo.corrigidos = 1234560;
+        }
+        const QString arquivo = pasta_.filePath(QStringLiteral("primeira%1.pdf").arg(caso));
+        QCOMPARE(GravarRelatorio(arquivo.toStdString(), r), std::string());
+        QCOMPARE(paginasDoPdf(lerArquivo(arquivo)), PaginasDoRelatorio(r));
+        const QString texto = textoDaPagina(arquivo, 1);
+        if (texto.isNull())
+            QSKIP("pdftotext não instalado");
+        QVERIFY2(texto.contains(QStringLiteral("Relatório da correção")), qPrintable(texto));
+        for (const QString& e : esperados)
+            QVERIFY2(texto.contains(QRegularExpression(e)), qPrintable(e + "\n" + texto));
+        for (const QString& a : ausentes)
+            QVERIFY2(!texto.contains(a), qPrintable(a + "\n" + texto));
+    }
+
+    // A key longer than the first page holds goes on over a page of its own
+    // right after it, before the charts; every question's cell is shown.
+    void gabaritoLongo() {
+        const ResultadoCorrecao r = ResultadoTeste::Grande(400, 50);
+        const QString arquivo = pasta_.filePath("gabarito-longo.pdf");
+        QCOMPARE(GravarRelatorio(arquivo.toStdString(), r), std::string());
+        // The summary, one page more of the key, 27 of charts, 11 of the items table.
+        QCOMPARE(PaginasDoRelatorio(r), 1 + 1 + 27 + 11);
+        QCOMPARE(paginasDoPdf(lerArquivo(arquivo)), PaginasDoRelatorio(r));
+        const QString primeira = textoDaPagina(arquivo, 1);
+        if (primeira.isNull())
+            QSKIP("pdftotext não instalado");
+        const QString segunda = textoDaPagina(arquivo, 2);
+        QVERIFY2(primeira.contains(QRegularExpression(R"(Questões\s+1 A\s+2 B\s+3 C)")),
+                 qPrintable(primeira));
+        QVERIFY2(primeira.contains(QStringLiteral("Distribuição das notas")), qPrintable(primeira));
+        QVERIFY2(segunda.contains(QStringLiteral("Gabarito (continuação)")), qPrintable(segunda));
+        QVERIFY2(segunda.contains(QRegularExpression(R"(399 D\s+400 E)")), qPrintable(segunda));
+        const QString todas = primeira + segunda;
+        for (int q = 1; q <= 400; ++q)
+            QVERIFY2(todas.contains(QRegularExpression(
+                         QStringLiteral("(?<!\\d)%1 %2").arg(q).arg(QChar(u"ABCDE"[(q - 1) % 5])))),
+                     qPrintable(QString::number(q)));
+        QVERIFY(textoDaPagina(arquivo, 3).contains(QStringLiteral("Respostas por questão")));
+    }
+
+    // A long group name is elided, never the question's number: on the
+    // charts and in the items table each question still reads as its own.
+    void nomesLongos_data() {
+        QTest::addColumn<int>("pagina");
+        QTest::newRow("gráficos") << 2;
+        QTest::newRow("tabela dos itens") << 3;
+    }
+    void nomesLongos() {
+        QFETCH(int, pagina);
+        ResultadoCorrecao r = ResultadoTeste::Grande(15, 50);
+        for (std::size_t i = 0; i < r.itens.size(); ++i) {
+            const std::string nome = "Conhecimentos gerais e atualidades do mundo contemporâneo:" +
+                                     std::to_string(i + 1);
+            r.itens[i].coluna = r.questoes[i].coluna = nome;
+        }
+        const QString arquivo = pasta_.filePath(QStringLiteral("longos%1.pdf").arg(pagina));
+        QCOMPARE(GravarRelatorio(arquivo.toStdString(), r), std::string());
+        const QString texto = textoDaPagina(arquivo, pagina);
+        if (texto.isNull())
+            QSKIP("pdftotext não instalado");
+        for (std::size_t i = 1; i <= r.itens.size(); ++i)
+            QVERIFY2(texto.contains(QRegularExpression(QStringLiteral("…:%1\\b").arg(i))),
+                     qPrintable(QString::number(i) + "\n" + texto));
+    }
+
+    // An option nobody chose keeps its place on the chart, at 0 %, as
+    // blank, several marks and read error do: the letters of its group up
+    // to the highest any question of it has.
+    void opcoesSemRespostas() {
+        ResultadoCorrecao r = ResultadoTeste::Pequeno();
+        // Question 1: only A and C chosen; question 2 of the group has D.
+        r.itens[0].categorias = {{"A", 0.6, 1, true},
+                                 {"C", 0.4, 0, false},
+                                 {"branco", 0, std::nullopt, false},
+                                 {"várias", 0, std::nullopt, false},
+                                 {"ilegível", 0, std::nullopt, false}};
+        const QString arquivo = pasta_.filePath("opcoes.pdf");
+        QCOMPARE(GravarRelatorio(arquivo.toStdString(), r), std::string());
+        const QString texto = textoDaPagina(arquivo, 2);
+        if (texto.isNull())
+            QSKIP("pdftotext não instalado");
+        // Both charts' labels: A B C D on each.
+        const QRegularExpression rotulos(QStringLiteral(R"(A\s+B\s+C\s+D\s+br\.\s+vár\.\s+\?)"));
+        int graficos = 0;
+        for (auto it = rotulos.globalMatch(texto); it.hasNext(); it.next())
+            ++graficos;
+        QVERIFY2(graficos >= 2, qPrintable(texto));
+        // Every empty bar says 0: question 1's B, D and three others, question
+        // 2's A, B, C and two others, and the annulled one's (none chosen).
+        int zeros = 0;
+        const QRegularExpression zero(QStringLiteral(R"((?<![\d,])0(?![\d,]))"));
+        for (auto it = zero.globalMatch(texto); it.hasNext(); it.next())
+            ++zeros;
+        int esperados = 0;
+        const TextosRelatorio::OpcoesDosGrupos opcoes(r);
+        for (std::size_t i = 0; i < r.itens.size(); ++i)
+            for (const CategoriaResposta& c : opcoes.Categorias(i))
+                esperados += c.parcela == 0;
+        QCOMPARE(esperados, 5 + 5);
+        QCOMPARE(zeros, esperados);
     }
 
     void pastaInexistente() {

@@ -36,6 +36,9 @@ source "$RAIZ/scripts/wine-ambiente.sh"
 BIBLIOTECA=Vexa800.dll
 SUFIXO_CAPTURA=-wine
 RAIO_LEITURA=2
+# The programs' windows are maximized here and cover the screen: the pointer
+# rests on the title bar Wine draws, where nothing shows a tooltip.
+FORA=(640 8)
 export WINEDEBUG=-all
 # No Mono or Gecko prompt, and no menu entries or associations of the host's
 # desktop made from the prefix.
@@ -87,6 +90,7 @@ lancar() { # folder, program, environment...: started there, in the background
     export "$variavel"
   done
   copias_wineqt
+  export WINEQT_QPA_PLATFORM=windows # as a site starts it, whatever the tests' platform
   cd "$pasta" && exec wine "./$programa.exe"
 }
 

@@ -57,7 +57,7 @@ set -Eeuo pipefail
 source "$(dirname "$0")/dependencias.sh"
 unset DISPLAY # the programs go to the run's own screen only
 
-CAPTURAS='' WINDOWS=''
+CAPTURAS='' WINDOWS='' SAIDA=build/e2e
 while [ $# -gt 0 ]; do
   case $1 in
     --capturas) mkdir -p "$2" && CAPTURAS=$(cd "$2" && pwd) && shift 2 ;;
@@ -154,6 +154,7 @@ BUILD=$RAIZ/build
 BIBLIOTECA=libVexa800.so # the stand-in reader, beside the programs
 SUFIXO_CAPTURA=''        # of the screenshots put into --capturas
 RAIO_LEITURA=''          # how far Leitura's card may lie from the planned place
+FORA=(1020 760)          # a point of the screen outside every window
 rodar() { timeout "$1" "$BIN/$2" "${@:3}"; } # seconds at most, program of the build, arguments...
 nativo() { printf '%s' "$1"; }    # a path as the programs take it
 gravado() { printf '%s' "$1"; }   # an absolute path as the programs write it down
@@ -202,6 +203,7 @@ BIN=$BUILD/bin
 ARTEFATOS=$BUILD/e2e
 # The Windows build's e2e/ is its CMake folder of referencia_e2e.exe: kept.
 [ -z "$WINDOWS" ] || ARTEFATOS=$BUILD/e2e-wine
+SAIDA=${ARTEFATOS#"$RAIZ"/} # as the messages name it
 rm -rf "$ARTEFATOS"
 mkdir -p "$ARTEFATOS"
 TMP=$(mktemp -d "${TMPDIR:-/tmp}/e2e.XXXXXX")
@@ -238,7 +240,7 @@ limpar() {
   if [ "$rc" -eq 0 ]; then
     echo "e2e: passed in $((SECONDS - INICIO)) s"
   else
-    echo "e2e: failed; what was compared is in build/e2e/" >&2
+    echo "e2e: failed; what was compared is in $SAIDA/" >&2
   fi
   exit "$rc"
 }
@@ -252,7 +254,7 @@ falhar() {
   # Only the run itself takes the screen: a command substitution inherits
   # this trap (errtrace), and a search that finds no window yet fails there.
   if [ "$BASHPID" = "$$" ] && [ -n "${DISPLAY:-}" ] && timeout 10 import -window root "$ARTEFATOS/falha.png" 2>/dev/null; then
-    echo "e2e: the screen at the failure: build/e2e/falha.png" >&2
+    echo "e2e: the screen at the failure: $SAIDA/falha.png" >&2
   fi
   exit 1
 }
@@ -277,8 +279,6 @@ esperar() { # seconds, what is awaited (for the message), command...
 # --- the screen and the input events -----------------------------------------
 
 x() { timeout 10 "$@"; } # no X client may hang the run
-
-FORA=(1270 790) # a point of the screen outside every window (Wine's are larger)
 
 JANELA='' JX=0 JY=0 # the program's main window and its origin on the screen
 
@@ -401,7 +401,7 @@ esperar_tela() { # expected.png x y name what
     [ "$SECONDS" -lt "$limite" ] ||
       falhar "$5 on screen differs from the offscreen window's:" \
         "$(cat "$ARTEFATOS/$4-comparacao.txt")" \
-        "(build/e2e/$4-tela.png, build/e2e/$4-diferencas.png, expected $1)"
+        "($SAIDA/$4-tela.png, $SAIDA/$4-diferencas.png, expected $1)"
     sleep 0.3
   done
 }
@@ -429,7 +429,7 @@ esperar_fim() { # pid, program: it must end by itself, without error
   local rc=0
   esperar 15 "end of $2 (a question left open?)" terminou "$1"
   wait "$1" || rc=$?
-  [ "$rc" -eq 0 ] || falhar "$2 ended with exit status $rc (see build/e2e/$2.log)"
+  [ "$rc" -eq 0 ] || falhar "$2 ended with exit status $rc (see $SAIDA/$2.log)"
 }
 
 # --- the plan ------------------------------------------------------------------
@@ -444,7 +444,7 @@ planejar() { # name, arguments of referencia_e2e...
     2>"$ARTEFATOS/$nome-referencia.log" && return 0
   echo "the offscreen session $nome:" \
     "$(grep '^referencia_e2e' "$ARTEFATOS/$nome-referencia.log" || true)" \
-    "(build/e2e/$nome-referencia.log, the plan so far in build/e2e/$nome-plano.txt)" \
+    "($SAIDA/$nome-referencia.log, the plan so far in $SAIDA/$nome-plano.txt)" \
     >"$ARTEFATOS/planos-falha.txt"
   return 1
 }
@@ -510,7 +510,7 @@ iniciar_tela() {
   Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$TMP/tela" \
     >"$ARTEFATOS/xvfb.log" 2>&1 &
   XVFB=$!
-  esperar 15 "display from Xvfb (build/e2e/xvfb.log)" test -s "$TMP/tela"
+  esperar 15 "display from Xvfb ($SAIDA/xvfb.log)" test -s "$TMP/tela"
   DISPLAY=":$(tr -dc 0-9 <"$TMP/tela")"
   export DISPLAY
   unset XAUTHORITY
@@ -595,7 +595,7 @@ conferir_arquivo() { # name typed in the dialog
   cmp -s "$real" "$ref" ||
     falhar "the saved file differs from the offscreen window's:" \
       "$(cmp "$real" "$ref" 2>&1 | head -n1 || true)" \
-      "(build/e2e/$1-salvo.cfg against build/e2e/quadrel-referencia/Config/$1.cfg)"
+      "($SAIDA/$1-salvo.cfg against $SAIDA/quadrel-referencia/Config/$1.cfg)"
   [ "$(cat "$QUADREL/Cfg.inf")" = "$(gravado "$real")" ] ||
     falhar "the last-file record holds \"$(cat "$QUADREL/Cfg.inf")\", not $(gravado "$real")"
 }
@@ -658,7 +658,7 @@ enviada() { [ "$(chamadas Envia_Configuracao)" -gt 0 ]; }
 leitura_terminada() { [ "$(chamadas Le_Cartao)" -gt ${#CARTOES[@]} ]; }
 
 conferir_enviada() { esperar 15 "configuration sent to the reader" enviada; }
-conferir_lida() { esperar 30 "end of reading (build/e2e/vexa800.log)" leitura_terminada; }
+conferir_lida() { esperar 30 "end of reading ($SAIDA/vexa800.log)" leitura_terminada; }
 conferir_cartao() { # expected.png x y
   esperar_tela "$1" "$2" "$3" probel "the last card read"
   guardar_janela probel
@@ -755,7 +755,7 @@ leitura() {
   local cartoes
   cartoes=$(grep -c . "$baralho")
   leitura_lida() { [ "$(chamadas Le_Cartao)" -gt "$cartoes" ]; }
-  conferir_sessao_lida() { esperar 30 "end of reading (build/e2e/vexa800-leitura.log)" leitura_lida; }
+  conferir_sessao_lida() { esperar 30 "end of reading ($SAIDA/vexa800-leitura.log)" leitura_lida; }
   conferir_cartao_corrigido() {
     esperar_tela "$1" "$2" "$3" leitura "card $LEITURA_CORRIGIDO corrected, its cells outlined"
     x import -window "$JANELA" "png24:$ARTEFATOS/leitura-janela.png"
@@ -776,8 +776,8 @@ leitura() {
   rodar 60 lercartoes decodificar "$(nativo "$exemplo/prova.cfg")" "$(nativo "$baralho")" --separador ';' \
     >"$ARTEFATOS/leitura-decodificar.csv" 2>/dev/null || falhar "decodificar failed"
   cmp "$sessao" "$ARTEFATOS/leitura-decodificar.csv" >&2 ||
-    falhar "the session file differs from decodificar's rows (build/e2e/$LEITURA_SESSAO.csv," \
-      "build/e2e/leitura-decodificar.csv)"
+    falhar "the session file differs from decodificar's rows ($SAIDA/$LEITURA_SESSAO.csv," \
+      "$SAIDA/leitura-decodificar.csv)"
 
   passo "Leitura: the corrections file"
   local correcoes=$pasta/$LEITURA_SESSAO.correcoes.csv
@@ -825,7 +825,7 @@ PY
 ) || falhar "the corrected answers could not be made from the session: $erros"
   cmp "$pasta/$LEITURA_SESSAO.corrigidas.csv" "$ARTEFATOS/leitura-corrigidas.csv" >&2 ||
     falhar "the corrected answers the grading left differ from the script's" \
-      "(build/e2e/$LEITURA_SESSAO.corrigidas.csv, build/e2e/leitura-corrigidas.csv)"
+      "($SAIDA/$LEITURA_SESSAO.corrigidas.csv, $SAIDA/leitura-corrigidas.csv)"
   [ "$(abertos_notados)" = "$(abertos_esperados "$pasta/notas.xlsx" "$pasta/relatorio.pdf")" ] ||
     falhar "the desktop was asked to open: $(abertos_notados)"
   cp "$pasta/notas.xlsx" "$ARTEFATOS/leitura-notas.xlsx"
@@ -885,7 +885,7 @@ assert "Correções: página 2 de 2" in descartes, descartes
 campos = r"\s+".join(re.escape(c) for c in (motivo, quando(hora)))
 assert re.search(r"\b%s\s+(\d+\s+)?%s" % (cartao, campos), descartes), descartes
 PY
-) || falhar "the grading differs from corrigir's (build/e2e/leitura-notas.xlsx," \
+) || falhar "the grading differs from corrigir's ($SAIDA/leitura-notas.xlsx," \
     "leitura-corrigir.xlsx, leitura-relatorio.pdf, leitura-corrigir.pdf): $erros"
 }
 leitura

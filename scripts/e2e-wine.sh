@@ -21,14 +21,20 @@
 # - Leitura's window is laid out by its layouts, from the faces' metrics,
 #   which GDI (on the screen) and FreeType (the offscreen reference) round
 #   otherwise: its card picture is looked for up to 2 pixels away from the
-#   planned place, and must be equal there (the place found is in
-#   leitura-comparacao.txt). Its window also starts maximized here, as the
+#   planned place, and must be equal there (here it lies 1 pixel higher;
+#   the place found is in leitura-comparacao.txt). Its window also starts maximized here, as the
 #   programs ask (Wine is the window manager): its plan is made once the
 #   window is on the screen, for the client size it has there. Quadrel's and
 #   Probel's controls have fixed places: their plans need neither.
 # - The desktop's program for the files Leitura writes is a file association
 #   of the run's own prefix (.xlsx and .pdf), a command that notes the
 #   Windows path ShellExecute hands it.
+# - The screen starts before Wine's first program: the desktop process that
+#   program starts serves every later one, on the display it found.
+# The same as on Linux: the keys and the text typed, the Qt file dialogs
+# (the programs use Qt's own), the close request (Wine turns
+# WM_DELETE_WINDOW into WM_CLOSE) and the counters copied out of Probel
+# (Wine hands its clipboard to X's CLIPBOARD selection).
 # shellcheck disable=SC2034 # the variables set here are e2e.sh's
 # shellcheck source-path=SCRIPTDIR source=wine-ambiente.sh
 source "$RAIZ/scripts/wine-ambiente.sh"

@@ -13,14 +13,31 @@ QString corHex(QRgb cor) {
     return QStringLiteral("#%1").arg(cor & 0xFFFFFFu, 6, 16, QLatin1Char('0'));
 }
 
+// The picture equals the screenshot's area at (x, y).
+bool igual(const QImage& esperado, const QImage& tela, int x, int y) {
+    if (!tela.rect().contains(QRect(x, y, esperado.width(), esperado.height())))
+        return false;
+    for (int j = 0; j < esperado.height(); ++j)
+        for (int i = 0; i < esperado.width(); ++i)
+            if ((esperado.pixel(i, j) & 0xFFFFFFu) != (tela.pixel(x + i, y + j) & 0xFFFFFFu))
+                return false;
+    return true;
+}
+
 } // namespace
 
 int CompararTela(const QString& esperadoArquivo, const QString& telaArquivo, int x, int y,
-                 const QString& diferencasArquivo) {
+                 const QString& diferencasArquivo, int raio) {
     const QImage esperado = QImage(esperadoArquivo).convertToFormat(QImage::Format_RGB32);
     const QImage tela = QImage(telaArquivo).convertToFormat(QImage::Format_RGB32);
     if (esperado.isNull() || tela.isNull())
         throw FalhaPlano(QStringLiteral("cannot read %1 or %2").arg(esperadoArquivo, telaArquivo));
+    for (int dy = -raio; dy <= raio; ++dy)
+        for (int dx = -raio; dx <= raio; ++dx)
+            if ((dx != 0 || dy != 0) && igual(esperado, tela, x + dx, y + dy)) {
+                std::printf("equal %d,%d pixels away from the planned place\n", dx, dy);
+                return 0;
+            }
     const QRect area(x, y, esperado.width(), esperado.height());
     if (!tela.rect().contains(area))
         throw FalhaPlano(QStringLiteral("the area %1,%2 %3x%4 lies outside the screenshot")

@@ -6,7 +6,6 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
-#include <QScrollBar>
 #include <QSpinBox>
 #include <QTest>
 #include <QWindow>
@@ -95,10 +94,15 @@ void Operador::EscolherNaLista(QComboBox* lista, int entrada) {
     // The list is a window of its own: the entry's place is given in it,
     // with its size to tell it from any other window.
     QWidget* janelaLista = vista->window();
-    if (vista->verticalScrollBar()->isVisible())
-        throw FalhaPlano(QStringLiteral("%1 scrolls: the entry's place would depend on the "
-                                        "screen")
-                             .arg(nome(lista)));
+    // A list that scrolls (the Windows style shows ten entries at most)
+    // opens scrolled as Qt's code puts it, on any screen large enough for
+    // the list; the list's size, which would change on a smaller one, is
+    // awaited on the screen. The entry must be among those shown, where the
+    // click lands: a scroll is no operator's click.
+    if (!vista->viewport()->rect().contains(LugarDeClique::EntradaDaLista(lista, entrada)))
+        throw FalhaPlano(QStringLiteral("%1 would have to scroll to show entry %2")
+                             .arg(nome(lista))
+                             .arg(entrada));
     const QPoint p =
         LugarDeClique::NaJanela(vista->viewport(), LugarDeClique::EntradaDaLista(lista, entrada));
     Planejar(QStringLiteral("lista %1 %2 %3 %4")

@@ -19,9 +19,12 @@
 //       One session of the reading window started from <folder>, the
 //       stand-in reader reading <deck>; its steps are listed in
 //       ReferenciaLeitura.cpp.
-//   referencia_e2e comparar <expected.png> <screenshot.png> <x> <y> <diff.png>
-//       Exit 0 when the screenshot's area at (x, y) equals the picture;
-//       otherwise writes a picture of the differences and exits 1.
+//   With E2E_TAMANHO_JANELA="W H" in the environment, the window is given
+//   that client size before its steps (the size it has on the screen).
+//   referencia_e2e comparar <expected.png> <screenshot.png> <x> <y> <diff.png> [radius]
+//       Exit 0 when the screenshot's area at (x, y) equals the picture (or,
+//       with a radius, an area up to that many pixels away); otherwise
+//       writes a picture of the differences at (x, y) and exits 1.
 //
 // Steps of the configurator, one argument each:
 //   grupos +N|-N          N clicks on an arrow of the group count
@@ -134,6 +137,17 @@ void conferir(QWidget& janela, QScrollArea* area, ImagemCartao* imagem, const QS
 }
 
 void mostrar(QWidget& janela) {
+    // The client size of the window on the screen, where it differs from the
+    // designed one: under Wine the window system maximizes a window that asks
+    // for it (the programs start maximized), and a window laid out by its
+    // layouts then puts its controls elsewhere.
+    const QStringList tamanho = QString::fromLocal8Bit(qgetenv("E2E_TAMANHO_JANELA"))
+                                    .split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (!tamanho.isEmpty()) {
+        exigir(tamanho, 2, QStringLiteral("E2E_TAMANHO_JANELA"));
+        janela.resize(inteiro(tamanho[0], QStringLiteral("E2E_TAMANHO_JANELA")),
+                      inteiro(tamanho[1], QStringLiteral("E2E_TAMANHO_JANELA")));
+    }
     janela.show();
     janela.activateWindow();
     if (!QTest::qWaitForWindowActive(&janela))
@@ -420,7 +434,7 @@ int uso() {
                          "       referencia_e2e probel <folder> <deck> <step>...\n"
                          "       referencia_e2e leitura <folder> <deck> <step>...\n"
                          "       referencia_e2e comparar <expected.png> <screenshot.png> <x> <y> "
-                         "<diff.png>\n"
+                         "<diff.png> [radius]\n"
                          "       referencia_e2e lugar quadrel|probel <control>\n");
     return 2;
 }
@@ -464,8 +478,9 @@ int main(int argc, char* argv[]) {
             return lugar<TFrmConfig>(a[3]);
         if (modo == QLatin1String("lugar") && a.size() == 4 && a[2] == QLatin1String("probel"))
             return lugar<TTesteForm>(a[3]);
-        if (modo == QLatin1String("comparar") && a.size() == 7)
-            return CompararTela(a[2], a[3], inteiro(a[4], a[4]), inteiro(a[5], a[5]), a[6]);
+        if (modo == QLatin1String("comparar") && (a.size() == 7 || a.size() == 8))
+            return CompararTela(a[2], a[3], inteiro(a[4], a[4]), inteiro(a[5], a[5]), a[6],
+                                a.size() == 8 ? inteiro(a[7], a[7]) : 0);
         return uso();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "referencia_e2e: %s\n", e.what());

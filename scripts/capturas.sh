@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Regenerates the README's screenshots, docs/quadrel.png and docs/probel.png,
-# from the real windows: the end-to-end run (scripts/e2e.sh) takes them once
+# Regenerates the README's screenshots, docs/quadrel.png and docs/probel.png
+# (and their Windows builds' under Wine, docs/*-wine.png), from the real windows: the end-to-end run (scripts/e2e.sh) takes them once
 # its checks have passed, the configurator showing the layout it built and
 # reopened, the test program the last card of its deck; and docs/relatorio.png,
 # the first page of the report lercartoes corrigir makes of the README's
@@ -10,6 +10,13 @@ set -euo pipefail
 # shellcheck source-path=SCRIPTDIR source=dependencias.sh
 source "$(dirname "$0")/dependencias.sh"
 "$RAIZ/scripts/e2e.sh" --capturas "$RAIZ/docs"
+# The same windows of the Windows build under Wine (docs/quadrel-wine.png,
+# docs/probel-wine.png), when scripts/windows.sh has built the whole suite.
+if [ -e "$RAIZ/build-win32/bin/Quadrel.exe" ]; then
+  "$RAIZ/scripts/e2e.sh" --windows "$RAIZ/build-win32" --capturas "$RAIZ/docs"
+else
+  echo "capturas: no build-win32/bin/Quadrel.exe (scripts/windows.sh): docs/*-wine.png kept as they are"
+fi
 
 exemplo=$RAIZ/docs/exemplo
 pasta=$(mktemp -d "${TMPDIR:-/tmp}/capturas.XXXXXX")

@@ -42,21 +42,27 @@
 # lercartoes alone needs no window: its cases are in CTest
 # (lercartoes/tests/casos).
 #
-# Usage: scripts/e2e.sh [--capturas FOLDER]
+# Usage: scripts/e2e.sh [--capturas FOLDER] [--windows BUILD]
 #   --capturas: also put the windows' screenshots (quadrel.png, probel.png)
 #   into FOLDER; scripts/capturas.sh uses it for the README.
+#   --windows: the same plan and checks for the Windows build in BUILD (a
+#   cross build of the whole suite, scripts/windows.sh): its programs, its
+#   referencia_e2e.exe and its Vexa800.dll, from BUILD/bin, run under Wine
+#   (scripts/e2e-wine.sh says what differs there and why); the screenshots
+#   are then quadrel-wine.png and probel-wine.png.
 # What was compared, the programs' output and a screenshot of any failure
-# stay in build/e2e/.
+# stay in build/e2e/ (BUILD/e2e-wine/ with --windows).
 set -Eeuo pipefail
 # shellcheck source-path=SCRIPTDIR source=dependencias.sh
 source "$(dirname "$0")/dependencias.sh"
 unset DISPLAY # the programs go to the run's own screen only
 
-CAPTURAS=
+CAPTURAS='' WINDOWS='' SAIDA=build/e2e
 while [ $# -gt 0 ]; do
   case $1 in
     --capturas) mkdir -p "$2" && CAPTURAS=$(cd "$2" && pwd) && shift 2 ;;
-    *) echo "usage: $0 [--capturas FOLDER]" >&2; exit 2 ;;
+    --windows) WINDOWS=$(cd "$2" && pwd) && shift 2 ;;
+    *) echo "usage: $0 [--capturas FOLDER] [--windows BUILD]" >&2; exit 2 ;;
   esac
 done
 
@@ -141,10 +147,63 @@ PROBEL_SEM_DADOS_PASSOS=(
 instalar_dependencias xvfb xdotool xclip x11-utils x11-xserver-utils imagemagick
 # The window system's close request (pedir_fechamento below).
 instalar_pacotes python3-xlib
-compilar "$RAIZ/build"
 
-BIN=$RAIZ/build/bin
-ARTEFATOS=$RAIZ/build/e2e
+# How the programs of the build are copied, started and given paths: here
+# natively; under Wine scripts/e2e-wine.sh defines the same functions again.
+BUILD=$RAIZ/build
+BIBLIOTECA=libVexa800.so # the stand-in reader, beside the programs
+SUFIXO_CAPTURA=''        # of the screenshots put into --capturas
+RAIO_LEITURA=''          # how far Leitura's card may lie from the planned place
+FORA=(1020 760)          # a point of the screen outside every window
+rodar() { timeout "$1" "$BIN/$2" "${@:3}"; } # seconds at most, program of the build, arguments...
+nativo() { printf '%s' "$1"; }    # a path as the programs take it
+gravado() { printf '%s' "$1"; }   # an absolute path as the programs write it down
+copiar_programa() { # folder, program: with what it needs beside it
+  cp "$BIN/$2" "$BIN/$2.hlp" "$1/"
+  [ "$2" = Quadrel ] || cp "$BIN/$BIBLIOTECA" "$1/"
+}
+lancar() { # folder, program, environment...: started there, in the background
+  local pasta=$1 programa=$2
+  shift 2
+  # The library beside the program, as on the operator's machine.
+  cd "$pasta" && exec env QT_QPA_PLATFORM=xcb LD_LIBRARY_PATH="$pasta" "$@" "./$programa"
+}
+origem_cliente() { # window id: JX JY, the top-left of its client area on the screen
+  # shellcheck disable=SC2034 # all of them are set by the eval
+  local WINDOW X Y WIDTH HEIGHT SCREEN
+  eval "$(x xdotool getwindowgeometry --shell "$1")"
+  JX=$X JY=$Y
+}
+biblioteca_da_pasta() { # folder: the started program took the reader's library from it
+  grep -q "$1/$BIBLIOTECA" "/proc/$PID/maps"
+}
+ultima_chamada() { tail -n1 "$REGISTRO"; } # the stand-in reader's last call
+# The desktop's program for the files Leitura writes: a stand-in that notes
+# them, found first on the PATH; abertos_esperados FILE... says how it notes them.
+DESKTOP_ENV=()
+preparar_desktop() {
+  mkdir -p "$TMP/desktop"
+  # shellcheck disable=SC2016 # the $1 is the stand-in's own
+  printf '#!/bin/sh\nprintf "%%s\\n" "$1" >>"%s"\n' "$ARTEFATOS/leitura-abertos.txt" \
+    >"$TMP/desktop/xdg-open"
+  chmod +x "$TMP/desktop/xdg-open"
+  DESKTOP_ENV=(PATH="$TMP/desktop:$PATH")
+}
+abertos_notados() { cat "$ARTEFATOS/leitura-abertos.txt" 2>/dev/null; }
+abertos_esperados() { printf 'file://%s\n' "$@"; }
+if [ -n "$WINDOWS" ]; then
+  BUILD=$WINDOWS
+  # shellcheck source-path=SCRIPTDIR source=e2e-wine.sh
+  source "$RAIZ/scripts/e2e-wine.sh"
+else
+  compilar "$BUILD"
+fi
+
+BIN=$BUILD/bin
+ARTEFATOS=$BUILD/e2e
+# The Windows build's e2e/ is its CMake folder of referencia_e2e.exe: kept.
+[ -z "$WINDOWS" ] || ARTEFATOS=$BUILD/e2e-wine
+SAIDA=${ARTEFATOS#"$RAIZ"/} # as the messages name it
 rm -rf "$ARTEFATOS"
 mkdir -p "$ARTEFATOS"
 TMP=$(mktemp -d "${TMPDIR:-/tmp}/e2e.XXXXXX")
@@ -175,12 +234,13 @@ limpar() {
   trap - ERR
   local pid
   for pid in "${PIDS[@]}"; do terminar "$pid"; done
+  [ -z "$WINDOWS" ] || encerrar_wine
   [ -n "$XVFB" ] && terminar "$XVFB"
   rm -rf "$TMP"
   if [ "$rc" -eq 0 ]; then
     echo "e2e: passed in $((SECONDS - INICIO)) s"
   else
-    echo "e2e: failed; what was compared is in build/e2e/" >&2
+    echo "e2e: failed; what was compared is in $SAIDA/" >&2
   fi
   exit "$rc"
 }
@@ -194,7 +254,7 @@ falhar() {
   # Only the run itself takes the screen: a command substitution inherits
   # this trap (errtrace), and a search that finds no window yet fails there.
   if [ "$BASHPID" = "$$" ] && [ -n "${DISPLAY:-}" ] && timeout 10 import -window root "$ARTEFATOS/falha.png" 2>/dev/null; then
-    echo "e2e: the screen at the failure: build/e2e/falha.png" >&2
+    echo "e2e: the screen at the failure: $SAIDA/falha.png" >&2
   fi
   exit 1
 }
@@ -219,8 +279,6 @@ esperar() { # seconds, what is awaited (for the message), command...
 # --- the screen and the input events -----------------------------------------
 
 x() { timeout 10 "$@"; } # no X client may hang the run
-
-FORA=(1020 760) # a point of the screen outside every window
 
 JANELA='' JX=0 JY=0 # the program's main window and its origin on the screen
 
@@ -268,10 +326,8 @@ janela_fechada() { # window id
 }
 
 usar_janela() { # window id: the plan's coordinates are its own from now on
-  # shellcheck disable=SC2034 # all of them are set by the eval
-  local WINDOW X Y WIDTH HEIGHT SCREEN
-  eval "$(x xdotool getwindowgeometry --shell "$1")"
-  JANELA=$1 JX=$X JY=$Y
+  origem_cliente "$1"
+  JANELA=$1
 }
 
 # There is no window manager to give the keyboard to a new window: the
@@ -331,8 +387,9 @@ capturar_tela() { x import -window root "png24:$1"; }
 tela_confere() { # expected.png x y name
   local rc=0
   capturar_tela "$ARTEFATOS/$4-tela.png"
-  timeout 60 "$BIN/referencia_e2e" comparar "$1" "$ARTEFATOS/$4-tela.png" $((JX + $2)) $((JY + $3)) \
-    "$ARTEFATOS/$4-diferencas.png" >"$ARTEFATOS/$4-comparacao.txt" || rc=$?
+  rodar 60 referencia_e2e comparar "$(nativo "$1")" "$(nativo "$ARTEFATOS/$4-tela.png")" \
+    $((JX + $2)) $((JY + $3)) "$(nativo "$ARTEFATOS/$4-diferencas.png")" ${RAIO_TELA:+"$RAIO_TELA"} \
+    >"$ARTEFATOS/$4-comparacao.txt" || rc=$?
   [ "$rc" -le 1 ] || falhar "comparing the screen: $(cat "$ARTEFATOS/$4-comparacao.txt")"
   [ "$rc" -eq 0 ]
 }
@@ -344,22 +401,21 @@ esperar_tela() { # expected.png x y name what
     [ "$SECONDS" -lt "$limite" ] ||
       falhar "$5 on screen differs from the offscreen window's:" \
         "$(cat "$ARTEFATOS/$4-comparacao.txt")" \
-        "(build/e2e/$4-tela.png, build/e2e/$4-diferencas.png, expected $1)"
+        "($SAIDA/$4-tela.png, $SAIDA/$4-diferencas.png, expected $1)"
     sleep 0.3
   done
 }
 
 guardar_janela() { # name: a screenshot of the window, also for the README
   x import -window "$JANELA" "png24:$ARTEFATOS/$1-janela.png"
-  if [ -n "$CAPTURAS" ]; then cp "$ARTEFATOS/$1-janela.png" "$CAPTURAS/$1.png"; fi
+  if [ -n "$CAPTURAS" ]; then cp "$ARTEFATOS/$1-janela.png" "$CAPTURAS/$1$SUFIXO_CAPTURA.png"; fi
 }
 
 iniciar() { # folder, program, environment...: sets PID and PROGRAMA
   local pasta=$1 programa=$2
   PROGRAMA=$programa
   shift 2
-  (cd "$pasta" && exec env QT_QPA_PLATFORM=xcb "$@" "./$programa") \
-    >>"$ARTEFATOS/$programa.log" 2>&1 &
+  lancar "$pasta" "$programa" "$@" >>"$ARTEFATOS/$programa.log" 2>&1 &
   PID=$!
   PIDS+=("$PID")
   esperar 20 "window of $programa" achar_janela_principal "$PID" "$programa - Orvale"
@@ -373,7 +429,7 @@ esperar_fim() { # pid, program: it must end by itself, without error
   local rc=0
   esperar 15 "end of $2 (a question left open?)" terminou "$1"
   wait "$1" || rc=$?
-  [ "$rc" -eq 0 ] || falhar "$2 ended with exit status $rc (see build/e2e/$2.log)"
+  [ "$rc" -eq 0 ] || falhar "$2 ended with exit status $rc (see $SAIDA/$2.log)"
 }
 
 # --- the plan ------------------------------------------------------------------
@@ -384,11 +440,11 @@ esperar_fim() { # pid, program: it must end by itself, without error
 planejar() { # name, arguments of referencia_e2e...
   local nome=$1
   shift
-  timeout 120 "$BIN/referencia_e2e" "$@" >"$ARTEFATOS/$nome-plano.txt" \
+  rodar 120 referencia_e2e "$@" >"$ARTEFATOS/$nome-plano.txt" \
     2>"$ARTEFATOS/$nome-referencia.log" && return 0
   echo "the offscreen session $nome:" \
     "$(grep '^referencia_e2e' "$ARTEFATOS/$nome-referencia.log" || true)" \
-    "(build/e2e/$nome-referencia.log, the plan so far in build/e2e/$nome-plano.txt)" \
+    "($SAIDA/$nome-referencia.log, the plan so far in $SAIDA/$nome-plano.txt)" \
     >"$ARTEFATOS/planos-falha.txt"
   return 1
 }
@@ -399,7 +455,7 @@ declare -A COPIADO=() # the texts copied out of the window, by name
 executar_plano() { # name (for the messages), plan file, folder of the offscreen pictures
   local nome=$1 principal=$JANELA dialogo='' linha verbo resto a b c d
   local -a plano teclado
-  mapfile -t plano <"$2"
+  mapfile -t plano < <(tr -d '\r' <"$2") # a Windows program's lines end in CR LF
   for linha in "${plano[@]}"; do
     verbo=${linha%% *}
     resto=${linha#"$verbo"}
@@ -448,15 +504,44 @@ executar_plano() { # name (for the messages), plan file, folder of the offscreen
   done
 }
 
+# The run's own X screen, with a Portuguese keyboard.
+iniciar_tela() {
+  passo "starting Xvfb"
+  Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$TMP/tela" \
+    >"$ARTEFATOS/xvfb.log" 2>&1 &
+  XVFB=$!
+  esperar 15 "display from Xvfb ($SAIDA/xvfb.log)" test -s "$TMP/tela"
+  DISPLAY=":$(tr -dc 0-9 <"$TMP/tela")"
+  export DISPLAY
+  unset XAUTHORITY
+  mkdir -m 700 "$TMP/xdg"
+  export XDG_RUNTIME_DIR=$TMP/xdg
+  # A Portuguese keyboard: the accented letters on keys of their own, so that
+  # typing them never remaps a key while a program reads the keyboard.
+  mapfile -t LIVRES < <(x xmodmap -pke | awk '$1 == "keycode" && NF == 3 && $2 > 8 {print $2}')
+  LETRAS=(ccedilla atilde otilde aacute eacute iacute oacute uacute acircumflex ecircumflex ocircumflex agrave)
+  [ ${#LIVRES[@]} -gt ${#LETRAS[@]} ] || falhar "the screen's keyboard has no free keys"
+  for i in "${!LETRAS[@]}"; do
+    x xmodmap -e "keycode ${LIVRES[$i]} = ${LETRAS[$i]} ${LETRAS[$i]^}"
+  done
+}
 # --- the offscreen sessions ---------------------------------------------------
+
+if [ -n "$WINDOWS" ]; then
+  # Under Wine the screen comes first: the desktop process that Wine's first
+  # program starts serves every later one, on the display it found then.
+  iniciar_tela
+  passo "the Wine prefix"
+  preparar_wine
+fi
 
 passo "fresh folders for the programs"
 QUADREL=$TMP/quadrel
 mkdir -p "$QUADREL/Config"
-cp "$BIN/Quadrel" "$BIN/Quadrel.hlp" "$QUADREL/"
+copiar_programa "$QUADREL" Quadrel
 PROBEL=$TMP/probel
 mkdir -p "$PROBEL"
-cp "$BIN/Probel" "$BIN/Probel.hlp" "$BIN"/libVexa800.so "$PROBEL/"
+copiar_programa "$PROBEL" Probel
 BARALHO=$TMP/cartoes.txt
 printf '%s\r\n' "${CARTOES[@]}" >"$BARALHO"
 cp "$BARALHO" "$ARTEFATOS/cartoes.txt"
@@ -471,39 +556,23 @@ mkdir -p "$REF_PROBEL_SEM_DADOS"
 passo "the offscreen sessions (referencia_e2e), while the screen starts"
 (
   trap - ERR EXIT INT TERM
-  planejar quadrel-novo quadrel "$REF_QUADREL" "${QUADREL_NOVO[@]}" &&
-    planejar quadrel-reaberto quadrel "$REF_QUADREL" "${QUADREL_REABERTO[@]}" &&
-    planejar quadrel-desfazer quadrel "$REF_QUADREL" "${QUADREL_DESFAZER[@]}" &&
-    planejar quadrel-nao quadrel "$REF_QUADREL" "${QUADREL_NAO[@]}" &&
-    planejar quadrel-esc quadrel "$REF_QUADREL" "${QUADREL_ESC[@]}" &&
-    planejar quadrel-sim quadrel "$REF_QUADREL" "${QUADREL_SIM[@]}" &&
-    planejar probel probel "$REF_PROBEL" "$BARALHO" "${PROBEL_PASSOS[@]}" &&
+  ref_quadrel=$(nativo "$REF_QUADREL")
+  planejar quadrel-novo quadrel "$ref_quadrel" "${QUADREL_NOVO[@]}" &&
+    planejar quadrel-reaberto quadrel "$ref_quadrel" "${QUADREL_REABERTO[@]}" &&
+    planejar quadrel-desfazer quadrel "$ref_quadrel" "${QUADREL_DESFAZER[@]}" &&
+    planejar quadrel-nao quadrel "$ref_quadrel" "${QUADREL_NAO[@]}" &&
+    planejar quadrel-esc quadrel "$ref_quadrel" "${QUADREL_ESC[@]}" &&
+    planejar quadrel-sim quadrel "$ref_quadrel" "${QUADREL_SIM[@]}" &&
+    planejar probel probel "$(nativo "$REF_PROBEL")" "$(nativo "$BARALHO")" "${PROBEL_PASSOS[@]}" &&
     VEXA800_FALHA_RECEBE=$PROBEL_SEM_DADOS planejar probel-sem-dados probel \
-      "$REF_PROBEL_SEM_DADOS" "$BARALHO" "${PROBEL_SEM_DADOS_PASSOS[@]}"
+      "$(nativo "$REF_PROBEL_SEM_DADOS")" "$(nativo "$BARALHO")" "${PROBEL_SEM_DADOS_PASSOS[@]}"
 ) &
 PLANOS=$!
 PIDS+=("$PLANOS")
 
 # --- the screen --------------------------------------------------------------
 
-passo "starting Xvfb"
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$TMP/tela" \
-  >"$ARTEFATOS/xvfb.log" 2>&1 &
-XVFB=$!
-esperar 15 "display from Xvfb (build/e2e/xvfb.log)" test -s "$TMP/tela"
-DISPLAY=":$(tr -dc 0-9 <"$TMP/tela")"
-export DISPLAY
-unset XAUTHORITY
-mkdir -m 700 "$TMP/xdg"
-export XDG_RUNTIME_DIR=$TMP/xdg
-# A Portuguese keyboard: the accented letters on keys of their own, so that
-# typing them never remaps a key while a program reads the keyboard.
-mapfile -t LIVRES < <(x xmodmap -pke | awk '$1 == "keycode" && NF == 3 && $2 > 8 {print $2}')
-LETRAS=(ccedilla atilde otilde aacute eacute iacute oacute uacute acircumflex ecircumflex ocircumflex agrave)
-[ ${#LIVRES[@]} -gt ${#LETRAS[@]} ] || falhar "the screen's keyboard has no free keys"
-for i in "${!LETRAS[@]}"; do
-  x xmodmap -e "keycode ${LIVRES[$i]} = ${LETRAS[$i]} ${LETRAS[$i]^}"
-done
+[ -n "$WINDOWS" ] || iniciar_tela
 
 # --- Quadrel -----------------------------------------------------------------
 
@@ -526,9 +595,9 @@ conferir_arquivo() { # name typed in the dialog
   cmp -s "$real" "$ref" ||
     falhar "the saved file differs from the offscreen window's:" \
       "$(cmp "$real" "$ref" 2>&1 | head -n1 || true)" \
-      "(build/e2e/$1-salvo.cfg against build/e2e/quadrel-referencia/Config/$1.cfg)"
-  [ "$(cat "$QUADREL/Cfg.inf")" = "$real" ] ||
-    falhar "the last-file record holds \"$(cat "$QUADREL/Cfg.inf")\", not $real"
+      "($SAIDA/$1-salvo.cfg against $SAIDA/quadrel-referencia/Config/$1.cfg)"
+  [ "$(cat "$QUADREL/Cfg.inf")" = "$(gravado "$real")" ] ||
+    falhar "the last-file record holds \"$(cat "$QUADREL/Cfg.inf")\", not $(gravado "$real")"
 }
 
 conferir_reaberto() { # expected.png x y
@@ -589,7 +658,7 @@ enviada() { [ "$(chamadas Envia_Configuracao)" -gt 0 ]; }
 leitura_terminada() { [ "$(chamadas Le_Cartao)" -gt ${#CARTOES[@]} ]; }
 
 conferir_enviada() { esperar 15 "configuration sent to the reader" enviada; }
-conferir_lida() { esperar 30 "end of reading (build/e2e/vexa800.log)" leitura_terminada; }
+conferir_lida() { esperar 30 "end of reading ($SAIDA/vexa800.log)" leitura_terminada; }
 conferir_cartao() { # expected.png x y
   esperar_tela "$1" "$2" "$3" probel "the last card read"
   guardar_janela probel
@@ -597,10 +666,9 @@ conferir_cartao() { # expected.png x y
 
 passo "probel: starting Probel"
 # The library beside the program, as on the operator's machine.
-iniciar "$PROBEL" Probel LD_LIBRARY_PATH="$PROBEL" VEXA800_CARTOES="$BARALHO" \
-  VEXA800_INTERVALO_MS=150 VEXA800_REGISTRO="$REGISTRO"
-grep -q "$PROBEL/libVexa800.so" "/proc/$PID/maps" ||
-  falhar "Probel did not load the driver library from its own folder"
+iniciar "$PROBEL" Probel VEXA800_CARTOES="$(nativo "$BARALHO")" \
+  VEXA800_INTERVALO_MS=150 VEXA800_REGISTRO="$(nativo "$REGISTRO")"
+biblioteca_da_pasta "$PROBEL" || falhar "Probel did not load the driver library from its own folder"
 executar_plano probel "$ARTEFATOS/probel-plano.txt" "$REF_PROBEL"
 
 passo "Probel: the counters against the deck"
@@ -609,14 +677,14 @@ ERROS=$(printf '%s\n' "${CARTOES[@]}" | grep -c X || true)
   falhar "cards read shows \"${COPIADO[lidos]-}\", the deck has ${#CARTOES[@]}"
 [ "${COPIADO[erros]-}" = "$ERROS" ] ||
   falhar "cards with error shows \"${COPIADO[erros]-}\", the deck has $ERROS"
-[ "$(tail -n1 "$REGISTRO")" = Finaliza ] || falhar "Probel left without closing the port"
+[ "$(ultima_chamada)" = Finaliza ] || falhar "Probel left without closing the port"
 
 # --- Probel: a card without data, the reader ending by itself ----------------
 
 passo "probel-sem-dados: starting Probel"
 REGISTRO=$ARTEFATOS/vexa800-sem-dados.log # the checks above read this record now
-iniciar "$PROBEL" Probel LD_LIBRARY_PATH="$PROBEL" VEXA800_CARTOES="$BARALHO" \
-  VEXA800_INTERVALO_MS=150 VEXA800_REGISTRO="$REGISTRO" VEXA800_FALHA_RECEBE="$PROBEL_SEM_DADOS"
+iniciar "$PROBEL" Probel VEXA800_CARTOES="$(nativo "$BARALHO")" VEXA800_INTERVALO_MS=150 \
+  VEXA800_REGISTRO="$(nativo "$REGISTRO")" VEXA800_FALHA_RECEBE="$PROBEL_SEM_DADOS"
 executar_plano probel-sem-dados "$ARTEFATOS/probel-sem-dados-plano.txt" "$REF_PROBEL_SEM_DADOS"
 
 passo "Probel: the card without data counted with error"
@@ -626,7 +694,7 @@ passo "Probel: the card without data counted with error"
 [ "${COPIADO[erros]-}" = $((ERROS + 1)) ] ||
   falhar "cards with error shows \"${COPIADO[erros]-}\", not the deck's $ERROS and the card without data"
 [ "$(chamadas Recebe_Cartao)" = ${#CARTOES[@]} ] || falhar "not every card was asked for its data"
-[ "$(tail -n1 "$REGISTRO")" = Finaliza ] || falhar "Probel left without closing the port"
+[ "$(ultima_chamada)" = Finaliza ] || falhar "Probel left without closing the port"
 
 # --- Leitura -----------------------------------------------------------------
 # The reading window with the stand-in reader and the example's cards
@@ -664,46 +732,52 @@ leitura() {
   for pasta_ in "$pasta" "$ref"; do
     mkdir -p "$pasta_"
     cp "$exemplo/prova.cfg" "$exemplo/turma.csv" "$pasta_/"
-    "$BIN/lercartoes" decodificar "$exemplo/prova.cfg" "$exemplo/gabarito.txt" \
-      --separador ';' --saida "$pasta_/gabarito.csv" 2>/dev/null ||
+    rodar 60 lercartoes decodificar "$(nativo "$exemplo/prova.cfg")" "$(nativo "$exemplo/gabarito.txt")" \
+      --separador ';' --saida "$(nativo "$pasta_/gabarito.csv")" 2>/dev/null ||
       falhar "the example key did not decode"
   done
-  cp "$BIN/Leitura" "$BIN/Leitura.hlp" "$BIN"/libVexa800.so "$pasta/"
-  # The desktop's program for the files written: a stand-in that notes them.
-  mkdir -p "$TMP/desktop"
-  # shellcheck disable=SC2016 # the $1 is the stand-in's own
-  printf '#!/bin/sh\nprintf "%%s\\n" "$1" >>"%s"\n' "$ARTEFATOS/leitura-abertos.txt" \
-    >"$TMP/desktop/xdg-open"
-  chmod +x "$TMP/desktop/xdg-open"
-  QT_HASH_SEED=0 planejar leitura leitura "$ref" "$baralho" "${LEITURA_PASSOS[@]}" ||
-    falhar "$(cat "$ARTEFATOS/planos-falha.txt")"
+  copiar_programa "$pasta" Leitura
+  preparar_desktop
+  # Under Wine its layouts place the card by faces that GDI draws and the
+  # offscreen reference has from FreeType: the picture may lie a pixel away.
+  local RAIO_TELA=$RAIO_LEITURA
+  planejar_leitura() {
+    QT_HASH_SEED=0 planejar leitura leitura "$(nativo "$ref")" "$(nativo "$baralho")" \
+      "${LEITURA_PASSOS[@]}" ||
+      falhar "$(cat "$ARTEFATOS/planos-falha.txt")"
+  }
+  # Under Wine the window starts maximized (Wine is the window manager there)
+  # and its layouts place the controls by its size: the offscreen window is
+  # given the size of the one on the screen, once that one is there.
+  [ -n "$WINDOWS" ] || planejar_leitura
 
   REGISTRO=$ARTEFATOS/vexa800-leitura.log
   local cartoes
   cartoes=$(grep -c . "$baralho")
   leitura_lida() { [ "$(chamadas Le_Cartao)" -gt "$cartoes" ]; }
-  conferir_sessao_lida() { esperar 30 "end of reading (build/e2e/vexa800-leitura.log)" leitura_lida; }
+  conferir_sessao_lida() { esperar 30 "end of reading ($SAIDA/vexa800-leitura.log)" leitura_lida; }
   conferir_cartao_corrigido() {
     esperar_tela "$1" "$2" "$3" leitura "card $LEITURA_CORRIGIDO corrected, its cells outlined"
     x import -window "$JANELA" "png24:$ARTEFATOS/leitura-janela.png"
   }
-  leitura_abertos() { [ "$(grep -c . "$ARTEFATOS/leitura-abertos.txt" 2>/dev/null)" = 2 ]; }
+  leitura_abertos() { [ "$(abertos_notados | grep -c .)" = 2 ]; }
   conferir_notas_abertas() { esperar 15 "the workbook and the report opened" leitura_abertos; }
 
   passo "leitura: starting Leitura"
-  iniciar "$pasta" Leitura LD_LIBRARY_PATH="$pasta" PATH="$TMP/desktop:$PATH" QT_HASH_SEED=0 \
-    VEXA800_CARTOES="$baralho" VEXA800_INTERVALO_MS=40 VEXA800_REGISTRO="$REGISTRO"
+  iniciar "$pasta" Leitura "${DESKTOP_ENV[@]}" QT_HASH_SEED=0 VEXA800_CARTOES="$(nativo "$baralho")" \
+    VEXA800_INTERVALO_MS=40 VEXA800_REGISTRO="$(nativo "$REGISTRO")"
+  [ -z "$WINDOWS" ] || E2E_TAMANHO_JANELA="$JW $JH" planejar_leitura
   executar_plano leitura "$ARTEFATOS/leitura-plano.txt" "$ref"
-  [ "$(tail -n1 "$REGISTRO")" = Finaliza ] || falhar "Leitura left without closing the port"
+  [ "$(ultima_chamada)" = Finaliza ] || falhar "Leitura left without closing the port"
 
   passo "Leitura: the session file against lercartoes decodificar"
   local sessao=$pasta/$LEITURA_SESSAO.csv
   cp "$sessao" "$pasta/$LEITURA_SESSAO".c*.csv "$ARTEFATOS/"
-  "$BIN/lercartoes" decodificar "$exemplo/prova.cfg" "$baralho" --separador ';' \
+  rodar 60 lercartoes decodificar "$(nativo "$exemplo/prova.cfg")" "$(nativo "$baralho")" --separador ';' \
     >"$ARTEFATOS/leitura-decodificar.csv" 2>/dev/null || falhar "decodificar failed"
   cmp "$sessao" "$ARTEFATOS/leitura-decodificar.csv" >&2 ||
-    falhar "the session file differs from decodificar's rows (build/e2e/$LEITURA_SESSAO.csv," \
-      "build/e2e/leitura-decodificar.csv)"
+    falhar "the session file differs from decodificar's rows ($SAIDA/$LEITURA_SESSAO.csv," \
+      "$SAIDA/leitura-decodificar.csv)"
 
   passo "Leitura: the corrections file"
   local correcoes=$pasta/$LEITURA_SESSAO.correcoes.csv
@@ -751,15 +825,15 @@ PY
 ) || falhar "the corrected answers could not be made from the session: $erros"
   cmp "$pasta/$LEITURA_SESSAO.corrigidas.csv" "$ARTEFATOS/leitura-corrigidas.csv" >&2 ||
     falhar "the corrected answers the grading left differ from the script's" \
-      "(build/e2e/$LEITURA_SESSAO.corrigidas.csv, build/e2e/leitura-corrigidas.csv)"
-  [ "$(cat "$ARTEFATOS/leitura-abertos.txt")" = "$(printf 'file://%s\n' "$pasta/notas.xlsx" "$pasta/relatorio.pdf")" ] ||
-    falhar "the desktop was asked to open: $(cat "$ARTEFATOS/leitura-abertos.txt")"
+      "($SAIDA/$LEITURA_SESSAO.corrigidas.csv, $SAIDA/leitura-corrigidas.csv)"
+  [ "$(abertos_notados)" = "$(abertos_esperados "$pasta/notas.xlsx" "$pasta/relatorio.pdf")" ] ||
+    falhar "the desktop was asked to open: $(abertos_notados)"
   cp "$pasta/notas.xlsx" "$ARTEFATOS/leitura-notas.xlsx"
   cp "$pasta/relatorio.pdf" "$ARTEFATOS/leitura-relatorio.pdf"
-  erros=$(QT_HASH_SEED=0 "$BIN/lercartoes" corrigir "$ARTEFATOS/leitura-corrigidas.csv" \
-    --gabarito "$pasta/gabarito.csv" --versao Versão:1 --turma "$pasta/turma.csv" \
-    --errada -0.25 --aprovacao 6 --saida "$ARTEFATOS/leitura-corrigir.xlsx" \
-    --relatorio "$ARTEFATOS/leitura-corrigir.pdf" 2>&1) || falhar "corrigir failed: $erros"
+  erros=$(QT_HASH_SEED=0 rodar 60 lercartoes corrigir "$(nativo "$ARTEFATOS/leitura-corrigidas.csv")" \
+    --gabarito "$(nativo "$pasta/gabarito.csv")" --versao Versão:1 --turma "$(nativo "$pasta/turma.csv")" \
+    --errada -0.25 --aprovacao 6 --saida "$(nativo "$ARTEFATOS/leitura-corrigir.xlsx")" \
+    --relatorio "$(nativo "$ARTEFATOS/leitura-corrigir.pdf")" 2>&1) || falhar "corrigir failed: $erros"
   # The report: corrigir's pages, their text page by page (the bytes differ
   # from the page count on), then the review's pages, which list the
   # correction and the card set aside of the corrections file.
@@ -811,7 +885,7 @@ assert "Correções: página 2 de 2" in descartes, descartes
 campos = r"\s+".join(re.escape(c) for c in (motivo, quando(hora)))
 assert re.search(r"\b%s\s+(\d+\s+)?%s" % (cartao, campos), descartes), descartes
 PY
-) || falhar "the grading differs from corrigir's (build/e2e/leitura-notas.xlsx," \
+) || falhar "the grading differs from corrigir's ($SAIDA/leitura-notas.xlsx," \
     "leitura-corrigir.xlsx, leitura-relatorio.pdf, leitura-corrigir.pdf): $erros"
 }
 leitura

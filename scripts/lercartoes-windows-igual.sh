@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # lercartoes.exe under Wine against the Linux build's lercartoes, on the same
 # inputs: `decodificar` (CSV and answers workbook) on docs/exemplo and on a
-# deck made by gera_baralho, `corrigir` (grades CSV, workbook, report, review
-# list) on the example. Every output must have the same bytes, but for what
+# deck made by gera_baralho, `ler` through each build's stand-in reader
+# library (libVexa800.so, Vexa800.dll beside lercartoes.exe) dealing the same
+# decks, `corrigir` (grades CSV, workbook, report, review list) on the
+# example. Every output must have the same bytes, but for what
 # holds the time it was made: a workbook's docProps/core.xml, a report's
 # /CreationDate. Any difference fails, naming the file.
 # The report is drawn on Qt's offscreen platform on both sides, from the
@@ -47,6 +49,11 @@ comandos() {
   "$lercartoes" decodificar $e/prova.cfg $e/cartoes.txt --saida respostas.xlsx
   "$lercartoes" decodificar $e/baralho.cfg $e/baralho.txt --saida baralho.csv
   "$lercartoes" decodificar $e/baralho.cfg $e/baralho.txt --saida baralho.xlsx
+  # The stand-in reader deals the deck at no pace and ends reading by itself.
+  VEXA800_CARTOES=$e/cartoes.txt VEXA800_INTERVALO_MS=0 \
+    "$lercartoes" ler $e/prova.cfg --saida ler.csv --separador ';'
+  VEXA800_CARTOES=$e/baralho.txt VEXA800_INTERVALO_MS=0 \
+    "$lercartoes" ler $e/baralho.cfg --saida ler-baralho.xlsx
   # Graded from the Linux side's decoding, so that each grading has the
   # same input whatever the decoding did.
   local l=../linux

@@ -14,7 +14,9 @@
 #   lercartoes.exe's files against the Linux build's
 #   (scripts/lercartoes-windows-igual.sh); the
 #   deployment folder build-win32/implantacao/, its zip and the installer
-#   (scripts/implantacao-windows.sh), the installer tried under Wine.
+#   (scripts/implantacao-windows.sh), the installer tried under Wine; then
+#   the real-window plan of scripts/e2e.sh on the Windows programs
+#   (--windows build-win32; not through emulation).
 # Without the Qt cache: with CI=true the parts without Qt alone (into
 # build-win32-sem-qt/) and one line saying what was not tested; otherwise
 # the cache is built first (5 minutes on 15 cores, 35 to 70 on 2).
@@ -131,5 +133,16 @@ inicio=$SECONDS
 iniciar_xvfb
 "$RAIZ/scripts/instalador-windows-teste.sh" "$pasta"
 echo "== windows 32-bit: installer under Wine $((SECONDS - inicio)) s"
+
+# The real-window plan, as on Linux: Quadrel.exe, Probel.exe and Leitura.exe
+# driven with X input under Wine, their files and pictures checked.
+if [ "$ARQUITETURA_WINE32" = win32 ]; then
+  inicio=$SECONDS
+  ARQUITETURA_WINE32=$ARQUITETURA_WINE32 "$RAIZ/scripts/e2e.sh" --windows "$pasta"
+  echo "== windows 32-bit: the real-window plan under Wine $((SECONDS - inicio)) s"
+else
+  echo "== windows: NOT RUN: the real-window plan (scripts/e2e.sh --windows): through user-mode" \
+    "emulation a window did not come up in minutes; run it on a host that runs 32-bit code"
+fi
 
 echo "== windows: finished in $((SECONDS - inicio_total)) s"

@@ -49,7 +49,35 @@ struct NotaCartao {
     double nota = 0;              // max(0, pontos) / its version's maximum * escala
     std::optional<bool> aprovado; // with --aprovacao
     std::int32_t posicao = 0;     // rank by nota, 1 = highest, ties share the best rank
-    std::uint8_t motivos = 0;     // its review reasons: bits of MotivosRevisao, in that order
+    double percentual = 0;        // max(0, pontos) over its version's maximum, 0 to 100
+    // 100 x (graded cards with a lower nota + half of those with the same
+    // nota, itself included) / N: the middle of its rank's share.
+    double percentil = 0;
+    std::int32_t posicaoTurma =
+        0; // rank within its class (ResultadoCorrecao::colunaDaTurma), 0 when none
+    std::uint8_t motivos = 0; // its review reasons: bits of MotivosRevisao, in that order
+};
+
+// The order of the grades' rows (corrigir --ordem). Listed students with no
+// card follow the cards in the card and grade orders, and take their place
+// by name or class in the others.
+enum class OrdemNotas : std::uint8_t { Cartao, Nota, Nome, Turma };
+
+// One row of the grades: a card (its place in ResultadoCorrecao::cartoes) or
+// a listed student with no card (a row of ResultadoCorrecao::turma).
+struct LinhaNotas {
+    std::uint32_t indice = 0;
+    bool ausente = false;
+};
+
+// One class of the class list (its "Turma" column): over its graded cards.
+struct ResumoTurma {
+    std::string turma;  // the column's value, "" for students without one
+    int alunos = 0;     // listed students of the class
+    int ausentes = 0;   // of them, with no card
+    int corrigidos = 0; // N: graded cards of its students
+    std::optional<double> media, desvio, mediana, minimo, maximo; // of the grade
+    int aprovados = 0;                                            // with --aprovacao
 };
 
 // A card's review reasons, in the order of their bits (1, 2, 4, ...).
@@ -153,6 +181,14 @@ struct ResultadoCorrecao {
     std::vector<std::string> versoes;          // the key rows' "cartao" fields, in the key's order
     std::vector<double> maximos; // per version: the sum of its graded questions' weights
     std::vector<std::vector<std::string>> turma; // the class list's rows, without the registration
+    std::vector<std::string> inscricoesTurma;    // the class list's registrations, same rows
+    // In colunasTurma: the class column ("Turma" in any case) and the name
+    // column ("Nome" in any case), -1 without one. Found before a column
+    // name that repeats another of the grades' is given a suffix.
+    std::ptrdiff_t colunaDaTurma = -1, colunaDoNome = -1;
+    // Class-list columns renamed because the grades already have that name:
+    // "nota" -> "nota (lista)"; said on standard error.
+    std::vector<std::pair<std::string, std::string>> colunasRenomeadas;
     double escala = 10;
     std::optional<double> aprovacao;
     double errada = 0, branca = 0; // points of a wrong and of a blank answer, times the weight
@@ -170,6 +206,12 @@ struct ResultadoCorrecao {
     TabelaRespostas respostas;
     std::vector<Acerto> acertos;
     std::vector<ItemRevisao> revisao;
+    OrdemNotas ordem = OrdemNotas::Cartao;
+    // The grades' rows (CSV and workbook) in that order: every card, then
+    // (or among them) every listed student with no card.
+    std::vector<LinhaNotas> linhas;
+    // With a class column: one per class, in the order of their names.
+    std::vector<ResumoTurma> turmas;
     // One per QuestaoCorrigida, same order, over every card. With several
     // versions that key a question differently, its shares are counted by
     // each card's own key: "gabarito" for the card's key, a letter for a

@@ -266,6 +266,7 @@ int ComandoCorrigir(const Opcoes& o) {
     opcoes.escala = oc.escala;
     opcoes.aprovacao = oc.aprovacao;
     opcoes.limiares = oc.limiares;
+    opcoes.ordem = oc.ordem;
     opcoes.colunaVersao = oc.versao.value_or(std::string());
     opcoes.colunaInscricao = oc.inscricao.value_or(std::string());
     // The workbook shows every answer and shades the wrong ones.
@@ -278,6 +279,9 @@ int ComandoCorrigir(const Opcoes& o) {
         return CodigoSaida::Recusa;
     }
     resultado.titulo = oc.titulo;
+    for (const auto& [antes, depois] : resultado.colunasRenomeadas)
+        Avisar(*oc.turma + ": a coluna " + antes + " da lista da turma sai nas notas como \"" +
+               depois + "\": as notas já têm uma coluna com esse nome");
     if (!resultado.naoCorrigidas.empty())
         Avisar(plural(static_cast<std::int64_t>(resultado.naoCorrigidas.size()),
                       "questão das respostas não é corrigida",
@@ -439,8 +443,8 @@ int ComandoCorrigir(const Opcoes& o) {
                 return *codigo;
         std::string linhas;
         linhas.reserve(Lote + 4096);
-        for (const NotaCartao& c : resultado.cartoes) {
-            CsvNotas::AcrescentarLinha(linhas, resultado, c, separador);
+        for (const LinhaNotas& l : resultado.linhas) {
+            CsvNotas::AcrescentarLinha(linhas, resultado, l, separador);
             if (linhas.size() >= Lote) {
                 if (!saida.Gravar(linhas, false))
                     return FalhaDeGravacao(saida);

@@ -1,0 +1,216 @@
+#include "Classificacao.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <numeric>
+#include <tuple>
+
+namespace {
+
+char minuscula(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// U+00C0 to U+00FF without their accents, lower case; '\0' where the letter
+// has no plain one (x, ÷, ß, þ).
+constexpr char SemAcento[] = "aaaaaaaceeeeiiii"    // À-Ï
+                             "dnooooo\0ouuuuy\0\0" // Ð-ß
+                             "aaaaaaaceeeeiiii"    // à-ï
+                             "dnooooo\0ouuuuy\0y"; // ð-ÿ
+
+// The figures of a class from its graded cards' grades, highest first.
+void figuras(const std::vector<double>& notas, ResumoTurma& t) {
+    const std::size_t n = notas.size();
+    t.corrigidos = static_cast<int>(n);
+    if (n == 0)
+        return;
+    double soma = 0, soma2 = 0;
+    for (const double x : notas) {
+        soma += x;
+        soma2 += x * x;
+    }
+    const double media = soma / static_cast<double>(n);
+    t.media = media;
+    t.desvio = std::sqrt(std::max(0.0, soma2 / static_cast<double>(n) - media * media));
+    t.maximo = notas.front();
+    t.minimo = notas.back();
+    t.mediana = n % 2 ? notas[n / 2] : (notas[n / 2 - 1] + notas[n / 2]) / 2;
+}
+
+} // namespace
+
+std::ptrdiff_t ColunaDaLista(const std::vector<std::string>& colunas, std::string_view nome) {
+    for (std::size_t c = 0; c < colunas.size(); ++c)
+        if (colunas[c].size() == nome.size() &&
+            std::equal(nome.begin(), nome.end(), colunas[c].begin(),
+                       [](char a, char b) { return minuscula(a) == minuscula(b); }))
+            return static_cast<std::ptrdiff_t>(c);
+    return -1;
+}
+
+std::string ChaveDeOrdem(std::string_view texto) {
+    std::string chave;
+    chave.reserve(texto.size());
+    for (std::size_t i = 0; i < texto.size(); ++i) {
+        const auto c = static_cast<unsigned char>(texto[i]);
+        // Latin-1's letters are 0xC3 0x80 to 0xC3 0xBF in UTF-8.
+        if (c == 0xC3 && i + 1 < texto.size()) {
+            const auto d = static_cast<unsigned char>(texto[i + 1]);
+            if (d >= 0x80 && d <= 0xBF && SemAcento[d - 0x80] != '\0') {
+                chave += SemAcento[d - 0x80];
+                ++i;
+                continue;
+            }
+        }
+        chave += minuscula(static_cast<char>(c));
+    }
+    return chave;
+}
+
+void Classificar(ResultadoCorrecao& r, const std::vector<bool>& presentes) {
+    std::vector<NotaCartao>& cartoes = r.cartoes;
+    std::vector<std::uint32_t> corrigidos;
+    for (std::size_t i = 0; i < cartoes.size(); ++i)
+        if (cartoes[i].corrigido)
+            corrigidos.push_back(static_cast<std::uint32_t>(i));
+
+    // Percent, and the percentile over the graded cards, lowest grade first.
+    std::stable_sort(corrigidos.begin(), corrigidos.end(), [&](std::uint32_t a, std::uint32_t b) {
+        return cartoes[a].nota < cartoes[b].nota;
+    });
+    const auto n = static_cast<double>(corrigidos.size());
+    for (std::size_t inicio = 0; inicio < corrigidos.size();) {
+        std::size_t fim = inicio + 1;
+        while (fim < corrigidos.size() &&
+               cartoes[corrigidos[fim]].nota == cartoes[corrigidos[inicio]].nota)
+            ++fim;
+        const double percentil =
+            100 * (static_cast<double>(inicio) + static_cast<double>(fim - inicio) / 2) / n;
+        for (std::size_t j = inicio; j < fim; ++j) {
+            NotaCartao& c = cartoes[corrigidos[j]];
+            c.percentil = percentil;
+            c.percentual =
+                std::max(0.0, c.pontos) / r.maximos[static_cast<std::size_t>(c.versaoIndice)] * 100;
+        }
+        inicio = fim;
+    }
+
+    const auto valor = [&](std::int32_t aluno, std::ptrdiff_t coluna) -> std::string_view {
+        if (aluno < 0 || coluna < 0)
+            return {};
+        const std::vector<std::string>& dados = r.turma[static_cast<std::size_t>(aluno)];
+        const auto c = static_cast<std::size_t>(coluna);
+        return c < dados.size() ? std::string_view(dados[c]) : std::string_view();
+    };
+
+    // Per class: its students, its graded cards by grade, the ranks within it.
+    r.turmas.clear();
+    if (r.colunaDaTurma >= 0) {
+        std::map<std::pair<std::string, std::string>, std::size_t> lugares; // by key, then text
+        std::vector<std::size_t> daLinha(r.turma.size());
+        for (std::size_t s = 0; s < r.turma.size(); ++s) {
+            const std::string nome(valor(static_cast<std::int32_t>(s), r.colunaDaTurma));
+            lugares.emplace(std::make_pair(ChaveDeOrdem(nome), nome), 0);
+        }
+        for (auto& [chave, lugar] : lugares) {
+            lugar = r.turmas.size();
+            ResumoTurma t;
+            t.turma = chave.second;
+            r.turmas.push_back(t);
+        }
+        for (std::size_t s = 0; s < r.turma.size(); ++s) {
+            const std::string nome(valor(static_cast<std::int32_t>(s), r.colunaDaTurma));
+            daLinha[s] = lugares.at({ChaveDeOrdem(nome), nome});
+            ResumoTurma& t = r.turmas[daLinha[s]];
+            ++t.alunos;
+            if (s < presentes.size() && !presentes[s])
+                ++t.ausentes;
+        }
+        std::vector<std::vector<std::uint32_t>> porTurma(r.turmas.size());
+        for (auto i = corrigidos.rbegin(); i != corrigidos.rend(); ++i) // highest grade first
+            if (cartoes[*i].turma >= 0)
+                porTurma[daLinha[static_cast<std::size_t>(cartoes[*i].turma)]].push_back(*i);
+        std::vector<double> notas;
+        for (std::size_t t = 0; t < porTurma.size(); ++t) {
+            notas.clear();
+            for (std::size_t j = 0; j < porTurma[t].size(); ++j) {
+                NotaCartao& c = cartoes[porTurma[t][j]];
+                const NotaCartao* anterior = j > 0 ? &cartoes[porTurma[t][j - 1]] : nullptr;
+                c.posicaoTurma = anterior && anterior->nota == c.nota
+                                     ? anterior->posicaoTurma
+                                     : static_cast<std::int32_t>(j + 1);
+                notas.push_back(c.nota);
+                if (c.aprovado.value_or(false))
+                    ++r.turmas[t].aprovados;
+            }
+            figuras(notas, r.turmas[t]);
+        }
+    }
+
+    // The rows: every card, then every listed student with no card.
+    r.linhas.clear();
+    r.linhas.reserve(cartoes.size());
+    for (std::size_t i = 0; i < cartoes.size(); ++i)
+        r.linhas.push_back({static_cast<std::uint32_t>(i), false});
+    for (std::size_t s = 0; s < presentes.size(); ++s)
+        if (!presentes[s])
+            r.linhas.push_back({static_cast<std::uint32_t>(s), true});
+    const auto aluno = [&](const LinhaNotas& l) {
+        return l.ausente ? static_cast<std::int32_t>(l.indice) : cartoes[l.indice].turma;
+    };
+    switch (r.ordem) {
+    case OrdemNotas::Cartao:
+        break;
+    case OrdemNotas::Nota:
+        // Graded cards by grade, then the others in the answers' order, then the absent.
+        std::stable_sort(
+            r.linhas.begin(), r.linhas.end(), [&](const LinhaNotas& a, const LinhaNotas& b) {
+                const auto grupo = [&](const LinhaNotas& l) {
+                    return l.ausente ? 2 : cartoes[l.indice].corrigido ? 0 : 1;
+                };
+                if (grupo(a) != grupo(b))
+                    return grupo(a) < grupo(b);
+                return grupo(a) == 0 && cartoes[a.indice].nota > cartoes[b.indice].nota;
+            });
+        break;
+    case OrdemNotas::Nome:
+    case OrdemNotas::Turma: {
+        // Keys once per row; rows of no listed student (or with the value
+        // empty) last, in the answers' order.
+        struct Chave {
+            bool semValor;
+            std::string turma, nome;
+            std::string_view textoTurma, textoNome;
+        };
+        const bool porTurma = r.ordem == OrdemNotas::Turma;
+        const std::ptrdiff_t coluna = porTurma ? r.colunaDaTurma : r.colunaDoNome;
+        std::vector<Chave> chaves(r.linhas.size());
+        for (std::size_t i = 0; i < r.linhas.size(); ++i) {
+            const std::int32_t a = aluno(r.linhas[i]);
+            Chave& k = chaves[i];
+            k.semValor = valor(a, coluna).empty();
+            k.textoNome = valor(a, r.colunaDoNome);
+            k.nome = ChaveDeOrdem(k.textoNome);
+            if (porTurma) {
+                k.textoTurma = valor(a, r.colunaDaTurma);
+                k.turma = ChaveDeOrdem(k.textoTurma);
+            }
+        }
+        std::vector<std::size_t> ordem(r.linhas.size());
+        std::iota(ordem.begin(), ordem.end(), std::size_t{0});
+        std::stable_sort(ordem.begin(), ordem.end(), [&](std::size_t a, std::size_t b) {
+            const Chave& x = chaves[a];
+            const Chave& y = chaves[b];
+            return std::tie(x.semValor, x.turma, x.textoTurma, x.nome, x.textoNome) <
+                   std::tie(y.semValor, y.turma, y.textoTurma, y.nome, y.textoNome);
+        });
+        std::vector<LinhaNotas> linhas;
+        linhas.reserve(ordem.size());
+        for (const std::size_t i : ordem)
+            linhas.push_back(r.linhas[i]);
+        r.linhas = std::move(linhas);
+        break;
+    }
+    }
+}

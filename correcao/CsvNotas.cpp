@@ -114,13 +114,8 @@ void AcrescentarLinha(std::string& saida, const ResultadoCorrecao& r, const Nota
             inteiro(saida, c.posicaoTurma);
     }
     saida += separador;
-    if (c.motivos) {
-        std::string motivo;
-        for (std::size_t b = 0; b < std::size(MotivosRevisao); ++b)
-            if (c.motivos & (1u << b))
-                motivo += (motivo.empty() ? "" : "; ") + std::string(MotivosRevisao[b]);
-        Csv::AcrescentarCampo(saida, motivo, separador);
-    }
+    if (c.motivos)
+        Csv::AcrescentarCampo(saida, TextoDosMotivos(c.motivos), separador);
     saida += Csv::FimDeLinha;
 }
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -85,6 +86,15 @@ inline constexpr const char* MotivosRevisao[] = {
     "versão não reconhecida", "resposta com erro de leitura", "inscrição ilegível",
     "inscrição repetida",     "inscrição fora da turma",
 };
+
+// A card's review reasons as the grades show them: "; " between them.
+inline std::string TextoDosMotivos(std::uint8_t motivos) {
+    std::string texto;
+    for (std::size_t b = 0; b < std::size(MotivosRevisao); ++b)
+        if (motivos & (1u << b))
+            texto += (texto.empty() ? "" : "; ") + std::string(MotivosRevisao[b]);
+    return texto;
+}
 
 // A card or a student that needs a person's eye, and why (Portuguese).
 struct ItemRevisao {

@@ -430,9 +430,12 @@ int ComandoCorrigir(const Opcoes& o) {
             return falhar("nada foi gravado");
         g->EntregarNome(/*vazio=*/true);
         gravando("a planilha", *o.saida);
-        if (const std::string falha =
-                EscreverPlanilhaNotas(g->TemporarioParaBiblioteca(), *o.saida, resultado);
-            !falha.empty())
+        std::string falha;
+        {
+            const Sistema::ErrosSilenciados silencio; // the library's English lines
+            falha = EscreverPlanilhaNotas(g->TemporarioParaBiblioteca(), *o.saida, resultado);
+        }
+        if (!falha.empty())
             return falhar(comNomeFinal(falha, *g));
         destino = "no arquivo " + *o.saida;
         if (const std::optional<int> codigo = interrompido())

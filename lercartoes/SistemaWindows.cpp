@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
 #include <io.h>
 #include <iterator>
@@ -48,6 +49,8 @@ wchar_t outros[Outros][MAX_PATH + 1];
 std::atomic<bool> comOutro[Outros] = {};
 char aviso[1024];
 std::atomic<std::size_t> tamanhoAviso{0};
+// Where that line goes while standard error is silenced (its copy); null otherwise.
+std::atomic<HANDLE> handleDoAviso{nullptr};
 
 bool algoARemover() {
     return comTemporario.load() || std::any_of(std::begin(comOutro), std::end(comOutro),
@@ -67,7 +70,9 @@ BOOL WINAPI aoControleComTemporario(DWORD evento) {
     interrompido.store(true);
     if (const std::size_t n = tamanhoAviso.exchange(0); n > 0) {
         DWORD escritos = 0;
-        WriteFile(GetStdHandle(STD_ERROR_HANDLE), aviso, static_cast<DWORD>(n), &escritos, nullptr);
+        const HANDLE copia = handleDoAviso.load();
+        WriteFile(copia ? copia : GetStdHandle(STD_ERROR_HANDLE), aviso, static_cast<DWORD>(n),
+                  &escritos, nullptr);
     }
     if (!algoARemover())
         return FALSE; // nothing to remove: the ordinary end
@@ -172,6 +177,30 @@ void InstalarInterrupcao(std::function<void()> aoInterromper) {
 
 bool Interrompido() {
     return interrompido.load();
+}
+
+// _dup2 onto descriptor 2 also sets the process's standard error handle, so
+// the console's thread is given the copy's handle for its line.
+ErrosSilenciados::ErrosSilenciados() {
+    std::fflush(stderr);
+    const int nulo = _open("NUL", _O_WRONLY | _O_BINARY);
+    if (nulo < 0)
+        return;
+    guardado_ = _dup(2);
+    if (guardado_ >= 0) {
+        handleDoAviso.store(reinterpret_cast<HANDLE>(_get_osfhandle(guardado_)));
+        _dup2(nulo, 2);
+    }
+    _close(nulo);
+}
+
+ErrosSilenciados::~ErrosSilenciados() {
+    if (guardado_ < 0)
+        return;
+    std::fflush(stderr);
+    _dup2(guardado_, 2);
+    handleDoAviso.store(nullptr);
+    _close(guardado_);
 }
 
 std::vector<std::string> Argumentos(int, char*[]) {

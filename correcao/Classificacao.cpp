@@ -176,40 +176,45 @@ void Classificar(ResultadoCorrecao& r, const std::vector<bool>& presentes) {
         break;
     case OrdemNotas::Nome:
     case OrdemNotas::Turma: {
-        // Keys once per row; rows of no listed student (or with the value
-        // empty) last, in the answers' order.
-        struct Chave {
-            bool semValor;
-            std::string turma, nome;
-            std::string_view textoTurma, textoNome;
-        };
+        // The students ranked once by their keys (the same keys, the same
+        // rank); then the rows by their student's rank, stably. Rows of no
+        // listed student, or whose value is empty, last in the answers' order.
         const bool porTurma = r.ordem == OrdemNotas::Turma;
         const std::ptrdiff_t coluna = porTurma ? r.colunaDaTurma : r.colunaDoNome;
-        std::vector<Chave> chaves(r.linhas.size());
-        for (std::size_t i = 0; i < r.linhas.size(); ++i) {
-            const std::int32_t a = aluno(r.linhas[i]);
-            Chave& k = chaves[i];
-            k.semValor = valor(a, coluna).empty();
-            k.textoNome = valor(a, r.colunaDoNome);
-            k.nome = ChaveDeOrdem(k.textoNome);
-            if (porTurma) {
-                k.textoTurma = valor(a, r.colunaDaTurma);
-                k.turma = ChaveDeOrdem(k.textoTurma);
-            }
+        struct Chave {
+            std::string turma, nome;
+        };
+        std::vector<Chave> chaves(r.turma.size());
+        for (std::size_t a = 0; a < chaves.size(); ++a) {
+            const auto s = static_cast<std::int32_t>(a);
+            if (porTurma)
+                chaves[a].turma = ChaveDeOrdem(valor(s, r.colunaDaTurma));
+            chaves[a].nome = ChaveDeOrdem(valor(s, r.colunaDoNome));
         }
-        std::vector<std::size_t> ordem(r.linhas.size());
-        std::iota(ordem.begin(), ordem.end(), std::size_t{0});
-        std::stable_sort(ordem.begin(), ordem.end(), [&](std::size_t a, std::size_t b) {
-            const Chave& x = chaves[a];
-            const Chave& y = chaves[b];
-            return std::tie(x.semValor, x.turma, x.textoTurma, x.nome, x.textoNome) <
-                   std::tie(y.semValor, y.turma, y.textoTurma, y.nome, y.textoNome);
-        });
-        std::vector<LinhaNotas> linhas;
-        linhas.reserve(ordem.size());
-        for (const std::size_t i : ordem)
-            linhas.push_back(r.linhas[i]);
-        r.linhas = std::move(linhas);
+        const auto chave = [&](std::uint32_t a) {
+            const auto s = static_cast<std::int32_t>(a);
+            return std::make_tuple(std::string_view(chaves[a].turma),
+                                   porTurma ? valor(s, r.colunaDaTurma) : std::string_view(),
+                                   std::string_view(chaves[a].nome), valor(s, r.colunaDoNome));
+        };
+        std::vector<std::uint32_t> alunos(chaves.size());
+        std::iota(alunos.begin(), alunos.end(), std::uint32_t{0});
+        std::sort(alunos.begin(), alunos.end(),
+                  [&](std::uint32_t a, std::uint32_t b) { return chave(a) < chave(b); });
+        std::vector<std::uint32_t> posto(chaves.size());
+        for (std::size_t i = 0; i < alunos.size(); ++i)
+            posto[alunos[i]] = i > 0 && chave(alunos[i - 1]) == chave(alunos[i])
+                                   ? posto[alunos[i - 1]]
+                                   : static_cast<std::uint32_t>(i);
+        const auto lugar = [&](const LinhaNotas& l) -> std::uint64_t {
+            const std::int32_t a = aluno(l);
+            if (valor(a, coluna).empty())
+                return std::uint64_t{1} << 32;
+            return posto[static_cast<std::size_t>(a)];
+        };
+        std::stable_sort(
+            r.linhas.begin(), r.linhas.end(),
+            [&](const LinhaNotas& x, const LinhaNotas& y) { return lugar(x) < lugar(y); });
         break;
     }
     }

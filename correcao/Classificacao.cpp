@@ -70,30 +70,22 @@ std::string ChaveDeOrdem(std::string_view texto) {
 
 void Classificar(ResultadoCorrecao& r, const std::vector<bool>& presentes) {
     std::vector<NotaCartao>& cartoes = r.cartoes;
-    std::vector<std::uint32_t> corrigidos;
-    for (std::size_t i = 0; i < cartoes.size(); ++i)
-        if (cartoes[i].corrigido)
-            corrigidos.push_back(static_cast<std::uint32_t>(i));
-
-    // Percent, and the percentile over the graded cards, lowest grade first.
-    std::stable_sort(corrigidos.begin(), corrigidos.end(), [&](std::uint32_t a, std::uint32_t b) {
-        return cartoes[a].nota < cartoes[b].nota;
-    });
-    const auto n = static_cast<double>(corrigidos.size());
-    for (std::size_t inicio = 0; inicio < corrigidos.size();) {
-        std::size_t fim = inicio + 1;
-        while (fim < corrigidos.size() &&
-               cartoes[corrigidos[fim]].nota == cartoes[corrigidos[inicio]].nota)
-            ++fim;
-        const double percentil =
-            100 * (static_cast<double>(inicio) + static_cast<double>(fim - inicio) / 2) / n;
-        for (std::size_t j = inicio; j < fim; ++j) {
-            NotaCartao& c = cartoes[corrigidos[j]];
-            c.percentil = percentil;
-            c.percentual =
-                std::max(0.0, c.pontos) / r.maximos[static_cast<std::size_t>(c.versaoIndice)] * 100;
-        }
-        inicio = fim;
+    // From the ranks, without sorting again: equal grades share a rank, so
+    // a rank's count is its ties, and the cards below it are those after them.
+    std::size_t n = 0;
+    for (const NotaCartao& c : cartoes)
+        n += c.corrigido ? 1 : 0;
+    std::vector<std::uint32_t> empatados(n + 1, 0);
+    for (const NotaCartao& c : cartoes)
+        if (c.corrigido && c.posicao >= 1 && static_cast<std::size_t>(c.posicao) <= n)
+            ++empatados[static_cast<std::size_t>(c.posicao)];
+    for (NotaCartao& c : cartoes) {
+        if (!c.corrigido || c.posicao < 1)
+            continue;
+        const auto posicao = static_cast<std::size_t>(c.posicao);
+        const double iguais = empatados[posicao];
+        const double abaixo = static_cast<double>(n - (posicao - 1)) - iguais;
+        c.percentil = 100 * (abaixo + iguais / 2) / static_cast<double>(n);
     }
 
     const auto valor = [&](std::int32_t aluno, std::ptrdiff_t coluna) -> std::string_view {
@@ -127,10 +119,17 @@ void Classificar(ResultadoCorrecao& r, const std::vector<bool>& presentes) {
             if (s < presentes.size() && !presentes[s])
                 ++t.ausentes;
         }
+        // Each class's graded cards, highest grade first (by the whole exam's rank).
         std::vector<std::vector<std::uint32_t>> porTurma(r.turmas.size());
-        for (auto i = corrigidos.rbegin(); i != corrigidos.rend(); ++i) // highest grade first
-            if (cartoes[*i].turma >= 0)
-                porTurma[daLinha[static_cast<std::size_t>(cartoes[*i].turma)]].push_back(*i);
+        for (std::size_t i = 0; i < cartoes.size(); ++i)
+            if (cartoes[i].corrigido && cartoes[i].turma >= 0)
+                porTurma[daLinha[static_cast<std::size_t>(cartoes[i].turma)]].push_back(
+                    static_cast<std::uint32_t>(i));
+        for (std::vector<std::uint32_t>& cartoesDaTurma : porTurma)
+            std::stable_sort(cartoesDaTurma.begin(), cartoesDaTurma.end(),
+                             [&](std::uint32_t a, std::uint32_t b) {
+                                 return cartoes[a].posicao < cartoes[b].posicao;
+                             });
         std::vector<double> notas;
         for (std::size_t t = 0; t < porTurma.size(); ++t) {
             notas.clear();

@@ -20,7 +20,7 @@ std::ptrdiff_t ColunaDaLista(const std::vector<std::string>& colunas, std::strin
 // the key, the same on every machine whatever its locale.
 std::string ChaveDeOrdem(std::string_view texto);
 
-// Fills each graded card's percentual, percentil and posicaoTurma, the
+// Fills each graded card's percentil and posicaoTurma, the
 // per-class summaries and the rows in r.ordem. presentes: per class-list
 // row, whether a card names it (empty without a list). Needs the ranks and
 // the cards' class-list rows.

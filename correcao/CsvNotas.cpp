@@ -106,7 +106,7 @@ void AcrescentarLinha(std::string& saida, const ResultadoCorrecao& r, const Nota
     if (r.aprovacao)
         figura([&](std::string& s) { s += c.aprovado.value_or(false) ? "aprovado" : "reprovado"; });
     figura([&](std::string& s) { inteiro(s, c.posicao); });
-    figura([&](std::string& s) { AcrescentarNumero(s, c.percentual, marca); });
+    figura([&](std::string& s) { AcrescentarNumero(s, Percentual(r, c), marca); });
     figura([&](std::string& s) { AcrescentarNumero(s, c.percentil, marca); });
     if (r.colunaDaTurma >= 0) {
         saida += separador;

@@ -50,13 +50,13 @@ struct NotaCartao {
     double nota = 0;              // max(0, pontos) / its version's maximum * escala
     std::optional<bool> aprovado; // with --aprovacao
     std::int32_t posicao = 0;     // rank by nota, 1 = highest, ties share the best rank
-    double percentual = 0;        // max(0, pontos) over its version's maximum, 0 to 100
+    // Rank among the graded cards of its class (ResultadoCorrecao::colunaDaTurma),
+    // ties sharing the best; 0 without one.
+    std::int32_t posicaoTurma = 0;
+    std::uint8_t motivos = 0; // its review reasons: bits of MotivosRevisao, in that order
     // 100 x (graded cards with a lower nota + half of those with the same
     // nota, itself included) / N: the middle of its rank's share.
     double percentil = 0;
-    std::int32_t posicaoTurma =
-        0; // rank within its class (ResultadoCorrecao::colunaDaTurma), 0 when none
-    std::uint8_t motivos = 0; // its review reasons: bits of MotivosRevisao, in that order
 };
 
 // The order of the grades' rows (corrigir --ordem). Listed students with no
@@ -235,3 +235,10 @@ struct ResultadoCorrecao {
     // Where the cards' texts live (blocks that never move once written).
     std::vector<std::unique_ptr<char[]>> textos;
 };
+
+// A graded card's percent score: max(0, pontos) over its version's maximum,
+// times 100 (the grade on a scale of 100). Worked out when shown, so that a
+// million cards do not carry it.
+inline double Percentual(const ResultadoCorrecao& r, const NotaCartao& c) {
+    return std::max(0.0, c.pontos) / r.maximos[static_cast<std::size_t>(c.versaoIndice)] * 100;
+}

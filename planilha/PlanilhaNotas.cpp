@@ -265,7 +265,7 @@ void folhaNotas(Folha f, const ResultadoCorrecao& r, const Formatos& fmt) {
                 ++c;
             }
             f.numero(linha, c++, static_cast<double>(n.posicao), fmt.inteiro);
-            f.numero(linha, c++, n.percentual, fmt.duasCasas);
+            f.numero(linha, c++, Percentual(r, n), fmt.duasCasas);
             f.numero(linha, c++, n.percentil, fmt.duasCasas);
             if (comPosicaoTurma && n.posicaoTurma > 0)
                 f.numero(linha, c, static_cast<double>(n.posicaoTurma), fmt.inteiro);

@@ -132,7 +132,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
         falhar(c.nota >= 0 && c.nota <= teto);
         falhar(c.posicao >= 1 && static_cast<std::size_t>(c.posicao) <= cartoes);
         falhar(c.percentil > 0 && c.percentil < 100);
-        falhar(c.percentual >= 0 && c.percentual <= 100 * (teto / o.escala));
+        falhar(Percentual(r, c) >= 0 && Percentual(r, c) <= 100 * (teto / o.escala));
         falhar(c.posicaoTurma >= 0 &&
                c.posicaoTurma <= c.posicao); // those above it in its class are above it
     }

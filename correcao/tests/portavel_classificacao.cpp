@@ -67,7 +67,7 @@ TEST_P(Percentil, ParteDosCartoesAbaixoMaisMetadeDosEmpates) {
     ASSERT_EQ(g.erro, "");
     ASSERT_EQ(g.r.cartoes.size(), c.percentil.size());
     for (std::size_t i = 0; i < c.percentil.size(); ++i) {
-        EXPECT_DOUBLE_EQ(g.r.cartoes[i].percentual, c.percentual[i]) << "cartão " << i + 1;
+        EXPECT_DOUBLE_EQ(Percentual(g.r, g.r.cartoes[i]), c.percentual[i]) << "cartão " << i + 1;
         EXPECT_DOUBLE_EQ(g.r.cartoes[i].percentil, c.percentil[i]) << "cartão " << i + 1;
     }
 }

@@ -191,11 +191,9 @@ private slots:
         r.inscricoesTurma = {"0012345", "0054321", "0077777"};
         r.colunaDaTurma = 1;
         r.linhas = {{2, false}, {2, true}, {0, false}, {1, false}};
-        r.cartoes[0].percentual = 50;
         r.cartoes[0].percentil = 75;
         r.cartoes[0].posicaoTurma = 1;
         r.cartoes[1].motivos = 8; // inscrição repetida
-        r.cartoes[2].percentual = 25;
         r.cartoes[2].percentil = 25;
         r.cartoes[2].posicaoTurma = 1;
         ResumoTurma a{"A", 2, 1, 1, 20.0 / 3, 0, 20.0 / 3, 20.0 / 3, 20.0 / 3, 1};
@@ -211,7 +209,7 @@ private slots:
         QCOMPARE(celula(c, "Q1").valor, QString("Questões:1"));
         // Row 2: card 3; row 3: Carla, absent; rows 4 and 5: cards 1 and 2.
         QCOMPARE(celula(c, "A2").valor, QString("3"));
-        QCOMPARE(celula(c, "M2").valor.toDouble(), 25.0);
+        QCOMPARE(celula(c, "M2").valor.toDouble(), 50.0); // 1 point of 2
         QCOMPARE(celula(c, "N2").valor.toDouble(), 25.0);
         QCOMPARE(p.Formato(celula(c, "N2").estilo), QString("0.00"));
         QCOMPARE(celula(c, "O2").valor, QString("1"));
@@ -226,7 +224,7 @@ private slots:
                      col);
         QCOMPARE(celula(c, "P3").valor, QString("ausente"));
         QCOMPARE(celula(c, "A4").valor, QString("1"));
-        QCOMPARE(celula(c, "M4").valor.toDouble(), 50.0);
+        QCOMPARE(celula(c, "M4").valor.toDouble(), 100.0);
         QCOMPARE(celula(c, "N4").valor.toDouble(), 75.0);
         QCOMPARE(celula(c, "P5").valor, QString("inscrição repetida"));
         QVERIFY(!c.contains("O5") || c.value("O5").tipo.isEmpty()); // not graded, no rank

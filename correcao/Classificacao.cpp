@@ -4,7 +4,6 @@
 #include <cmath>
 #include <map>
 #include <numeric>
-#include <tuple>
 
 namespace {
 
@@ -180,40 +179,44 @@ void Classificar(ResultadoCorrecao& r, const std::vector<bool>& presentes) {
         // listed student, or whose value is empty, last in the answers' order.
         const bool porTurma = r.ordem == OrdemNotas::Turma;
         const std::ptrdiff_t coluna = porTurma ? r.colunaDaTurma : r.colunaDoNome;
-        struct Chave {
-            std::string turma, nome;
-        };
-        std::vector<Chave> chaves(r.turma.size());
+        // A student's key in one text: the class's key and text, then the
+        // name's, each ended by a zero byte, which sorts before any other, so
+        // that comparing the texts compares the parts in turn.
+        std::vector<std::pair<std::string, std::uint32_t>> chaves(r.turma.size());
         for (std::size_t a = 0; a < chaves.size(); ++a) {
             const auto s = static_cast<std::int32_t>(a);
-            if (porTurma)
-                chaves[a].turma = ChaveDeOrdem(valor(s, r.colunaDaTurma));
-            chaves[a].nome = ChaveDeOrdem(valor(s, r.colunaDoNome));
+            std::string& k = chaves[a].first;
+            if (porTurma) {
+                k += ChaveDeOrdem(valor(s, r.colunaDaTurma));
+                k += '\0';
+                k += valor(s, r.colunaDaTurma);
+                k += '\0';
+            }
+            k += ChaveDeOrdem(valor(s, r.colunaDoNome));
+            k += '\0';
+            k += valor(s, r.colunaDoNome);
+            chaves[a].second = static_cast<std::uint32_t>(a);
         }
-        const auto chave = [&](std::uint32_t a) {
-            const auto s = static_cast<std::int32_t>(a);
-            return std::make_tuple(std::string_view(chaves[a].turma),
-                                   porTurma ? valor(s, r.colunaDaTurma) : std::string_view(),
-                                   std::string_view(chaves[a].nome), valor(s, r.colunaDoNome));
-        };
-        std::vector<std::uint32_t> alunos(chaves.size());
-        std::iota(alunos.begin(), alunos.end(), std::uint32_t{0});
-        std::sort(alunos.begin(), alunos.end(),
-                  [&](std::uint32_t a, std::uint32_t b) { return chave(a) < chave(b); });
+        std::sort(chaves.begin(), chaves.end());
         std::vector<std::uint32_t> posto(chaves.size());
-        for (std::size_t i = 0; i < alunos.size(); ++i)
-            posto[alunos[i]] = i > 0 && chave(alunos[i - 1]) == chave(alunos[i])
-                                   ? posto[alunos[i - 1]]
-                                   : static_cast<std::uint32_t>(i);
-        const auto lugar = [&](const LinhaNotas& l) -> std::uint64_t {
+        for (std::size_t i = 0; i < chaves.size(); ++i)
+            posto[chaves[i].second] = i > 0 && chaves[i - 1].first == chaves[i].first
+                                          ? posto[chaves[i - 1].second]
+                                          : static_cast<std::uint32_t>(i);
+        chaves = {};
+        // Each row's place worked out once: the sort then reads only these.
+        constexpr std::uint32_t SemValor = 0xFFFFFFFF;
+        std::vector<std::pair<std::uint32_t, LinhaNotas>> lugares;
+        lugares.reserve(r.linhas.size());
+        for (const LinhaNotas& l : r.linhas) {
             const std::int32_t a = aluno(l);
-            if (valor(a, coluna).empty())
-                return std::uint64_t{1} << 32;
-            return posto[static_cast<std::size_t>(a)];
-        };
-        std::stable_sort(
-            r.linhas.begin(), r.linhas.end(),
-            [&](const LinhaNotas& x, const LinhaNotas& y) { return lugar(x) < lugar(y); });
+            lugares.emplace_back(
+                valor(a, coluna).empty() ? SemValor : posto[static_cast<std::size_t>(a)], l);
+        }
+        std::stable_sort(lugares.begin(), lugares.end(),
+                         [](const auto& x, const auto& y) { return x.first < y.first; });
+        for (std::size_t i = 0; i < lugares.size(); ++i)
+            r.linhas[i] = lugares[i].second;
         break;
     }
     }

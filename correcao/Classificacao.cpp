@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <numeric>
+#include <unordered_map>
 
 namespace {
 
@@ -98,21 +98,33 @@ void Classificar(ResultadoCorrecao& r, const std::vector<bool>& presentes) {
     // Per class: its students, its graded cards by grade, the ranks within it.
     r.turmas.clear();
     if (r.colunaDaTurma >= 0) {
-        std::map<std::pair<std::string, std::string>, std::size_t> lugares; // by key, then text
+        // The distinct classes by their text, then in the order of their keys.
+        std::unordered_map<std::string_view, std::size_t> grupos;
+        std::vector<std::string_view> textos;
         std::vector<std::size_t> daLinha(r.turma.size());
         for (std::size_t s = 0; s < r.turma.size(); ++s) {
-            const std::string nome(valor(static_cast<std::int32_t>(s), r.colunaDaTurma));
-            lugares.emplace(std::make_pair(ChaveDeOrdem(nome), nome), 0);
+            const auto [it, nova] =
+                grupos.emplace(valor(static_cast<std::int32_t>(s), r.colunaDaTurma), textos.size());
+            if (nova)
+                textos.push_back(it->first);
+            daLinha[s] = it->second;
         }
-        for (auto& [chave, lugar] : lugares) {
-            lugar = r.turmas.size();
+        std::vector<std::pair<std::string, std::string_view>> chaves;
+        for (const std::string_view t : textos)
+            chaves.emplace_back(ChaveDeOrdem(t), t);
+        std::vector<std::size_t> ordem(textos.size());
+        std::iota(ordem.begin(), ordem.end(), std::size_t{0});
+        std::sort(ordem.begin(), ordem.end(),
+                  [&](std::size_t a, std::size_t b) { return chaves[a] < chaves[b]; });
+        std::vector<std::size_t> lugar(textos.size());
+        for (std::size_t i = 0; i < ordem.size(); ++i) {
+            lugar[ordem[i]] = i;
             ResumoTurma t;
-            t.turma = chave.second;
+            t.turma = std::string(textos[ordem[i]]);
             r.turmas.push_back(t);
         }
         for (std::size_t s = 0; s < r.turma.size(); ++s) {
-            const std::string nome(valor(static_cast<std::int32_t>(s), r.colunaDaTurma));
-            daLinha[s] = lugares.at({ChaveDeOrdem(nome), nome});
+            daLinha[s] = lugar[daLinha[s]];
             ResumoTurma& t = r.turmas[daLinha[s]];
             ++t.alunos;
             if (s < presentes.size() && !presentes[s])

@@ -67,7 +67,19 @@ std::string ChaveDeOrdem(std::string_view texto) {
     return chave;
 }
 
-void Classificar(ResultadoCorrecao& r, const std::vector<bool>& presentes) {
+namespace {
+
+// A class-list row's value in a column, "" when there is none.
+std::string_view valorDaLista(const ResultadoCorrecao& r, std::int32_t aluno,
+                              std::ptrdiff_t coluna) {
+    if (aluno < 0 || coluna < 0)
+        return {};
+    const std::vector<std::string>& dados = r.turma[static_cast<std::size_t>(aluno)];
+    const auto c = static_cast<std::size_t>(coluna);
+    return c < dados.size() ? std::string_view(dados[c]) : std::string_view();
+}
+
+void percentis(ResultadoCorrecao& r) {
     std::vector<NotaCartao>& cartoes = r.cartoes;
     // From the ranks, without sorting again: equal grades share a rank, so
     // a rank's count is its ties, and the cards below it are those after them.
@@ -86,16 +98,14 @@ void Classificar(ResultadoCorrecao& r, const std::vector<bool>& presentes) {
         const double abaixo = static_cast<double>(n - (posicao - 1)) - iguais;
         c.percentil = 100 * (abaixo + iguais / 2) / static_cast<double>(n);
     }
+}
 
-    const auto valor = [&](std::int32_t aluno, std::ptrdiff_t coluna) -> std::string_view {
-        if (aluno < 0 || coluna < 0)
-            return {};
-        const std::vector<std::string>& dados = r.turma[static_cast<std::size_t>(aluno)];
-        const auto c = static_cast<std::size_t>(coluna);
-        return c < dados.size() ? std::string_view(dados[c]) : std::string_view();
+// Per class: its students, its graded cards by grade, the ranks within it.
+void turmas(ResultadoCorrecao& r, const std::vector<bool>& presentes) {
+    std::vector<NotaCartao>& cartoes = r.cartoes;
+    const auto valor = [&](std::int32_t aluno, std::ptrdiff_t coluna) {
+        return valorDaLista(r, aluno, coluna);
     };
-
-    // Per class: its students, its graded cards by grade, the ranks within it.
     r.turmas.clear();
     if (r.colunaDaTurma >= 0) {
         // The distinct classes by their text, then in the order of their keys.
@@ -157,8 +167,14 @@ void Classificar(ResultadoCorrecao& r, const std::vector<bool>& presentes) {
             figuras(notas, r.turmas[t]);
         }
     }
+}
 
-    // The rows: every card, then every listed student with no card.
+// The rows: every card, then every listed student with no card; then in the order asked.
+void linhas(ResultadoCorrecao& r, const std::vector<bool>& presentes) {
+    const std::vector<NotaCartao>& cartoes = r.cartoes;
+    const auto valor = [&](std::int32_t aluno, std::ptrdiff_t coluna) {
+        return valorDaLista(r, aluno, coluna);
+    };
     r.linhas.clear();
     r.linhas.reserve(cartoes.size());
     for (std::size_t i = 0; i < cartoes.size(); ++i)
@@ -232,4 +248,12 @@ void Classificar(ResultadoCorrecao& r, const std::vector<bool>& presentes) {
         break;
     }
     }
+}
+
+} // namespace
+
+void Classificar(ResultadoCorrecao& r, const std::vector<bool>& presentes) {
+    percentis(r);
+    turmas(r, presentes);
+    linhas(r, presentes);
 }

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 using RespostasTeste::Arquivo;
 using RespostasTeste::Corrigir;
 
@@ -30,6 +32,11 @@ struct CasoPercentil {
     double errada, escala;
     std::vector<double> percentual, percentil; // per card
 };
+
+// Failures name the case, not its bytes.
+void PrintTo(const CasoPercentil& c, std::ostream* os) {
+    *os << c.nome;
+}
 
 // Percentile = 100 x (cards with a lower grade + half of those with the same
 // grade, the card itself included) / N.
@@ -164,6 +171,11 @@ struct CasoOrdem {
     std::vector<std::string> linhas; // card number, or "-" and the registration of an absent
 };
 
+// Failures name the case, not its bytes.
+void PrintTo(const CasoOrdem& c, std::ostream* os) {
+    *os << c.nome;
+}
+
 const CasoOrdem CasosOrdem[] = {
     {"cartao", OrdemNotas::Cartao, {"1", "2", "3", "4", "5", "6", "7", "-05"}},
     // Equal grades keep the answers' order.
@@ -222,6 +234,11 @@ struct CasoSemColuna {
     std::string lista;
     const char* erro;
 };
+
+// Failures name the case, not its bytes.
+void PrintTo(const CasoSemColuna& c, std::ostream* os) {
+    *os << c.nome;
+}
 
 const CasoSemColuna CasosSemColuna[] = {
     {"nomeSemLista", OrdemNotas::Nome, "", "--ordem nome precisa de uma coluna Nome"},

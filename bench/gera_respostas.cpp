@@ -2,12 +2,15 @@
 // it (a registration column, a version column, 100 questions A to E) and its
 // key with two versions and a row of weights. About one card in a hundred has
 // a cell read with error, now and then a question has two marks or none, and
-// one card in fifty thousand names no version.
+// one card in fifty thousand names no version. The class list holds the
+// registrations 1 to N with accented names in 36 classes.
 //   gera_respostas gabarito ARQUIVO.csv
 //   gera_respostas respostas N > RESPOSTAS.csv
+//   gera_respostas turma N > TURMA.csv
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -103,6 +106,29 @@ int respostas(long long n) {
     return std::fflush(stdout) == 0 ? 0 : 1;
 }
 
+int turma(long long n) {
+    constexpr const char* Nomes[] = {"Ana", "Álvaro", "Bruno", "Élio", "Íris", "Carla", "Zeca"};
+    constexpr const char* Sobrenomes[] = {"Lima", "Araújo", "Conceição", "Souza", "Prado"};
+    std::mt19937 aleatorio(7);
+    std::string saida = "Inscrição;Nome;Turma\r\n";
+    for (long long c = 1; c <= n; ++c) {
+        char linha[160];
+        const int tamanho = std::snprintf(
+            linha, sizeof linha, "%07lld;%s %s %lld;%dº %c\r\n", c % 10000000,
+            Nomes[aleatorio() % std::size(Nomes)], Sobrenomes[aleatorio() % std::size(Sobrenomes)],
+            c, 1 + static_cast<int>(aleatorio() % 9), "ABCD"[aleatorio() % 4]);
+        saida.append(linha, static_cast<std::size_t>(tamanho));
+        if (saida.size() >= (1 << 20) - 1024) {
+            if (std::fwrite(saida.data(), 1, saida.size(), stdout) != saida.size())
+                return 1;
+            saida.clear();
+        }
+    }
+    if (std::fwrite(saida.data(), 1, saida.size(), stdout) != saida.size())
+        return 1;
+    return std::fflush(stdout) == 0 ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -110,7 +136,9 @@ int main(int argc, char* argv[]) {
         return gabarito(argv[2]);
     if (argc == 3 && std::strcmp(argv[1], "respostas") == 0)
         return respostas(std::atoll(argv[2]));
-    std::fprintf(stderr,
-                 "uso: gera_respostas gabarito ARQUIVO.csv | respostas N > RESPOSTAS.csv\n");
+    if (argc == 3 && std::strcmp(argv[1], "turma") == 0)
+        return turma(std::atoll(argv[2]));
+    std::fprintf(stderr, "uso: gera_respostas gabarito ARQUIVO.csv | respostas N > RESPOSTAS.csv | "
+                         "turma N > TURMA.csv\n");
     return 2;
 }

@@ -1,5 +1,7 @@
 #include "Correcao.h"
 
+#include "Classificacao.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -14,6 +16,39 @@ std::string listar(const std::vector<std::string>& nomes) {
     for (const std::string& n : nomes)
         texto += (texto.empty() ? "" : ", ") + n;
     return texto;
+}
+
+char minuscula(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+std::string emMinusculas(std::string texto) {
+    std::transform(texto.begin(), texto.end(), texto.begin(), minuscula);
+    return texto;
+}
+
+// The class list's columns go beside the grades' own (and the answers', in
+// the workbook): one that repeats a name (any case) takes a suffix, so that
+// no column name appears twice in the grades.
+std::vector<std::pair<std::string, std::string>>
+renomearRepetidas(std::vector<std::string>& colunas, std::vector<std::string> ocupados) {
+    std::vector<std::pair<std::string, std::string>> renomeadas;
+    for (std::string& o : ocupados)
+        o = emMinusculas(o);
+    const auto livre = [&](const std::string& nome) {
+        return std::find(ocupados.begin(), ocupados.end(), emMinusculas(nome)) == ocupados.end();
+    };
+    for (std::string& coluna : colunas) {
+        if (!livre(coluna)) {
+            std::string novo = coluna + " (lista)";
+            for (int n = 2; !livre(novo); ++n)
+                novo = coluna + " (lista " + std::to_string(n) + ")";
+            renomeadas.emplace_back(coluna, novo);
+            coluna = novo;
+        }
+        ocupados.push_back(emMinusculas(coluna));
+    }
+    return renomeadas;
 }
 
 bool inscricaoIlegivel(std::string_view inscricao) {
@@ -87,9 +122,33 @@ Corretor::Corretor(const std::vector<std::string>& cabecalho, const Gabarito& ga
     r_.limiares = opcoes.limiares;
     r_.errada = opcoes.errada;
     r_.branca = opcoes.branca;
+    r_.ordem = opcoes.ordem;
     if (turma) {
         r_.colunasTurma = turma->colunas;
         r_.turma = turma->dados;
+        r_.inscricoesTurma = turma->inscricoes;
+        r_.colunaDaTurma = ColunaDaLista(r_.colunasTurma, "turma");
+        r_.colunaDoNome = ColunaDaLista(r_.colunasTurma, "nome");
+        std::vector<std::string> ocupados(cabecalho.begin() + 2, cabecalho.end());
+        for (const char* nome :
+             {"cartao", "versao", "certas", "erradas", "brancas", "ilegiveis", "pontos", "nota",
+              "situacao", "posicao", "percentual", "percentil", "posicao_turma", "motivo"})
+            ocupados.emplace_back(nome);
+        r_.colunasRenomeadas = renomearRepetidas(r_.colunasTurma, std::move(ocupados));
+    }
+    const auto semColuna = [&](const char* ordem, const char* coluna) {
+        erro_ = std::string("--ordem ") + ordem + " precisa de uma coluna " + coluna +
+                " na lista da turma (--turma)";
+        if (turma)
+            erro_ += "; a lista tem " + listar(turma->colunas);
+    };
+    if (opcoes.ordem == OrdemNotas::Nome && r_.colunaDoNome < 0) {
+        semColuna("nome", "Nome");
+        return;
+    }
+    if (opcoes.ordem == OrdemNotas::Turma && r_.colunaDaTurma < 0) {
+        semColuna("turma", "Turma");
+        return;
     }
     for (const std::string& v : r_.versoes)
         nomesVersoes_.push_back(guardar(v));
@@ -384,4 +443,5 @@ void Corretor::Concluir() {
         if (!presentes[s])
             r_.revisao.push_back(ItemRevisao{"", turma_->inscricoes[s], MotivoRevisao::Ausente});
     resumo.revisar = static_cast<int>(r_.revisao.size());
+    Classificar(r_, presentes);
 }

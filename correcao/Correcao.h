@@ -27,6 +27,7 @@ struct OpcoesCorrecao {
     std::string colunaInscricao; // "": the answers' one column without ':', if any
     bool detalhes = false;       // keep every answer and how it was counted (the workbook)
     LimiaresItens limiares;
+    OrdemNotas ordem = OrdemNotas::Cartao; // nome and turma need those columns in the class list
 };
 
 // A grade as the outputs show it: rounded to two decimals.

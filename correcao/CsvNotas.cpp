@@ -1,5 +1,6 @@
 #include "CsvNotas.h"
 
+#include "Correcao.h"
 #include "Csv.h"
 
 #include <charconv>
@@ -57,6 +58,10 @@ std::string Cabecalho(const ResultadoCorrecao& r, char separador) {
     if (r.aprovacao)
         coluna("situacao");
     coluna("posicao");
+    coluna("percentual");
+    coluna("percentil");
+    if (r.colunaDaTurma >= 0)
+        coluna("posicao_turma");
     coluna("motivo");
     linha += Csv::FimDeLinha;
     return linha;
@@ -101,15 +106,44 @@ void AcrescentarLinha(std::string& saida, const ResultadoCorrecao& r, const Nota
     if (r.aprovacao)
         figura([&](std::string& s) { s += c.aprovado.value_or(false) ? "aprovado" : "reprovado"; });
     figura([&](std::string& s) { inteiro(s, c.posicao); });
-    saida += separador;
-    if (c.motivos) {
-        std::string motivo;
-        for (std::size_t b = 0; b < std::size(MotivosRevisao); ++b)
-            if (c.motivos & (1u << b))
-                motivo += (motivo.empty() ? "" : "; ") + std::string(MotivosRevisao[b]);
-        Csv::AcrescentarCampo(saida, motivo, separador);
+    figura([&](std::string& s) { AcrescentarNumero(s, Percentual(r, c), marca); });
+    figura([&](std::string& s) { AcrescentarNumero(s, c.percentil, marca); });
+    if (r.colunaDaTurma >= 0) {
+        saida += separador;
+        if (c.corrigido && c.posicaoTurma > 0)
+            inteiro(saida, c.posicaoTurma);
     }
+    saida += separador;
+    if (c.motivos)
+        Csv::AcrescentarCampo(saida, TextoDosMotivos(c.motivos), separador);
     saida += Csv::FimDeLinha;
+}
+
+void AcrescentarAusente(std::string& saida, const ResultadoCorrecao& r, std::size_t aluno,
+                        char separador) {
+    // No card: the registration, the student's columns, and every other field empty.
+    if (!r.colunaInscricao.empty()) {
+        saida += separador;
+        Csv::AcrescentarCampo(saida, r.inscricoesTurma[aluno], separador);
+    }
+    for (const std::string& valor : r.turma[aluno]) {
+        saida += separador;
+        Csv::AcrescentarCampo(saida, valor, separador);
+    }
+    const std::size_t vazias = (r.colunaVersao.empty() ? 0 : 1) + 6 + (r.aprovacao ? 1 : 0) + 3 +
+                               (r.colunaDaTurma >= 0 ? 1 : 0);
+    saida.append(vazias, separador);
+    saida += separador;
+    Csv::AcrescentarCampo(saida, MotivoRevisao::Ausente, separador);
+    saida += Csv::FimDeLinha;
+}
+
+void AcrescentarLinha(std::string& saida, const ResultadoCorrecao& r, const LinhaNotas& linha,
+                      char separador) {
+    if (linha.ausente)
+        AcrescentarAusente(saida, r, linha.indice, separador);
+    else
+        AcrescentarLinha(saida, r, r.cartoes[linha.indice], separador);
 }
 
 std::string ListaDeRevisao(const ResultadoCorrecao& r, char separador) {

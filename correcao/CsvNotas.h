@@ -13,11 +13,21 @@ namespace CsvNotas {
 
 // "cartao", the registration, the class list's columns, "versao" (with
 // --versao), the counts, "pontos", "nota", "situacao" (with --aprovacao),
-// "posicao", "motivo" (the card's review reasons, "; " between them); with
+// "posicao", "percentual", "percentil", "posicao_turma" (with a class
+// column), "motivo" (the card's review reasons, "; " between them); with
 // its CR LF.
 std::string Cabecalho(const ResultadoCorrecao& r, char separador);
 
 void AcrescentarLinha(std::string& saida, const ResultadoCorrecao& r, const NotaCartao& cartao,
+                      char separador);
+
+// A listed student with no card (a row of r.turma): no card, no figures,
+// motivo "ausente".
+void AcrescentarAusente(std::string& saida, const ResultadoCorrecao& r, std::size_t aluno,
+                        char separador);
+
+// One of r.linhas, whichever it is.
+void AcrescentarLinha(std::string& saida, const ResultadoCorrecao& r, const LinhaNotas& linha,
                       char separador);
 
 // The whole review list: "cartao", the registration column's name (or

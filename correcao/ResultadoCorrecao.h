@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -49,7 +50,35 @@ struct NotaCartao {
     double nota = 0;              // max(0, pontos) / its version's maximum * escala
     std::optional<bool> aprovado; // with --aprovacao
     std::int32_t posicao = 0;     // rank by nota, 1 = highest, ties share the best rank
-    std::uint8_t motivos = 0;     // its review reasons: bits of MotivosRevisao, in that order
+    // Rank among the graded cards of its class (ResultadoCorrecao::colunaDaTurma),
+    // ties sharing the best; 0 without one.
+    std::int32_t posicaoTurma = 0;
+    std::uint8_t motivos = 0; // its review reasons: bits of MotivosRevisao, in that order
+    // 100 x (graded cards with a lower nota + half of those with the same
+    // nota, itself included) / N: the middle of its rank's share.
+    double percentil = 0;
+};
+
+// The order of the grades' rows (corrigir --ordem). Listed students with no
+// card follow the cards in the card and grade orders, and take their place
+// by name or class in the others.
+enum class OrdemNotas : std::uint8_t { Cartao, Nota, Nome, Turma };
+
+// One row of the grades: a card (its place in ResultadoCorrecao::cartoes) or
+// a listed student with no card (a row of ResultadoCorrecao::turma).
+struct LinhaNotas {
+    std::uint32_t indice = 0;
+    bool ausente = false;
+};
+
+// One class of the class list (its "Turma" column): over its graded cards.
+struct ResumoTurma {
+    std::string turma;  // the column's value, "" for students without one
+    int alunos = 0;     // listed students of the class
+    int ausentes = 0;   // of them, with no card
+    int corrigidos = 0; // N: graded cards of its students
+    std::optional<double> media, desvio, mediana, minimo, maximo; // of the grade
+    int aprovados = 0;                                            // with --aprovacao
 };
 
 // A card's review reasons, in the order of their bits (1, 2, 4, ...).
@@ -57,6 +86,15 @@ inline constexpr const char* MotivosRevisao[] = {
     "versão não reconhecida", "resposta com erro de leitura", "inscrição ilegível",
     "inscrição repetida",     "inscrição fora da turma",
 };
+
+// A card's review reasons as the grades show them: "; " between them.
+inline std::string TextoDosMotivos(std::uint8_t motivos) {
+    std::string texto;
+    for (std::size_t b = 0; b < std::size(MotivosRevisao); ++b)
+        if (motivos & (1u << b))
+            texto += (texto.empty() ? "" : "; ") + std::string(MotivosRevisao[b]);
+    return texto;
+}
 
 // A card or a student that needs a person's eye, and why (Portuguese).
 struct ItemRevisao {
@@ -153,6 +191,14 @@ struct ResultadoCorrecao {
     std::vector<std::string> versoes;          // the key rows' "cartao" fields, in the key's order
     std::vector<double> maximos; // per version: the sum of its graded questions' weights
     std::vector<std::vector<std::string>> turma; // the class list's rows, without the registration
+    std::vector<std::string> inscricoesTurma;    // the class list's registrations, same rows
+    // In colunasTurma: the class column ("Turma" in any case) and the name
+    // column ("Nome" in any case), -1 without one. Found before a column
+    // name that repeats another of the grades' is given a suffix.
+    std::ptrdiff_t colunaDaTurma = -1, colunaDoNome = -1;
+    // Class-list columns renamed because the grades already have that name:
+    // "nota" -> "nota (lista)"; said on standard error.
+    std::vector<std::pair<std::string, std::string>> colunasRenomeadas;
     double escala = 10;
     std::optional<double> aprovacao;
     double errada = 0, branca = 0; // points of a wrong and of a blank answer, times the weight
@@ -170,6 +216,12 @@ struct ResultadoCorrecao {
     TabelaRespostas respostas;
     std::vector<Acerto> acertos;
     std::vector<ItemRevisao> revisao;
+    OrdemNotas ordem = OrdemNotas::Cartao;
+    // The grades' rows (CSV and workbook) in that order: every card, then
+    // (or among them) every listed student with no card.
+    std::vector<LinhaNotas> linhas;
+    // With a class column: one per class, in the order of their names.
+    std::vector<ResumoTurma> turmas;
     // One per QuestaoCorrigida, same order, over every card. With several
     // versions that key a question differently, its shares are counted by
     // each card's own key: "gabarito" for the card's key, a letter for a
@@ -183,3 +235,10 @@ struct ResultadoCorrecao {
     // Where the cards' texts live (blocks that never move once written).
     std::vector<std::unique_ptr<char[]>> textos;
 };
+
+// A graded card's percent score: max(0, pontos) over its version's maximum,
+// times 100 (the grade on a scale of 100). Worked out when shown, so that a
+// million cards do not carry it.
+inline double Percentual(const ResultadoCorrecao& r, const NotaCartao& c) {
+    return std::max(0.0, c.pontos) / r.maximos[static_cast<std::size_t>(c.versaoIndice)] * 100;
+}

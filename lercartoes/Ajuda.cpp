@@ -147,7 +147,7 @@ Opções:
 constexpr const char* Corrigir =
     R"(Uso: lercartoes corrigir RESPOSTAS.csv --gabarito GABARITO.csv [--versao COLUNA]
            [--errada P [--errada-positiva]] [--branca P] [--escala N] [--aprovacao N]
-           [--turma TURMA.csv] [--inscricao COLUNA]
+           [--turma TURMA.csv] [--inscricao COLUNA] [--ordem ORDEM]
            [--saida NOTAS.csv | NOTAS.xlsx] [--relatorio RELATORIO.pdf]
            [--boletins BOLETINS.pdf]
            [--revisar REVISAR.csv] [--titulo TEXTO] [--separador C]
@@ -158,8 +158,11 @@ Corrige as respostas gravadas por ler ou decodificar (com "-", lê a entrada
 padrão) e grava uma linha por cartão, na ordem das respostas: cartao, a
 inscrição, as colunas da lista da turma, versao (com --versao), certas,
 erradas, brancas, ilegiveis, pontos, nota, situacao (com --aprovacao),
-posicao e motivo (por que o cartão está na lista de revisão). Um cartão que
-não pôde ser corrigido fica com os números vazios.
+posicao, percentual, percentil, posicao_turma (com a coluna Turma na lista)
+e motivo (por que o cartão está na lista de revisão). Um cartão que não
+pôde ser corrigido fica com os números vazios. Com --turma, cada aluno da
+lista sem cartão ganha uma linha sem cartão e sem números, motivo
+"ausente", depois dos cartões (ou no seu lugar, com --ordem nome ou turma).
 
 O gabarito é um cartão: o mesmo cabeçalho das respostas e uma linha por
 versão da prova, cujo campo cartao dá o nome da versão (erros é ignorado);
@@ -182,6 +185,13 @@ peso; erro de leitura ("?"), zero, e o cartão vai para a lista de revisão.
 nota = máximo(0, pontos) / soma dos pesos da versão x --escala; a situação
 julga a nota arredondada a duas casas, como é mostrada. A posição
 ordena pela nota, da maior; notas iguais dividem a melhor posição (1, 2, 2, 4).
+percentual = máximo(0, pontos) / soma dos pesos da versão x 100. percentil =
+100 x (cartões corrigidos com nota menor + metade dos de nota igual, ele
+incluído) / cartões corrigidos: a nota do meio da classificação tem 50.
+posicao_turma é a posição entre os cartões da mesma turma (a coluna Turma
+da lista, em maiúsculas ou minúsculas); a planilha tem uma folha Turmas
+com alunos, ausentes, corrigidos, média, desvio, mediana, mínima, máxima e
+aprovados de cada turma. As estatísticas contam só os cartões corrigidos.
 
 Opções:
   --gabarito ARQUIVO  o gabarito (obrigatório)
@@ -200,9 +210,17 @@ Opções:
   --turma ARQUIVO     a lista da turma: um cabeçalho cuja primeira coluna é a
                       inscrição, depois o que a escola guarda (nome, turma...),
                       separada por vírgula, ponto e vírgula ou tabulação; as
-                      outras colunas seguem a inscrição na saída
+                      outras colunas seguem a inscrição na saída (uma com o
+                      nome de outra coluna das notas ganha no fim (lista),
+                      o que é dito)
   --inscricao COLUNA  a coluna da inscrição, quando as respostas têm mais de
                       uma sem ":" (sem ela, a única coluna sem ":")
+  --ordem ORDEM       a ordem das linhas: cartao (padrão: a das respostas,
+                      os ausentes no fim), nota (da maior; os não corrigidos
+                      e os ausentes no fim), nome (a coluna Nome da lista)
+                      ou turma (a coluna Turma, depois o nome); nome e turma
+                      sem acentos nem maiúsculas, e os cartões fora da lista
+                      no fim
   --saida ARQUIVO     grava as notas em ARQUIVO, que não pode existir (numa
                       pasta que existe: conferido antes do trabalho), por um
                       arquivo temporário que só recebe o nome no fim: nada

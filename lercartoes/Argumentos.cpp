@@ -211,6 +211,21 @@ constexpr Opcao TabelaOpcoes[] = {
          o.corrigir.titulo = valor;
          return {};
      }},
+    {"--ordem", true, Corrigir,
+     [](Opcoes& o, const std::string& valor) -> std::string {
+         constexpr std::pair<std::string_view, OrdemNotas> Ordens[] = {
+             {"cartao", OrdemNotas::Cartao},
+             {"nota", OrdemNotas::Nota},
+             {"nome", OrdemNotas::Nome},
+             {"turma", OrdemNotas::Turma},
+         };
+         for (const auto& [nome, ordem] : Ordens)
+             if (valor == nome) {
+                 o.corrigir.ordem = ordem;
+                 return {};
+             }
+         return "a opção --ordem aceita cartao, nota, nome ou turma: " + valor;
+     }},
     {"--layout", true, Corrigir,
      [](Opcoes& o, const std::string& valor) -> std::string {
          o.corrigir.layout = valor;

@@ -27,10 +27,11 @@ struct OpcoesCorrigir {
     std::string titulo;                   // the exam's name, for the report and the workbook
     double errada = 0, branca = 0, escala = 10;
     std::optional<double> aprovacao;
-    LimiaresItens limiares;      // --facil, --dificil, --discrimina, --distrator-*
-    bool erradaPositiva = false; // --errada-positiva: a positive --errada is meant
-    bool separadorDado = false;  // --separador given: else the answers' own
-    bool planilha = false;       // --saida names a .xlsx
+    OrdemNotas ordem = OrdemNotas::Cartao; // --ordem: the grades' rows
+    LimiaresItens limiares;                // --facil, --dificil, --discrimina, --distrator-*
+    bool erradaPositiva = false;           // --errada-positiva: a positive --errada is meant
+    bool separadorDado = false;            // --separador given: else the answers' own
+    bool planilha = false;                 // --saida names a .xlsx
 };
 
 struct Opcoes {

@@ -273,6 +273,7 @@ int ComandoCorrigir(const Opcoes& o) {
     opcoes.escala = oc.escala;
     opcoes.aprovacao = oc.aprovacao;
     opcoes.limiares = oc.limiares;
+    opcoes.ordem = oc.ordem;
     opcoes.colunaVersao = oc.versao.value_or(std::string());
     opcoes.colunaInscricao = oc.inscricao.value_or(std::string());
     // The workbook shows every answer and shades the wrong ones; the
@@ -286,6 +287,9 @@ int ComandoCorrigir(const Opcoes& o) {
         return CodigoSaida::Recusa;
     }
     resultado.titulo = oc.titulo;
+    for (const auto& [antes, depois] : resultado.colunasRenomeadas)
+        Avisar(*oc.turma + ": a coluna " + antes + " da lista da turma sai nas notas como \"" +
+               depois + "\": as notas já têm uma coluna com esse nome");
     if (!resultado.naoCorrigidas.empty())
         Avisar(plural(static_cast<std::int64_t>(resultado.naoCorrigidas.size()),
                       "questão das respostas não é corrigida",
@@ -434,9 +438,12 @@ int ComandoCorrigir(const Opcoes& o) {
             return falhar("nada foi gravado");
         g->EntregarNome(/*vazio=*/true);
         gravando("a planilha", *o.saida);
-        if (const std::string falha =
-                EscreverPlanilhaNotas(g->TemporarioParaBiblioteca(), *o.saida, resultado);
-            !falha.empty())
+        std::string falha;
+        {
+            const Sistema::ErrosSilenciados silencio; // the library's English lines
+            falha = EscreverPlanilhaNotas(g->TemporarioParaBiblioteca(), *o.saida, resultado);
+        }
+        if (!falha.empty())
             return falhar(comNomeFinal(falha, *g));
         destino = "no arquivo " + *o.saida;
         if (const std::optional<int> codigo = interrompido())
@@ -447,8 +454,8 @@ int ComandoCorrigir(const Opcoes& o) {
                 return *codigo;
         std::string linhas;
         linhas.reserve(Lote + 4096);
-        for (const NotaCartao& c : resultado.cartoes) {
-            CsvNotas::AcrescentarLinha(linhas, resultado, c, separador);
+        for (const LinhaNotas& l : resultado.linhas) {
+            CsvNotas::AcrescentarLinha(linhas, resultado, l, separador);
             if (linhas.size() >= Lote) {
                 if (!saida.Gravar(linhas, false))
                     return FalhaDeGravacao(saida);

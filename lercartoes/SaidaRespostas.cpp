@@ -168,8 +168,12 @@ std::string SaidaRespostas::abrirPlanilha(const Pedido& pedido, const QString& c
     // that alone, not an empty workbook as well.
     gravacao_->EntregarNome(/*vazio=*/!pedido.temporario);
     planilha_ = std::make_unique<PlanilhaRespostas>();
-    if (const std::string erro = planilha_->Abrir(gravacao_->TemporarioParaBiblioteca(), colunas);
-        !erro.empty()) {
+    std::string falha;
+    {
+        const Sistema::ErrosSilenciados silencio; // the library's English lines
+        falha = planilha_->Abrir(gravacao_->TemporarioParaBiblioteca(), colunas);
+    }
+    if (const std::string& erro = falha; !erro.empty()) {
         planilha_.reset();
         gravacao_.reset();
         return "não foi possível criar o arquivo de saída " + nome + ": " + erro;
@@ -209,8 +213,12 @@ bool SaidaRespostas::GravarNaPlanilha(std::int64_t numero, const CartaoDecodific
 // The workbook written under its temporary name, put on the disk, then given
 // its name; the hidden CSV of ler removed after that.
 bool SaidaRespostas::concluirPlanilha() {
-    const std::string erro = planilha_->Concluir();
-    planilha_.reset();
+    std::string erro;
+    {
+        const Sistema::ErrosSilenciados silencio; // the library's English lines
+        erro = planilha_->Concluir();
+        planilha_.reset();
+    }
     const QString copia = tipo_ == Tipo::Novo ? arquivo_.fileName() : QString();
     const std::string ficaram =
         copia.isEmpty() ? std::string() : "; as linhas ficaram em " + copia.toStdString();

@@ -75,6 +75,23 @@ void LiberarInterrupcoes();
 void InstalarInterrupcao(std::function<void()> aoInterromper);
 bool Interrompido();
 
+// While one lives, standard error goes to the null device: a library's own
+// lines (libxlsxwriter prints its failures in English, "[ERROR]
+// workbook_close(): ...", and has no quiet option) are not shown, and the
+// caller reports the failure in Portuguese with the file's name. The line a
+// signal writes (AvisarAoInterromper) still reaches the real standard error.
+// Not nested; the main thread only.
+class ErrosSilenciados {
+public:
+    ErrosSilenciados();
+    ~ErrosSilenciados();
+    ErrosSilenciados(const ErrosSilenciados&) = delete;
+    ErrosSilenciados& operator=(const ErrosSilenciados&) = delete;
+
+private:
+    int guardado_ = -1; // the real standard error, -1 when it could not be kept
+};
+
 // The program's arguments, without its name, in UTF-8: POSIX passes them as
 // they are; Windows takes them from its wide command line, as Qt does.
 std::vector<std::string> Argumentos(int argc, char* argv[]);

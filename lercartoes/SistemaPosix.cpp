@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -40,6 +41,8 @@ volatile std::sig_atomic_t comOutro[Outros] = {};
 // The line written on standard error at the signal, when the work has one to say.
 char aviso[1024];
 volatile std::sig_atomic_t tamanhoAviso = 0;
+// Where that line goes: standard error, or its copy while it is silenced.
+volatile std::sig_atomic_t descritorDoAviso = 2;
 bool removedorInstalado = false;
 
 // Async-signal-safe: unlink, a write, then the same signal again, which ends
@@ -52,7 +55,7 @@ extern "C" void removerAoSinal(int sinal) {
         if (comOutro[i])
             unlink(outros[i]);
     if (tamanhoAviso > 0) [[maybe_unused]]
-        const ssize_t n = write(2, aviso, static_cast<std::size_t>(tamanhoAviso));
+        const ssize_t n = write(descritorDoAviso, aviso, static_cast<std::size_t>(tamanhoAviso));
     raise(sinal);
 }
 
@@ -207,6 +210,28 @@ void InstalarInterrupcao(std::function<void()> aoInterromper) {
 
 bool Interrompido() {
     return interrompido != 0;
+}
+
+ErrosSilenciados::ErrosSilenciados() {
+    std::fflush(stderr);
+    const int nulo = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (nulo < 0)
+        return; // then the library's lines are seen, as before
+    guardado_ = fcntl(2, F_DUPFD_CLOEXEC, 3);
+    if (guardado_ >= 0) {
+        descritorDoAviso = guardado_;
+        dup2(nulo, 2);
+    }
+    close(nulo);
+}
+
+ErrosSilenciados::~ErrosSilenciados() {
+    if (guardado_ < 0)
+        return;
+    std::fflush(stderr);
+    dup2(guardado_, 2);
+    descritorDoAviso = 2;
+    close(guardado_);
 }
 
 std::vector<std::string> Argumentos(int argc, char* argv[]) {

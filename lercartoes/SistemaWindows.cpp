@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
 #include <io.h>
 #include <iterator>
@@ -50,6 +51,8 @@ char aviso[1024];
 std::atomic<std::size_t> tamanhoAviso{0};
 // The outputs are taking their names: a request only waits to be seen.
 std::atomic<bool> segurando{false};
+// Where that line goes while standard error is silenced (its copy); null otherwise.
+std::atomic<HANDLE> handleDoAviso{nullptr};
 
 bool algoARemover() {
     return comTemporario.load() || std::any_of(std::begin(comOutro), std::end(comOutro),
@@ -71,7 +74,9 @@ BOOL WINAPI aoControleComTemporario(DWORD evento) {
         return TRUE; // handled: the names are given, then the work ends
     if (const std::size_t n = tamanhoAviso.exchange(0); n > 0) {
         DWORD escritos = 0;
-        WriteFile(GetStdHandle(STD_ERROR_HANDLE), aviso, static_cast<DWORD>(n), &escritos, nullptr);
+        const HANDLE copia = handleDoAviso.load();
+        WriteFile(copia ? copia : GetStdHandle(STD_ERROR_HANDLE), aviso, static_cast<DWORD>(n),
+                  &escritos, nullptr);
     }
     if (!algoARemover())
         return FALSE; // nothing to remove: the ordinary end
@@ -184,6 +189,30 @@ void InstalarInterrupcao(std::function<void()> aoInterromper) {
 
 bool Interrompido() {
     return interrompido.load();
+}
+
+// _dup2 onto descriptor 2 also sets the process's standard error handle, so
+// the console's thread is given the copy's handle for its line.
+ErrosSilenciados::ErrosSilenciados() {
+    std::fflush(stderr);
+    const int nulo = _open("NUL", _O_WRONLY | _O_BINARY);
+    if (nulo < 0)
+        return;
+    guardado_ = _dup(2);
+    if (guardado_ >= 0) {
+        handleDoAviso.store(reinterpret_cast<HANDLE>(_get_osfhandle(guardado_)));
+        _dup2(nulo, 2);
+    }
+    _close(nulo);
+}
+
+ErrosSilenciados::~ErrosSilenciados() {
+    if (guardado_ < 0)
+        return;
+    std::fflush(stderr);
+    _dup2(guardado_, 2);
+    handleDoAviso.store(nullptr);
+    _close(guardado_);
 }
 
 std::vector<std::string> Argumentos(int, char*[]) {

@@ -128,29 +128,87 @@ std::string juntar(const std::vector<std::string>& partes, std::string_view entr
     return s;
 }
 
+// Characters a text takes on the screen: its UTF-8 bytes that begin one.
+std::size_t caracteres(std::string_view texto) {
+    return static_cast<std::size_t>(std::count_if(texto.begin(), texto.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+}
+
+// Column widths that fit the longest text of each column (the header with
+// its filter button included), within bounds a screen can show.
+class Larguras {
+public:
+    void cabecalho(lxw_col_t coluna, std::string_view nome) { medir(coluna, caracteres(nome) + 3); }
+    void texto(lxw_col_t coluna, std::string_view valor) { medir(coluna, caracteres(valor) + 1); }
+    void aplicar(lxw_worksheet* folha) const {
+        for (std::size_t c = 0; c < larguras_.size(); ++c)
+            worksheet_set_column(folha, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c),
+                                 static_cast<double>(std::clamp<std::size_t>(larguras_[c], 8, 50)),
+                                 nullptr);
+    }
+
+private:
+    void medir(lxw_col_t coluna, std::size_t largura) {
+        if (coluna >= larguras_.size())
+            larguras_.resize(coluna + 1u, 0);
+        larguras_[coluna] = std::max(larguras_[coluna], largura);
+    }
+    std::vector<std::size_t> larguras_;
+};
+
+// The rows in the order the grading chose; a result made without one (by
+// hand) shows its cards in their order.
+std::vector<LinhaNotas> linhasDasNotas(const ResultadoCorrecao& r) {
+    if (!r.linhas.empty())
+        return r.linhas;
+    std::vector<LinhaNotas> linhas;
+    for (std::size_t i = 0; i < r.cartoes.size(); ++i)
+        linhas.push_back({static_cast<std::uint32_t>(i), false});
+    return linhas;
+}
+
 void folhaNotas(Folha f, const ResultadoCorrecao& r, const Formatos& fmt) {
+    Larguras larguras;
     lxw_col_t c = 0;
-    f.cabecalho(c++, "cartao", fmt.cabecalho);
+    const auto cabecalho = [&](std::string_view nome) {
+        larguras.cabecalho(c, nome);
+        f.cabecalho(c++, nome, fmt.cabecalho);
+    };
+    cabecalho("cartao");
     const bool comInscricao = !r.colunaInscricao.empty();
     if (comInscricao)
-        f.cabecalho(c++, r.colunaInscricao, fmt.cabecalho);
+        cabecalho(r.colunaInscricao);
     for (const std::string& nome : r.colunasTurma)
-        f.cabecalho(c++, nome, fmt.cabecalho);
+        cabecalho(nome);
     const bool comVersao = !r.colunaVersao.empty();
     if (comVersao)
-        f.cabecalho(c++, "versao", fmt.cabecalho);
+        cabecalho("versao");
     for (const char* nome : {"certas", "erradas", "brancas", "ilegiveis", "pontos", "nota"})
-        f.cabecalho(c++, nome, fmt.cabecalho);
+        cabecalho(nome);
     const bool comSituacao = r.aprovacao.has_value();
     if (comSituacao)
-        f.cabecalho(c++, "situacao", fmt.cabecalho);
-    f.cabecalho(c++, "posicao", fmt.cabecalho);
-    const lxw_col_t primeiraResposta = c;
+        cabecalho("situacao");
+    for (const char* nome : {"posicao", "percentual", "percentil"})
+        cabecalho(nome);
+    const bool comPosicaoTurma = r.colunaDaTurma >= 0;
+    if (comPosicaoTurma)
+        cabecalho("posicao_turma");
+    const lxw_col_t colunaMotivo = c;
+    cabecalho("motivo");
     const std::size_t porCartao = r.colunasRespostas.size() > 2 ? r.colunasRespostas.size() - 2 : 0;
     const bool comRespostas = porCartao > 0 && r.respostas.size() == porCartao * r.cartoes.size();
+    // Each answer column but the registration's, which the grades already show.
+    std::vector<lxw_col_t> colunaDaResposta(porCartao, 0);
+    std::vector<bool> mostrada(porCartao, false);
     if (comRespostas)
-        for (std::size_t i = 2; i < r.colunasRespostas.size(); ++i)
+        for (std::size_t i = 2; i < r.colunasRespostas.size(); ++i) {
+            if (comInscricao && r.colunasRespostas[i] == r.colunaInscricao)
+                continue;
+            mostrada[i - 2] = true;
+            colunaDaResposta[i - 2] = c;
             f.cabecalho(c++, r.colunasRespostas[i], fmt.cabecalho);
+        }
     const lxw_col_t colunas = c;
     const bool comAcertos =
         comRespostas && r.acertos.size() == r.questoes.size() * r.cartoes.size();
@@ -160,20 +218,41 @@ void folhaNotas(Folha f, const ResultadoCorrecao& r, const Formatos& fmt) {
     for (const QuestaoCorrigida& q : r.questoes)
         posicaoDaQuestao.push_back(q.indice >= 2 ? q.indice - 2 : porCartao);
 
+    const auto valorDaLista = [&](std::size_t aluno, std::size_t t) -> std::string_view {
+        return aluno < r.turma.size() && t < r.turma[aluno].size() ? r.turma[aluno][t]
+                                                                   : std::string_view();
+    };
+    const std::vector<LinhaNotas> linhas = linhasDasNotas(r);
     std::vector<lxw_format*> sombra(porCartao);
-    for (std::size_t i = 0; i < r.cartoes.size(); ++i) {
+    for (std::size_t l = 0; l < linhas.size(); ++l) {
+        const auto linha = static_cast<lxw_row_t>(l + 1);
+        const auto texto = [&](lxw_col_t coluna, std::string_view valor) {
+            larguras.texto(coluna, valor);
+            f.texto(linha, coluna, valor);
+        };
+        if (linhas[l].ausente) {
+            // A listed student with no card: who, and why the row is empty.
+            const std::size_t aluno = linhas[l].indice;
+            c = 1;
+            if (comInscricao)
+                texto(c++, aluno < r.inscricoesTurma.size() ? r.inscricoesTurma[aluno] : "");
+            for (std::size_t t = 0; t < r.colunasTurma.size(); ++t)
+                texto(c++, valorDaLista(aluno, t));
+            texto(colunaMotivo, "ausente");
+            continue;
+        }
+        const std::size_t i = linhas[l].indice;
         const NotaCartao& n = r.cartoes[i];
-        const auto linha = static_cast<lxw_row_t>(i + 1);
         c = 0;
+        larguras.texto(c, n.cartao);
         f.cartao(linha, c++, n.cartao);
         if (comInscricao)
-            f.texto(linha, c++, n.inscricao);
+            texto(c++, n.inscricao);
         for (std::size_t t = 0; t < r.colunasTurma.size(); ++t, ++c)
-            if (n.turma >= 0 && static_cast<std::size_t>(n.turma) < r.turma.size() &&
-                t < r.turma[static_cast<std::size_t>(n.turma)].size())
-                f.texto(linha, c, r.turma[static_cast<std::size_t>(n.turma)][t]);
+            if (n.turma >= 0)
+                texto(c, valorDaLista(static_cast<std::size_t>(n.turma), t));
         if (comVersao)
-            f.texto(linha, c++, n.versao);
+            texto(c++, n.versao);
         if (n.corrigido) {
             for (const std::int32_t v : {n.certas, n.erradas, n.brancas, n.ilegiveis})
                 f.numero(linha, c++, static_cast<double>(v), fmt.inteiro);
@@ -186,9 +265,13 @@ void folhaNotas(Folha f, const ResultadoCorrecao& r, const Formatos& fmt) {
                 ++c;
             }
             f.numero(linha, c++, static_cast<double>(n.posicao), fmt.inteiro);
-        } else {
-            c = static_cast<lxw_col_t>(c + 7 + (comSituacao ? 1 : 0)); // its figures stay empty
+            f.numero(linha, c++, Percentual(r, n), fmt.duasCasas);
+            f.numero(linha, c++, n.percentil, fmt.duasCasas);
+            if (comPosicaoTurma && n.posicaoTurma > 0)
+                f.numero(linha, c, static_cast<double>(n.posicaoTurma), fmt.inteiro);
         }
+        if (n.motivos)
+            texto(colunaMotivo, TextoDosMotivos(n.motivos));
         if (!comRespostas)
             continue;
         std::fill(sombra.begin(), sombra.end(), nullptr);
@@ -201,14 +284,46 @@ void folhaNotas(Folha f, const ResultadoCorrecao& r, const Formatos& fmt) {
             }
         for (std::size_t k = 0; k < porCartao; ++k) {
             const std::string_view valor = r.respostas[i * porCartao + k];
-            const auto coluna = static_cast<lxw_col_t>(primeiraResposta + k);
-            if (valor.empty() && sombra[k] == nullptr)
+            if (!mostrada[k] || (valor.empty() && sombra[k] == nullptr))
                 continue;
-            f.texto(linha, coluna, valor, sombra[k]);
+            f.texto(linha, colunaDaResposta[k], valor, sombra[k]);
         }
     }
-    prepararTabela(f, static_cast<lxw_row_t>(r.cartoes.size()), colunas);
-    worksheet_set_column(f.get(), 0, static_cast<lxw_col_t>(primeiraResposta - 1), 11, nullptr);
+    prepararTabela(f, static_cast<lxw_row_t>(linhas.size()), colunas);
+    larguras.aplicar(f.get());
+}
+
+// One row per class of the class list: its students, the absent, and the
+// figures of its graded cards.
+void folhaTurmas(Folha f, const ResultadoCorrecao& r, const Formatos& fmt) {
+    Larguras larguras;
+    lxw_col_t c = 0;
+    const auto cabecalho = [&](std::string_view nome) {
+        larguras.cabecalho(c, nome);
+        f.cabecalho(c++, nome, fmt.cabecalho);
+    };
+    for (const char* nome : {"turma", "alunos", "ausentes", "corrigidos", "media", "desvio",
+                             "mediana", "minima", "maxima"})
+        cabecalho(nome);
+    if (r.aprovacao)
+        cabecalho("aprovados");
+    for (std::size_t i = 0; i < r.turmas.size(); ++i) {
+        const ResumoTurma& t = r.turmas[i];
+        const auto linha = static_cast<lxw_row_t>(i + 1);
+        larguras.texto(0, t.turma);
+        f.texto(linha, 0, t.turma);
+        f.numero(linha, 1, t.alunos, fmt.inteiro);
+        f.numero(linha, 2, t.ausentes, fmt.inteiro);
+        f.numero(linha, 3, t.corrigidos, fmt.inteiro);
+        lxw_col_t coluna = 4;
+        for (const std::optional<double>* v :
+             {&t.media, &t.desvio, &t.mediana, &t.minimo, &t.maximo})
+            f.numero(linha, coluna++, *v, fmt.duasCasas);
+        if (r.aprovacao)
+            f.numero(linha, coluna, t.aprovados, fmt.inteiro);
+    }
+    prepararTabela(f, static_cast<lxw_row_t>(r.turmas.size()), c);
+    larguras.aplicar(f.get());
 }
 
 // Every category label of the questions, in the order first met.
@@ -418,10 +533,11 @@ std::string GravarPlanilhaNotas(const std::string& caminho, const ResultadoCorre
 
 std::string EscreverPlanilhaNotas(const std::string& arquivo, const std::string& nome,
                                   const ResultadoCorrecao& r) {
-    if (static_cast<std::int64_t>(r.cartoes.size()) > PastaXlsx::LinhasDeDados)
+    if (static_cast<std::int64_t>(std::max(r.cartoes.size(), r.linhas.size())) >
+        PastaXlsx::LinhasDeDados)
         return "a planilha comporta no máximo " + std::to_string(PastaXlsx::LinhasDeDados) +
                " cartões por folha";
-    if (r.colunasRespostas.size() + r.colunasTurma.size() + 12 > LXW_COL_MAX)
+    if (r.colunasRespostas.size() + r.colunasTurma.size() + 16 > LXW_COL_MAX)
         return "colunas demais para uma planilha (o máximo é " + std::to_string(LXW_COL_MAX) + ")";
     // Row by row, one row in memory: every sheet is written in row order, so
     // a hundred thousand cards of a hundred answers fit in little memory.
@@ -435,6 +551,8 @@ std::string EscreverPlanilhaNotas(const std::string& arquivo, const std::string&
     folhaNotas(Folha(workbook_add_worksheet(pasta.get(), "Notas"), erro), r, fmt);
     folhaItens(Folha(workbook_add_worksheet(pasta.get(), "Itens"), erro), r, fmt);
     folhaResumo(pasta.get(), Folha(workbook_add_worksheet(pasta.get(), "Resumo"), erro), r, fmt);
+    if (r.colunaDaTurma >= 0)
+        folhaTurmas(Folha(workbook_add_worksheet(pasta.get(), "Turmas"), erro), r, fmt);
     folhaRevisar(Folha(workbook_add_worksheet(pasta.get(), "Revisar"), erro), r, fmt);
     if (erro != LXW_NO_ERROR)
         return PastaXlsx::Motivo(erro);

@@ -1,11 +1,13 @@
 #pragma once
 
-// The grades workbook: sheets "Notas" (one row per card, as the grades CSV,
-// then the card's answers with the wrong ones shaded), "Itens" (the item
-// analysis), "Resumo" (the summary and the grades' histogram chart) and
-// "Revisar" (the review list). Registration numbers and answers are text
-// cells, figures numbers at full precision shown with two or three decimals
-// by the cell's format. Plain C++ on libxlsxwriter.
+// The grades workbook: sheets "Notas" (one row per card and per listed
+// student with no card, as the grades CSV, then the card's answers with the
+// wrong ones shaded), "Itens" (the item analysis), "Resumo" (the summary and
+// the grades' histogram chart), "Turmas" (each class's figures, with a class
+// column in the class list) and "Revisar" (the review list). Registration
+// numbers and answers are text cells, figures numbers at full precision
+// shown with two or three decimals by the cell's format; the columns before
+// the answers as wide as their longest text. Plain C++ on libxlsxwriter.
 
 #include "ResultadoCorrecao.h"
 

@@ -97,25 +97,34 @@ decodificacao_contra_wc "$RAIZ/build-bench/bin"
 # disk: cards per second and peak memory; then 100,000 and 1,000,000 of them
 # to a workbook (every answer a cell): the workbook is written row by row, so
 # its peak memory must not grow with the cards beyond their grades.
+# A third argument "turma ORDEM" adds a class list of as many students
+# (gera_respostas turma) and --ordem ORDEM.
 bench_corrigir() {
-  local dados="$RAIZ/build-bench/corrigir-bench" n=$1 saida=$2
+  local dados="$RAIZ/build-bench/corrigir-bench" n=$1 saida=$2 extra=() rotulo=$2
   mkdir -p "$dados"
   "$RAIZ/build-bench/bin/gera_respostas" gabarito "$dados/gabarito.csv"
   "$RAIZ/build-bench/bin/gera_respostas" respostas "$n" >"$dados/respostas.csv"
+  if [ "${3:-}" = turma ]; then
+    "$RAIZ/build-bench/bin/gera_respostas" turma "$n" >"$dados/turma.csv"
+    extra=(--turma "$dados/turma.csv" --ordem "$4")
+    rotulo="$saida com a lista da turma, --ordem $4"
+  fi
   rm -f "$dados/$saida"
   /usr/bin/time -f '%e %U %S %M' -o "$dados/tempo" \
     "$RAIZ/build-bench/bin/lercartoes" corrigir "$dados/respostas.csv" \
     --gabarito "$dados/gabarito.csv" --versao Versão --errada -0,25 --aprovacao 6 \
-    --saida "$dados/$saida" 2>"$dados/erros"
+    "${extra[@]}" --saida "$dados/$saida" 2>"$dados/erros"
   local total usuario sistema picoKb
   read -r total usuario sistema picoKb <"$dados/tempo"
-  awk -v n="$n" -v t="$total" -v u="$usuario" -v s="$sistema" -v m="$picoKb" -v f="$saida" 'BEGIN {
+  awk -v n="$n" -v t="$total" -v u="$usuario" -v s="$sistema" -v m="$picoKb" -v f="$rotulo" 'BEGIN {
     printf "%9d cartões corrigidos para %s: %.2f s (CPU %.2f s), %.0f cartões/s, pico de memória %.1f MB\n",
            n, f, t, u + s, (t > 0 ? n / t : 0), m / 1024 }'
   tail -n 1 "$dados/erros"
-  rm -f "$dados/respostas.csv" "$dados/$saida"
+  rm -f "$dados/respostas.csv" "$dados/turma.csv" "$dados/$saida"
 }
 echo "== lercartoes corrigir"
 bench_corrigir 1000000 notas.csv
+bench_corrigir 1000000 notas.csv turma cartao
+bench_corrigir 1000000 notas.csv turma nome
 bench_corrigir 100000 notas.xlsx
 bench_corrigir 1000000 notas.xlsx

@@ -15,6 +15,7 @@
 #include "Numero.h"
 #include "Turma.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -74,6 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
         o.aprovacao = o.escala / 2;
     const bool porVersao = dados[3] & 2;
     o.detalhes = dados[3] & 4;
+    o.ordem = static_cast<OrdemNotas>((dados[3] >> 3) & 3);
     std::string_view resto(reinterpret_cast<const char*>(dados) + 4, tamanho - 4);
     const std::string_view respostas = parte(resto);
     const std::string_view chave = parte(resto);
@@ -129,7 +131,34 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
         falhar(std::isfinite(c.pontos) && std::isfinite(c.nota));
         falhar(c.nota >= 0 && c.nota <= teto);
         falhar(c.posicao >= 1 && static_cast<std::size_t>(c.posicao) <= cartoes);
+        falhar(c.percentil > 0 && c.percentil < 100);
+        falhar(Percentual(r, c) >= 0 && Percentual(r, c) <= 100 * (teto / o.escala));
+        falhar(c.posicaoTurma >= 0 &&
+               c.posicaoTurma <= c.posicao); // those above it in its class are above it
     }
+    // Every card once among the rows, and every listed student with no card.
+    std::vector<int> vistos(r.cartoes.size(), 0);
+    std::size_t ausentes = 0;
+    for (const LinhaNotas& l : r.linhas) {
+        if (l.ausente) {
+            falhar(l.indice < r.turma.size());
+            ++ausentes;
+        } else {
+            falhar(l.indice < r.cartoes.size());
+            ++vistos[l.indice];
+        }
+    }
+    falhar(std::all_of(vistos.begin(), vistos.end(), [](int v) { return v == 1; }));
+    falhar(ausentes == static_cast<std::size_t>(std::count_if(
+                           r.revisao.begin(), r.revisao.end(), [](const ItemRevisao& i) {
+                               return i.motivo == MotivoRevisao::Ausente;
+                           })));
+    int naTurma = 0;
+    for (const ResumoTurma& t : r.turmas) {
+        falhar(t.ausentes <= t.alunos);
+        naTurma += t.corrigidos;
+    }
+    falhar(naTurma <= r.resumo.corrigidos);
     for (const AnaliseItem& item : r.itens) {
         if (item.p)
             falhar(*item.p >= 0 && *item.p <= 1);
@@ -139,11 +168,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
 
     // The grades CSV, read back.
     std::string csv = CsvNotas::Cabecalho(r, ',');
-    for (const NotaCartao& c : r.cartoes)
-        CsvNotas::AcrescentarLinha(csv, r, c, ',');
+    for (const LinhaNotas& l : r.linhas)
+        CsvNotas::AcrescentarLinha(csv, r, l, ',');
     const auto lidas = linhas(csv, ',', defeito);
     falhar(defeito.empty());
-    falhar(lidas.size() == r.cartoes.size() + 1);
+    falhar(lidas.size() == r.linhas.size() + 1);
     for (const std::vector<std::string>& l : lidas)
         falhar(l.size() == lidas.front().size());
     return 0;

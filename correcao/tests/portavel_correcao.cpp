@@ -416,16 +416,16 @@ TEST(CsvNotas, ColunasEFigurasComCadaSeparador) {
     }
     EXPECT_EQ(virgula,
               "cartao,Inscrição,Nome,Turma,versao,certas,erradas,brancas,ilegiveis,pontos,nota,"
-              "situacao,posicao,motivo\r\n"
-              "1,0012345,Ana,3A,A,4,0,0,0,4.00,10.00,aprovado,1,\r\n"
-              "5,0055555,Carla,3B,A,3,0,1,0,3.00,7.50,aprovado,2,\r\n"
-              "7,00777*7,,,?,,,,,,,,,versão não reconhecida; inscrição ilegível\r\n");
+              "situacao,posicao,percentual,percentil,posicao_turma,motivo\r\n"
+              "1,0012345,Ana,3A,A,4,0,0,0,4.00,10.00,aprovado,1,100.00,75.00,1,\r\n"
+              "5,0055555,Carla,3B,A,3,0,1,0,3.00,7.50,aprovado,2,75.00,25.00,1,\r\n"
+              "7,00777*7,,,?,,,,,,,,,,,,versão não reconhecida; inscrição ilegível\r\n");
     EXPECT_EQ(pontoEVirgula,
               "cartao;Inscrição;Nome;Turma;versao;certas;erradas;brancas;ilegiveis;pontos;nota;"
-              "situacao;posicao;motivo\r\n"
-              "1;0012345;Ana;3A;A;4;0;0;0;4,00;10,00;aprovado;1;\r\n"
-              "5;0055555;Carla;3B;A;3;0;1;0;3,00;7,50;aprovado;2;\r\n"
-              "7;00777*7;;;?;;;;;;;;;\"versão não reconhecida; inscrição ilegível\"\r\n");
+              "situacao;posicao;percentual;percentil;posicao_turma;motivo\r\n"
+              "1;0012345;Ana;3A;A;4;0;0;0;4,00;10,00;aprovado;1;100,00;75,00;1;\r\n"
+              "5;0055555;Carla;3B;A;3;0;1;0;3,00;7,50;aprovado;2;75,00;25,00;1;\r\n"
+              "7;00777*7;;;?;;;;;;;;;;;;\"versão não reconhecida; inscrição ilegível\"\r\n");
 }
 
 TEST(CsvNotas, NumerosComDuasCasas) {

@@ -207,6 +207,9 @@ const Recusado CasosRecusados[] = {
     {"dificil_acima_de_facil",
      {"corrigir", "r.csv", "--gabarito", "g.csv", "--facil", "0,5", "--dificil", "0,6"},
      "--dificil 0,6 passa de --facil 0,5"},
+    {"ordem_desconhecida",
+     {"corrigir", "r.csv", "--gabarito", "g.csv", "--ordem", "Nome"},
+     "a opção --ordem aceita cartao, nota, nome ou turma: Nome"},
     {"versao_sem_coluna",
      {"corrigir", "r.csv", "--gabarito", "g.csv", "--versao="},
      "--versao precisa do nome de uma coluna"},
@@ -228,6 +231,7 @@ struct Correcao {
     double errada, escala;
     std::optional<double> aprovacao;
     bool planilha, separadorDado;
+    OrdemNotas ordem = OrdemNotas::Cartao;
 };
 
 const Correcao CasosCorrigir[] = {
@@ -255,6 +259,30 @@ const Correcao CasosCorrigir[] = {
      {},
      true,
      false},
+    {"ordem_por_nome",
+     {"corrigir", "r.csv", "--gabarito", "g.csv", "--ordem", "nome"},
+     0,
+     10,
+     {},
+     false,
+     false,
+     OrdemNotas::Nome},
+    {"ordem_por_turma",
+     {"corrigir", "r.csv", "--gabarito", "g.csv", "--ordem=turma"},
+     0,
+     10,
+     {},
+     false,
+     false,
+     OrdemNotas::Turma},
+    {"ordem_por_nota",
+     {"corrigir", "r.csv", "--gabarito", "g.csv", "--ordem", "nota"},
+     0,
+     10,
+     {},
+     false,
+     false,
+     OrdemNotas::Nota},
 };
 
 class Corrigir : public ::testing::TestWithParam<Correcao> {};
@@ -270,6 +298,7 @@ TEST_P(Corrigir, GuardaCadaOpcao) {
     EXPECT_EQ(r.opcoes.corrigir.aprovacao, c.aprovacao);
     EXPECT_EQ(r.opcoes.corrigir.planilha, c.planilha);
     EXPECT_EQ(r.opcoes.corrigir.separadorDado, c.separadorDado);
+    EXPECT_EQ(r.opcoes.corrigir.ordem, c.ordem);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tabela, Corrigir, ::testing::ValuesIn(CasosCorrigir),

@@ -86,12 +86,12 @@ private slots:
         QVERIFY2(e.codigo == 0, e.erros.constData());
         QCOMPARE(ler(caminho("notas.csv")),
                  crlf({"cartao,Inscrição,certas,erradas,brancas,ilegiveis,pontos,nota,posicao,"
-                       "motivo",
-                       "1,092,3,0,1,1,3.00,6.00,1,resposta com erro de leitura; inscrição "
-                       "repetida",
-                       "2,---,1,0,4,0,1.00,2.00,3,inscrição ilegível",
-                       "3,092,3,0,1,1,3.00,6.00,1,resposta com erro de leitura; inscrição "
-                       "repetida"}));
+                       "percentual,percentil,motivo",
+                       "1,092,3,0,1,1,3.00,6.00,1,60.00,66.67,resposta com erro de leitura; "
+                       "inscrição repetida",
+                       "2,---,1,0,4,0,1.00,2.00,3,20.00,16.67,inscrição ilegível",
+                       "3,092,3,0,1,1,3.00,6.00,1,60.00,66.67,resposta com erro de leitura; "
+                       "inscrição repetida"}));
         QCOMPARE(e.saida, QByteArray());
         const QList<QByteArray> erros = e.erros.split('\n');
         QVERIFY(erros.contains("lercartoes: revisar: cartão 1 (inscrição 092): resposta com erro "
@@ -193,21 +193,26 @@ private slots:
     void entradaESaidaPadrao_data() {
         QTest::addColumn<QStringList>("extra");
         QTest::addColumn<QByteArray>("esperado");
+        // Card 1: 100 % of the points, card 2: 1.375 of 4.5; each first and
+        // second of class 3A; Carla, listed with no card, a row of her own.
         QTest::newRow("separador das respostas")
             << QStringList{}
-            << crlf({"cartao;Inscrição;Nome;Turma;versao;certas;erradas;brancas;ilegiveis;"
-                     "pontos;nota;situacao;posicao;motivo",
-                     "1;0012345;\"Ana; a Filha\";3A;A;3;0;0;0;4,50;10,00;aprovado;1;",
-                     "2;0012346;Bruno;3A;B;1;2;0;0;1,38;3,06;reprovado;2;",
-                     "3;0012399;;;AB;;;;;;;;;\"versão não reconhecida; inscrição fora da "
-                     "turma\""});
+            << crlf(
+                   {"cartao;Inscrição;Nome;Turma;versao;certas;erradas;brancas;ilegiveis;"
+                    "pontos;nota;situacao;posicao;percentual;percentil;posicao_turma;motivo",
+                    "1;0012345;\"Ana; a Filha\";3A;A;3;0;0;0;4,50;10,00;aprovado;1;100,00;75,00;1;",
+                    "2;0012346;Bruno;3A;B;1;2;0;0;1,38;3,06;reprovado;2;30,56;25,00;2;",
+                    "3;0012399;;;AB;;;;;;;;;;;;\"versão não reconhecida; inscrição fora da "
+                    "turma\"",
+                    ";0099999;Carla;3B;;;;;;;;;;;;;ausente"});
         QTest::newRow("--separador ,")
             << QStringList{"--separador", ","}
             << crlf({"cartao,Inscrição,Nome,Turma,versao,certas,erradas,brancas,ilegiveis,"
-                     "pontos,nota,situacao,posicao,motivo",
-                     "1,0012345,Ana; a Filha,3A,A,3,0,0,0,4.50,10.00,aprovado,1,",
-                     "2,0012346,Bruno,3A,B,1,2,0,0,1.38,3.06,reprovado,2,",
-                     "3,0012399,,,AB,,,,,,,,,versão não reconhecida; inscrição fora da turma"});
+                     "pontos,nota,situacao,posicao,percentual,percentil,posicao_turma,motivo",
+                     "1,0012345,Ana; a Filha,3A,A,3,0,0,0,4.50,10.00,aprovado,1,100.00,75.00,1,",
+                     "2,0012346,Bruno,3A,B,1,2,0,0,1.38,3.06,reprovado,2,30.56,25.00,2,",
+                     "3,0012399,,,AB,,,,,,,,,,,,versão não reconhecida; inscrição fora da turma",
+                     ",0099999,Carla,3B,,,,,,,,,,,,,ausente"});
     }
 
     void entradaESaidaPadrao() {

@@ -118,6 +118,10 @@ private slots:
         for (qsizetype i = 1; i < saidas.size(); i += 2)
             nomeada = nomeada || erros.contains(saidas[i].toUtf8());
         QVERIFY2(nomeada, erros.constData());
+        // In Portuguese, each line the program's own: none of the library's
+        // English ("[ERROR] workbook_close(): ...").
+        for (const QByteArray& linha : erros.split('\n'))
+            QVERIFY2(linha.isEmpty() || linha.startsWith("lercartoes: "), erros.constData());
         QCOMPARE(arquivos(), antes);
 #endif
     }

@@ -8,6 +8,7 @@
 
 #ifdef Q_OS_UNIX
 #include <csignal>
+#include <sys/resource.h>
 #endif
 
 using namespace ProvaLercartoes;
@@ -121,6 +122,37 @@ private slots:
                  e.erros.constData());
         QVERIFY2(!e.erros.contains("decodificado"), e.erros.constData());
         QVERIFY2(!e.erros.contains("[ERROR]"), e.erros.constData());
+    }
+
+    // A disk that takes only the first bytes of a file (a file size limit):
+    // exit 1, nothing at the name, and the failure said once, in Portuguese
+    // with the file's name: none of the workbook library's English lines.
+    void planilhaEmDiscoCheio() {
+#ifndef Q_OS_UNIX
+        QSKIP("no file size limit on Windows");
+#else
+        QDir pasta(caminho(QStringLiteral("cheio")));
+        QVERIFY(pasta.mkpath(QStringLiteral(".")));
+        QProcess p;
+        p.setProgram(QStringLiteral(LERCARTOES_EXE));
+        p.setArguments({QStringLiteral("decodificar"), layout_, baralho_, QStringLiteral("--saida"),
+                        QStringLiteral("r.xlsx")});
+        p.setWorkingDirectory(pasta.path());
+        p.setChildProcessModifier([] {
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit tamanho = {4096, 4096};
+            setrlimit(RLIMIT_FSIZE, &tamanho);
+        });
+        p.start();
+        QVERIFY(p.waitForFinished(60000));
+        const QByteArray erros = p.readAllStandardError();
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(p.exitCode() == 1, erros.constData());
+        QVERIFY2(erros.contains("r.xlsx"), erros.constData());
+        for (const QByteArray& linha : erros.split('\n'))
+            QVERIFY2(linha.isEmpty() || linha.startsWith("lercartoes: "), erros.constData());
+        QCOMPARE(pasta.entryList(QDir::Files | QDir::Hidden), QStringList());
+#endif
     }
 
     // ler into a workbook, killed outright between two cards: every card read

@@ -40,15 +40,16 @@ private slots:
     // the card's answers.
     void notasCabecalho() {
         const auto c = Pasta(gravarPequeno()).Celulas("Notas");
-        const QStringList esperado = {"cartao",    "Inscrição",  "nome",       "turma",
-                                      "certas",    "erradas",    "brancas",    "ilegiveis",
-                                      "pontos",    "nota",       "situacao",   "posicao",
-                                      "Inscrição", "Questões:1", "Questões:2", "Questões:3"};
+        // The registration once: not again among the answers.
+        const QStringList esperado = {
+            "cartao",     "Inscrição", "nome",   "turma",      "certas",     "erradas",
+            "brancas",    "ilegiveis", "pontos", "nota",       "situacao",   "posicao",
+            "percentual", "percentil", "motivo", "Questões:1", "Questões:2", "Questões:3"};
         QStringList cabecalho;
         for (int i = 0; i < esperado.size(); ++i)
             cabecalho << celula(c, QString(QChar('A' + i)) + "1").valor;
         QCOMPARE(cabecalho, esperado);
-        QVERIFY(!c.contains("Q1"));
+        QVERIFY(!c.contains("S1"));
     }
 
     void notasInscricaoETextoENotaENumero() {
@@ -71,32 +72,31 @@ private slots:
         QCOMPARE(celula(c, "K4").valor, QString("reprovado"));
         QCOMPARE(celula(c, "L4").valor, QString("2"));
         // Answers are text, whatever they look like.
-        QVERIFY(celula(c, "M2").texto());
-        QCOMPARE(celula(c, "M2").valor, QString("0012345"));
-        QCOMPARE(celula(c, "O4").valor, QString("?"));
+        QVERIFY(celula(c, "P2").texto());
+        QCOMPARE(celula(c, "P2").valor, QString("B"));
+        QCOMPARE(celula(c, "Q4").valor, QString("?"));
     }
 
     // A card not graded keeps its row, its answers and registration, with its figures empty.
     void cartaoNaoCorrigidoSemNumeros() {
         const auto c = Pasta(gravarPequeno()).Celulas("Notas");
         QCOMPARE(celula(c, "B3").valor, QString("0099999"));
-        for (const char* col : {"C", "D", "E", "F", "G", "H", "I", "J", "K", "L"})
+        for (const char* col : {"C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M", "N"})
             QVERIFY2(!c.contains(QString(col) + "3") || c.value(QString(col) + "3").tipo.isEmpty(),
                      col);
-        QCOMPARE(celula(c, "O3").valor, QString("C"));
+        QCOMPARE(celula(c, "Q3").valor, QString("C"));
     }
 
     void respostasErradasSombreadas() {
         const QString arquivo = gravarPequeno();
         const Pasta p(arquivo);
         const auto c = p.Celulas("Notas");
-        QVERIFY(p.Preenchida(celula(c, "O2").estilo));  // D, key C
-        QVERIFY(!p.Preenchida(celula(c, "N2").estilo)); // B, right
-        QVERIFY(!p.Preenchida(celula(c, "P2").estilo)); // annulled: right whatever it is
-        QVERIFY(p.Preenchida(celula(c, "N4").estilo));  // A, key B
-        QVERIFY(p.Preenchida(celula(c, "O4").estilo));  // read error
-        QVERIFY(celula(c, "O4").estilo != celula(c, "N4").estilo);
-        QVERIFY(!p.Preenchida(celula(c, "M2").estilo)); // the registration is not graded
+        QVERIFY(p.Preenchida(celula(c, "Q2").estilo));  // D, key C
+        QVERIFY(!p.Preenchida(celula(c, "P2").estilo)); // B, right
+        QVERIFY(!p.Preenchida(celula(c, "R2").estilo)); // annulled: right whatever it is
+        QVERIFY(p.Preenchida(celula(c, "P4").estilo));  // A, key B
+        QVERIFY(p.Preenchida(celula(c, "Q4").estilo));  // read error
+        QVERIFY(celula(c, "Q4").estilo != celula(c, "P4").estilo);
     }
 
     void cabecalhoFixoEFiltros() {
@@ -109,7 +109,7 @@ private slots:
                     R"(<pane ySplit="1" topLeftCell="A2" activePane="bottomLeft" state="frozen"/>)"),
                 folha);
         }
-        QVERIFY(p.Xml("Notas").contains(R"(<autoFilter ref="A1:P4"/>)"));
+        QVERIFY(p.Xml("Notas").contains(R"(<autoFilter ref="A1:R4"/>)"));
         QVERIFY(p.Xml("Revisar").contains(R"(<autoFilter ref="A1:C4"/>)"));
         // Printed with the header on every page, fitted to the page's width.
         const QByteArray livro = LeitorXlsx::Parte(arquivo, "xl/workbook.xml");
@@ -180,6 +180,100 @@ private slots:
         QVERIFY(celula(c, "B4").texto());
         QCOMPARE(celula(c, "B4").valor, QString("0077777"));
         QCOMPARE(celula(c, "C4").valor, QString("ausente"));
+    }
+
+    // The rows in the grading's order, a listed student with no card among
+    // them (no card, no figures, "ausente"), each card's percent, percentile
+    // and rank in its class; each class's figures in a sheet of their own.
+    void ausentesTurmasEOrdem() {
+        ResultadoCorrecao r = ResultadoTeste::Pequeno();
+        r.turma.push_back({"Carla Dias", "A"});
+        r.inscricoesTurma = {"0012345", "0054321", "0077777"};
+        r.colunaDaTurma = 1;
+        r.linhas = {{2, false}, {2, true}, {0, false}, {1, false}};
+        r.cartoes[0].percentil = 75;
+        r.cartoes[0].posicaoTurma = 1;
+        r.cartoes[1].motivos = 8; // inscrição repetida
+        r.cartoes[2].percentil = 25;
+        r.cartoes[2].posicaoTurma = 1;
+        ResumoTurma a{"A", 2, 1, 1, 20.0 / 3, 0, 20.0 / 3, 20.0 / 3, 20.0 / 3, 1};
+        ResumoTurma b{"B", 1, 0, 1, 10.0 / 3, 0, 10.0 / 3, 10.0 / 3, 10.0 / 3, 0};
+        r.turmas = {a, b};
+        const QString arquivo = pasta_.filePath("turmas.xlsx");
+        QCOMPARE(GravarPlanilhaNotas(arquivo.toStdString(), r), std::string());
+        const Pasta p(arquivo);
+        QCOMPARE(p.Folhas(), QStringList({"Notas", "Itens", "Resumo", "Turmas", "Revisar"}));
+        const auto c = p.Celulas("Notas");
+        QCOMPARE(celula(c, "O1").valor, QString("posicao_turma"));
+        QCOMPARE(celula(c, "P1").valor, QString("motivo"));
+        QCOMPARE(celula(c, "Q1").valor, QString("Questões:1"));
+        // Row 2: card 3; row 3: Carla, absent; rows 4 and 5: cards 1 and 2.
+        QCOMPARE(celula(c, "A2").valor, QString("3"));
+        QCOMPARE(celula(c, "M2").valor.toDouble(), 50.0); // 1 point of 2
+        QCOMPARE(celula(c, "N2").valor.toDouble(), 25.0);
+        QCOMPARE(p.Formato(celula(c, "N2").estilo), QString("0.00"));
+        QCOMPARE(celula(c, "O2").valor, QString("1"));
+        QCOMPARE(celula(c, "R2").valor, QString("?"));
+        QVERIFY(!c.contains("A3") || c.value("A3").tipo.isEmpty());
+        QCOMPARE(celula(c, "B3").valor, QString("0077777"));
+        QVERIFY(celula(c, "B3").texto());
+        QCOMPARE(celula(c, "C3").valor, QString("Carla Dias"));
+        QCOMPARE(celula(c, "D3").valor, QString("A"));
+        for (const char* col : {"E", "J", "K", "L", "M", "N", "O", "Q", "R", "S"})
+            QVERIFY2(!c.contains(QString(col) + "3") || c.value(QString(col) + "3").tipo.isEmpty(),
+                     col);
+        QCOMPARE(celula(c, "P3").valor, QString("ausente"));
+        QCOMPARE(celula(c, "A4").valor, QString("1"));
+        QCOMPARE(celula(c, "M4").valor.toDouble(), 100.0);
+        QCOMPARE(celula(c, "N4").valor.toDouble(), 75.0);
+        QCOMPARE(celula(c, "P5").valor, QString("inscrição repetida"));
+        QVERIFY(!c.contains("O5") || c.value("O5").tipo.isEmpty()); // not graded, no rank
+        QVERIFY(p.Xml("Notas").contains(R"(<autoFilter ref="A1:S5"/>)"));
+
+        const auto t = p.Celulas("Turmas");
+        QStringList cabecalho;
+        for (const char* col : {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J"})
+            cabecalho << celula(t, QString(col) + "1").valor;
+        QCOMPARE(cabecalho, QStringList({"turma", "alunos", "ausentes", "corrigidos", "media",
+                                         "desvio", "mediana", "minima", "maxima", "aprovados"}));
+        QCOMPARE(celula(t, "A2").valor, QString("A"));
+        QCOMPARE(celula(t, "B2").valor, QString("2"));
+        QCOMPARE(celula(t, "C2").valor, QString("1"));
+        QCOMPARE(celula(t, "E2").valor.toDouble(), 20.0 / 3);
+        QCOMPARE(celula(t, "J2").valor, QString("1"));
+        QCOMPARE(celula(t, "A3").valor, QString("B"));
+        QCOMPARE(celula(t, "I3").valor.toDouble(), 10.0 / 3);
+        QVERIFY(!t.contains("A4"));
+    }
+
+    // The columns before the answers as wide as their longest text (the
+    // header with its filter button), at most 50 characters.
+    void largurasDasColunas_data() {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<double>("minima");
+        QTest::addColumn<double>("maxima");
+        QTest::newRow("curto: o cabeçalho") << QStringLiteral("Ana") << 8.0 << 9.0;
+        QTest::newRow("acentos contam um")
+            << QStringLiteral("Íris Conceição de Araújo") << 25.0 << 26.0;
+        QTest::newRow("longo demais") << QString(80, QChar('x')) << 50.0 << 51.0;
+    }
+    void largurasDasColunas() {
+        QFETCH(QString, nome);
+        QFETCH(double, minima);
+        QFETCH(double, maxima);
+        ResultadoCorrecao r = ResultadoTeste::Pequeno();
+        r.turma = {{nome.toStdString(), "A"}, {"Bia", "B"}};
+        const QString arquivo = pasta_.filePath("larguras.xlsx");
+        QFile::remove(arquivo);
+        QCOMPARE(GravarPlanilhaNotas(arquivo.toStdString(), r), std::string());
+        const QByteArray xml = Pasta(arquivo).Xml("Notas");
+        // libxlsxwriter writes a width of n characters as n plus its padding.
+        const QRegularExpression coluna(
+            QStringLiteral("<col min=\"3\" max=\"3\" width=\"([0-9.]+)\""));
+        const QRegularExpressionMatch m = coluna.match(QString::fromUtf8(xml));
+        QVERIFY2(m.hasMatch(), xml.left(600).constData());
+        const double largura = m.captured(1).toDouble();
+        QVERIFY2(largura >= minima && largura <= maxima, qPrintable(m.captured(1)));
     }
 
     // A folder that does not exist: the reason, and nothing left behind.

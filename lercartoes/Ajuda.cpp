@@ -229,9 +229,9 @@ Opções:
   --relatorio ARQUIVO um relatório em PDF (resumo, gabarito, histograma das
                       notas, gráfico por questão e a análise dos itens)
   --boletins ARQUIVO  um PDF com o boletim de cada aluno, uma página por
-                      cartão na ordem das respostas: as respostas, o gabarito
-                      das questões que não acertou, os pontos, a nota e a
-                      posição; ARQUIVO não pode existir
+                      cartão na ordem das notas (--ordem): as respostas, o
+                      gabarito das questões que não acertou, os pontos, a nota
+                      e a posição; ARQUIVO não pode existir
   --titulo TEXTO      o nome da prova, na primeira página do relatório (com a
                       data e as regras da correção)
   --layout ARQUIVO    o layout dos cartões: um valor do gabarito que a questão

@@ -51,8 +51,14 @@ public:
         if (!p_.begin(&dispositivo_))
             return false;
         p_.setRenderHint(QPainter::Antialiasing);
-        for (std::size_t c = 0; c < r_.cartoes.size(); ++c)
-            cartao(c);
+        // In the grades' order (--ordem): sheets handed out by class and name
+        // come out of the printer that way. The absent have no sheet.
+        if (r_.linhas.empty())
+            for (std::size_t c = 0; c < r_.cartoes.size(); ++c)
+                cartao(c);
+        for (const LinhaNotas& l : r_.linhas)
+            if (!l.ausente)
+                cartao(l.indice);
         return p_.end();
     }
 

@@ -1,4 +1,4 @@
-// The students' sheets: a PDF page per card in the answers' order, each
+// The students' sheets: a PDF page per card in the grades' order, each
 // answer with the key of the questions missed and the points of each, the
 // card's totals; refused without the grading's details.
 #include "DesenhoBoletins.h"
@@ -179,6 +179,22 @@ private slots:
             QVERIFY2(texto.contains(QRegularExpression(e)), qPrintable(e + "\n" + texto));
         for (const QString& a : ausentes)
             QVERIFY2(!texto.contains(a), qPrintable(a + "\n" + texto));
+    }
+
+    // The sheets follow the grades' rows (--ordem), the absent left out.
+    void ordemDasNotas() {
+        ResultadoCorrecao r = pequeno(0);
+        r.linhas = {{2, false}, {0, true}, {0, false}, {1, false}};
+        const QString arquivo = pasta_.filePath(QStringLiteral("ordem.pdf"));
+        QCOMPARE(GravarBoletins(arquivo.toStdString(), r), std::string());
+        QCOMPARE(paginasDoPdf(arquivo), 3);
+        const QStringList cartoes{"Cartão 3", "Cartão 1", "Cartão 2"};
+        for (int pagina = 1; pagina <= 3; ++pagina) {
+            const QString texto = textoDaPagina(arquivo, pagina);
+            if (texto.isNull())
+                QSKIP("pdftotext não instalado");
+            QVERIFY2(texto.contains(cartoes[pagina - 1]), qPrintable(texto));
+        }
     }
 
     // Without each card's answers there is nothing to print: refused, no file.

@@ -128,7 +128,11 @@ std::string juntar(const std::vector<std::string>& partes, std::string_view entr
     return s;
 }
 
-void folhaNotas(Folha f, const ResultadoCorrecao& r, const Formatos& fmt) {
+// The answers' cells come from respostas when given (read again from the
+// answers file), else from those kept in r; none without either. Empty when
+// written, else why not.
+std::string folhaNotas(Folha f, const ResultadoCorrecao& r, const Formatos& fmt,
+                       const RespostasDosCartoes& respostas) {
     lxw_col_t c = 0;
     f.cabecalho(c++, "cartao", fmt.cabecalho);
     const bool comInscricao = !r.colunaInscricao.empty();
@@ -147,19 +151,17 @@ void folhaNotas(Folha f, const ResultadoCorrecao& r, const Formatos& fmt) {
     f.cabecalho(c++, "posicao", fmt.cabecalho);
     const lxw_col_t primeiraResposta = c;
     const std::size_t porCartao = r.colunasRespostas.size() > 2 ? r.colunasRespostas.size() - 2 : 0;
-    const bool comRespostas = porCartao > 0 && r.respostas.size() == porCartao * r.cartoes.size();
+    const bool comRespostas = porCartao > 0 && (respostas || r.ComRespostas());
     if (comRespostas)
         for (std::size_t i = 2; i < r.colunasRespostas.size(); ++i)
             f.cabecalho(c++, r.colunasRespostas[i], fmt.cabecalho);
     const lxw_col_t colunas = c;
-    const bool comAcertos =
-        comRespostas && r.acertos.size() == r.questoes.size() * r.cartoes.size();
+    // How each answer counted is told again from the answer and its version's key.
+    const std::size_t k = r.questoes.size();
+    const bool comAcertos = comRespostas && r.chaves.size() == r.versoes.size() * k;
 
-    // Where each graded question's answer sits among the answer columns.
-    std::vector<std::size_t> posicaoDaQuestao;
-    for (const QuestaoCorrigida& q : r.questoes)
-        posicaoDaQuestao.push_back(q.indice >= 2 ? q.indice - 2 : porCartao);
-
+    std::vector<std::string_view> campos;
+    std::string erro;
     std::vector<lxw_format*> sombra(porCartao);
     for (std::size_t i = 0; i < r.cartoes.size(); ++i) {
         const NotaCartao& n = r.cartoes[i];
@@ -191,24 +193,38 @@ void folhaNotas(Folha f, const ResultadoCorrecao& r, const Formatos& fmt) {
         }
         if (!comRespostas)
             continue;
+        if (respostas) {
+            if (!respostas(i, campos, erro))
+                return erro;
+        } else {
+            campos.resize(r.colunasRespostas.size());
+            for (std::size_t j = 2; j < campos.size(); ++j)
+                campos[j] = r.Resposta(i, j);
+        }
         std::fill(sombra.begin(), sombra.end(), nullptr);
-        if (comAcertos)
-            for (std::size_t q = 0; q < r.questoes.size(); ++q) {
-                const Acerto a = r.acertos[i * r.questoes.size() + q];
-                if (posicaoDaQuestao[q] < porCartao &&
-                    (a == Acerto::Errada || a == Acerto::Ilegivel))
-                    sombra[posicaoDaQuestao[q]] = a == Acerto::Errada ? fmt.errada : fmt.ilegivel;
+        if (comAcertos && n.corrigido && n.versaoIndice >= 0) {
+            const ChaveQuestao* chaves =
+                r.chaves.data() + static_cast<std::size_t>(n.versaoIndice) * k;
+            for (std::size_t q = 0; q < k; ++q) {
+                const std::size_t indice = r.questoes[q].indice;
+                if (indice < 2 || indice >= campos.size())
+                    continue;
+                const Acerto a = chaves[q].Avaliar(campos[indice]);
+                if (a == Acerto::Errada || a == Acerto::Ilegivel)
+                    sombra[indice - 2] = a == Acerto::Errada ? fmt.errada : fmt.ilegivel;
             }
-        for (std::size_t k = 0; k < porCartao; ++k) {
-            const std::string_view valor = r.respostas[i * porCartao + k];
-            const auto coluna = static_cast<lxw_col_t>(primeiraResposta + k);
-            if (valor.empty() && sombra[k] == nullptr)
+        }
+        for (std::size_t j = 0; j < porCartao; ++j) {
+            const std::string_view valor = campos[j + 2];
+            const auto coluna = static_cast<lxw_col_t>(primeiraResposta + j);
+            if (valor.empty() && sombra[j] == nullptr)
                 continue;
-            f.texto(linha, coluna, valor, sombra[k]);
+            f.texto(linha, coluna, valor, sombra[j]);
         }
     }
     prepararTabela(f, static_cast<lxw_row_t>(r.cartoes.size()), colunas);
     worksheet_set_column(f.get(), 0, static_cast<lxw_col_t>(primeiraResposta - 1), 11, nullptr);
+    return {};
 }
 
 // Every category label of the questions, in the order first met.
@@ -417,14 +433,15 @@ std::string GravarPlanilhaNotas(const std::string& caminho, const ResultadoCorre
 }
 
 std::string EscreverPlanilhaNotas(const std::string& arquivo, const std::string& nome,
-                                  const ResultadoCorrecao& r) {
+                                  const ResultadoCorrecao& r,
+                                  const RespostasDosCartoes& respostas) {
     if (static_cast<std::int64_t>(r.cartoes.size()) > PastaXlsx::LinhasDeDados)
         return "a planilha comporta no máximo " + std::to_string(PastaXlsx::LinhasDeDados) +
                " cartões por folha";
     if (r.colunasRespostas.size() + r.colunasTurma.size() + 12 > LXW_COL_MAX)
         return "colunas demais para uma planilha (o máximo é " + std::to_string(LXW_COL_MAX) + ")";
     // Row by row, one row in memory: every sheet is written in row order, so
-    // a hundred thousand cards of a hundred answers fit in little memory.
+    // the workbook itself takes little memory whatever the cards' count.
     lxw_workbook_options opcoes = {};
     opcoes.constant_memory = LXW_TRUE;
     std::unique_ptr<lxw_workbook, LiberarPasta> pasta(workbook_new_opt(arquivo.c_str(), &opcoes));
@@ -432,7 +449,10 @@ std::string EscreverPlanilhaNotas(const std::string& arquivo, const std::string&
         return "memória insuficiente para montar a planilha";
     lxw_error erro = LXW_NO_ERROR;
     const Formatos fmt(pasta.get());
-    folhaNotas(Folha(workbook_add_worksheet(pasta.get(), "Notas"), erro), r, fmt);
+    if (std::string falha = folhaNotas(Folha(workbook_add_worksheet(pasta.get(), "Notas"), erro), r,
+                                       fmt, respostas);
+        !falha.empty())
+        return falha; // the workbook is freed unwritten
     folhaItens(Folha(workbook_add_worksheet(pasta.get(), "Itens"), erro), r, fmt);
     folhaResumo(pasta.get(), Folha(workbook_add_worksheet(pasta.get(), "Resumo"), erro), r, fmt);
     folhaRevisar(Folha(workbook_add_worksheet(pasta.get(), "Revisar"), erro), r, fmt);

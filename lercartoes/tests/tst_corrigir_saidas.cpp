@@ -236,6 +236,7 @@ private slots:
                                    "1,0,0042,A,A,B,C", "2,0,0043,B,A,B,C", "3,1,0044,A,?,,AC",
                                    "4,0,0045,X,A,B,C", "5,0,\"Zoé,46\",A,A,B,D"});
         QTest::newRow("vírgula") << r << false << QStringLiteral("M3");
+        QTest::newRow("com BOM") << "\xef\xbb\xbf" + r << false << QStringLiteral("M3");
         QByteArray pontoEVirgula = r;
         pontoEVirgula.replace(',', ';');
         QTest::newRow("ponto e vírgula") << pontoEVirgula << false << QStringLiteral("M3");

@@ -16,21 +16,14 @@
 class AnaliseItens {
 public:
     // How a card answered a question, for the per-option shares.
-    static constexpr std::uint8_t Branco = 128, Varias = 129, Ilegivel = 130;
+    static constexpr std::uint8_t Branco = ClasseDoValor::Branco, Varias = ClasseDoValor::Varias,
+                                  Ilegivel = ClasseDoValor::Ilegivel;
     // Pooled over versions that key a question differently: the card chose
     // its own version's key, whatever letter that is.
     static constexpr std::uint8_t DoGabarito = 131;
     static constexpr std::size_t Categorias = 132; // ASCII options, then the four above
     // A value's category: its option (one ASCII character), blank, several marks, read error.
-    static std::uint8_t Categoria(std::string_view valor) {
-        if (valor.size() == 1) {
-            const auto c = static_cast<unsigned char>(valor[0]);
-            return c == '?' ? Ilegivel : c < 128 ? c : Varias;
-        }
-        if (valor.empty())
-            return Branco;
-        return valor.find('?') != std::string_view::npos ? Ilegivel : Varias;
-    }
+    static std::uint8_t Categoria(std::string_view valor) { return ClasseDoValor::De(valor); }
 
     // questoes: every graded question (annulled ones included, left out of
     // the statistics), with their keys for `versoes` versions. versao: the

@@ -162,26 +162,7 @@ Corretor::Corretor(const std::vector<std::string>& cabecalho, const Gabarito& ga
     }
 
     const std::size_t k = r_.questoes.size();
-    chaves_.resize(r_.versoes.size() * k);
-    for (std::size_t v = 0; v < r_.versoes.size(); ++v)
-        for (std::size_t q = 0; q < k; ++q) {
-            Chave& c = chaves_[v * k + q];
-            const std::vector<std::string>& aceitos = r_.questoes[q].gabarito[v];
-            if (aceitos.empty())
-                continue;
-            if (aceitos.size() == 1 && aceitos.front() == MarcaAnulada) {
-                c.tipo = Chave::Tipo::Anulada;
-                continue;
-            }
-            c.tipo = Chave::Tipo::Normal;
-            for (const std::string& a : aceitos) {
-                if (a.size() == 1 && static_cast<unsigned char>(a[0]) < 128)
-                    c.unicos[static_cast<unsigned char>(a[0]) / 64] |=
-                        std::uint64_t{1} << (static_cast<unsigned char>(a[0]) % 64);
-                else
-                    c.longos.push_back(a);
-            }
-        }
+    r_.MontarChaves();
     analise_ = std::make_unique<AnaliseItens>(r_.questoes, r_.versoes.size());
     // With shuffled versions, each version's block too: its own key, its cards.
     if (r_.versoes.size() > 1)
@@ -217,31 +198,6 @@ std::string_view Corretor::guardar(std::string_view texto) {
     return {destino, texto.size()};
 }
 
-Acerto Corretor::avaliar(const Chave& chave, std::uint8_t categoria, std::string_view valor) {
-    switch (chave.tipo) {
-    case Chave::Tipo::NaoCorrige:
-        return Acerto::NaoCorrigida;
-    case Chave::Tipo::Anulada:
-        return Acerto::Certa;
-    case Chave::Tipo::Normal:
-        break;
-    }
-    switch (categoria) {
-    case AnaliseItens::Branco:
-        return Acerto::Branca;
-    case AnaliseItens::Ilegivel:
-        return Acerto::Ilegivel;
-    case AnaliseItens::Varias:
-        for (const std::string& a : chave.longos)
-            if (a == valor)
-                return Acerto::Certa;
-        return Acerto::Errada;
-    default:
-        return (chave.unicos[categoria / 64] >> (categoria % 64)) & 1u ? Acerto::Certa
-                                                                       : Acerto::Errada;
-    }
-}
-
 void Corretor::Acrescentar(const std::vector<std::string_view>& campos) {
     NotaCartao n;
     n.cartao = guardar(campos[0]);
@@ -264,20 +220,18 @@ void Corretor::Acrescentar(const std::vector<std::string_view>& campos) {
         for (std::size_t c = 2; c < colunas_; ++c)
             r_.respostas.push_back(campos[c].size() == 1 ? campos[c] : guardar(campos[c]));
     if (n.versaoIndice < 0) {
-        if (opcoes_.detalhes)
-            r_.acertos.insert(r_.acertos.end(), k, Acerto::NaoCorrigida);
         r_.cartoes.push_back(n);
         return;
     }
     n.corrigido = true;
-    const Chave* chaves = chaves_.data() + static_cast<std::size_t>(n.versaoIndice) * k;
+    const ChaveQuestao* chaves = r_.chaves.data() + static_cast<std::size_t>(n.versaoIndice) * k;
     double pontos = 0;
     for (std::size_t q = 0; q < k; ++q) {
         const std::string_view valor = campos[indices_[q]];
         const std::uint8_t categoria = AnaliseItens::Categoria(valor);
-        const Acerto a = avaliar(chaves[q], categoria, valor);
+        const Acerto a = chaves[q].Avaliar(categoria, valor);
         categorias_[q] = categoria;
-        const bool conta = a == Acerto::Certa && chaves[q].tipo == Chave::Tipo::Normal;
+        const bool conta = a == Acerto::Certa && chaves[q].tipo == ChaveQuestao::Tipo::Normal;
         certas_[q] = conta;
         switch (a) {
         case Acerto::Certa:
@@ -299,8 +253,6 @@ void Corretor::Acrescentar(const std::vector<std::string_view>& campos) {
         case Acerto::NaoCorrigida:
             break;
         }
-        if (opcoes_.detalhes)
-            r_.acertos.push_back(a);
     }
     n.pontos = pontos;
     n.nota = std::max(0.0, pontos) / r_.maximos[static_cast<std::size_t>(n.versaoIndice)] *

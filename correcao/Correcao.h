@@ -9,7 +9,6 @@
 #include "ResultadoCorrecao.h"
 #include "Turma.h"
 
-#include <array>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -25,7 +24,7 @@ struct OpcoesCorrecao {
     std::optional<double> aprovacao;
     std::string colunaVersao;    // "" without --versao
     std::string colunaInscricao; // "": the answers' one column without ':', if any
-    bool detalhes = false;       // keep every answer and how it was counted (the workbook)
+    bool detalhes = false;       // keep every answer (ResultadoCorrecao::Resposta)
     LimiaresItens limiares;
     OrdemNotas ordem = OrdemNotas::Cartao; // nome and turma need those columns in the class list
 };
@@ -65,15 +64,7 @@ public:
     void Concluir();
 
 private:
-    // How a version grades a question, ready for a fast test.
-    struct Chave {
-        enum class Tipo : std::uint8_t { NaoCorrige, Anulada, Normal } tipo = Tipo::NaoCorrige;
-        std::array<std::uint64_t, 2> unicos{}; // accepted one-character (ASCII) values
-        std::vector<std::string> longos;       // the others
-    };
     std::string_view guardar(std::string_view texto);
-    // How a value of the given category counts against the key.
-    static Acerto avaliar(const Chave& chave, std::uint8_t categoria, std::string_view valor);
 
     ResultadoCorrecao& r_;
     OpcoesCorrecao opcoes_;
@@ -82,9 +73,8 @@ private:
     std::size_t colunas_ = 0;
     std::ptrdiff_t inscricao_ = -1;
     std::ptrdiff_t versao_ = -1;
-    std::vector<std::string_view> nomesVersoes_; // in r_.textos
-    std::vector<Chave> chaves_;                  // version-major: [v * questoes + q]
-    std::unique_ptr<AnaliseItens> analise_;      // every card
+    std::vector<std::string_view> nomesVersoes_;                 // in r_.textos
+    std::unique_ptr<AnaliseItens> analise_;                      // every card
     std::vector<std::unique_ptr<AnaliseItens>> analisesVersoes_; // one per version, when several
     std::vector<std::uint32_t> indices_;   // per question, its answers' column
     std::vector<double> pesos_;            // per question

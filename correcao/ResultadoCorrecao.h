@@ -6,6 +6,7 @@
 // numbers. Plain C++.
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
@@ -22,6 +23,60 @@ enum class Acerto : std::uint8_t {
     Errada,       // marked, and the key does not accept it (several marks included)
     Branca,       // nothing marked
     Ilegivel,     // a cell read with error ('?' in the value)
+};
+
+// What an answer's value is, for its count and the option shares: its option
+// (one ASCII character, by its code), blank, several marks or a read error.
+namespace ClasseDoValor {
+inline constexpr std::uint8_t Branco = 128, Varias = 129, Ilegivel = 130;
+inline std::uint8_t De(std::string_view valor) {
+    if (valor.size() == 1) {
+        const auto c = static_cast<unsigned char>(valor[0]);
+        return c == '?' ? Ilegivel : c < 128 ? c : Varias;
+    }
+    if (valor.empty())
+        return Branco;
+    return valor.find('?') != std::string_view::npos ? Ilegivel : Varias;
+}
+} // namespace ClasseDoValor
+
+// How one version grades one question, ready for a fast test: the grading
+// counts each answer by it, and the outputs tell again how an answer counted
+// from the answer and this, instead of keeping that per answer.
+struct ChaveQuestao {
+    enum class Tipo : std::uint8_t { NaoCorrige, Anulada, Normal } tipo = Tipo::NaoCorrige;
+    std::array<std::uint64_t, 2> unicos{}; // accepted one-character (ASCII) values
+    std::vector<std::string> longos;       // the others
+
+    // aceitos: the key cell's values (empty: not graded; "*": annulled).
+    explicit ChaveQuestao(const std::vector<std::string>& aceitos = {});
+    // classe: ClasseDoValor::De(valor).
+    Acerto Avaliar(std::uint8_t classe, std::string_view valor) const {
+        switch (tipo) {
+        case Tipo::NaoCorrige:
+            return Acerto::NaoCorrigida;
+        case Tipo::Anulada:
+            return Acerto::Certa;
+        case Tipo::Normal:
+            break;
+        }
+        switch (classe) {
+        case ClasseDoValor::Branco:
+            return Acerto::Branca;
+        case ClasseDoValor::Ilegivel:
+            return Acerto::Ilegivel;
+        case ClasseDoValor::Varias:
+            for (const std::string& a : longos)
+                if (a == valor)
+                    return Acerto::Certa;
+            return Acerto::Errada;
+        default:
+            return (unicos[classe / 64] >> (classe % 64)) & 1u ? Acerto::Certa : Acerto::Errada;
+        }
+    }
+    Acerto Avaliar(std::string_view valor) const {
+        return Avaliar(ClasseDoValor::De(valor), valor);
+    }
 };
 
 // A question the key grades for at least one version, in the answers' column order.
@@ -208,13 +263,14 @@ struct ResultadoCorrecao {
     // The answers' question columns the key gives no value in any version:
     // not graded, and said so.
     std::vector<std::string> naoCorrigidas;
+    // Per version and question ([versao * questoes.size() + q]): how the
+    // version grades it. Filled by MontarChaves() from questoes.
+    std::vector<ChaveQuestao> chaves;
     std::vector<NotaCartao> cartoes; // in the answers' order
-    // Only when the grading is asked for details (the workbook shows every
-    // answer and shades the wrong ones); empty otherwise. Row-major, a row per
-    // card: respostas has one value per answers' column after "erros",
-    // acertos one entry per QuestaoCorrigida.
+    // Only when the grading is asked to keep the answers (OpcoesCorrecao::
+    // detalhes); empty otherwise. Row-major, a row per card, one value per
+    // answers' column after "erros". Read through Resposta().
     TabelaRespostas respostas;
-    std::vector<Acerto> acertos;
     std::vector<ItemRevisao> revisao;
     OrdemNotas ordem = OrdemNotas::Cartao;
     // The grades' rows (CSV and workbook) in that order: every card, then
@@ -234,6 +290,28 @@ struct ResultadoCorrecao {
 
     // Where the cards' texts live (blocks that never move once written).
     std::vector<std::unique_ptr<char[]>> textos;
+
+    // chaves from questoes and versoes.
+    void MontarChaves();
+    // Whether the answers were kept (Resposta() and AcertoDe() can be read).
+    bool ComRespostas() const {
+        return colunasRespostas.size() > 2 &&
+               respostas.size() == (colunasRespostas.size() - 2) * cartoes.size();
+    }
+    // A card's value in an answers' column (2 = the first after "erros", as
+    // QuestaoCorrigida::indice); with ComRespostas().
+    std::string_view Resposta(std::size_t cartao, std::size_t coluna) const {
+        return respostas[cartao * (colunasRespostas.size() - 2) + coluna - 2];
+    }
+    // How a card's answer to questoes[questao] counted; with ComRespostas()
+    // and chaves.
+    Acerto AcertoDe(std::size_t cartao, std::size_t questao) const {
+        const NotaCartao& n = cartoes[cartao];
+        if (!n.corrigido || n.versaoIndice < 0)
+            return Acerto::NaoCorrigida;
+        return chaves[static_cast<std::size_t>(n.versaoIndice) * questoes.size() + questao].Avaliar(
+            Resposta(cartao, questoes[questao].indice));
+    }
 };
 
 // A graded card's percent score: max(0, pontos) over its version's maximum,

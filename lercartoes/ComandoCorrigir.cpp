@@ -5,7 +5,6 @@
 #include "Comandos.h"
 
 #include "Correcao.h"
-#include "Cp1252.h"
 #include "CsvNotas.h"
 #include "Decodificador.h"
 #include "Entrada.h"
@@ -14,6 +13,7 @@
 #include "LeituraCsv.h"
 #include "PlanilhaNotas.h"
 #include "Relatorio.h"
+#include "RespostasRelidas.h"
 #include "SaidaRespostas.h"
 #include "Sistema.h"
 #include "TabelaDeEntrada.h"
@@ -61,39 +61,6 @@ std::string conferirNovo(const std::string& nome, const char* papel) {
                QDir::toNativeSeparators(info.absolutePath()).toStdString() + " não existe";
     return {};
 }
-
-// The answers' rows in UTF-8: a file saved again by a spreadsheet in the
-// Windows code page (its header not UTF-8) is read as such; a row that is
-// not UTF-8 in a UTF-8 file is refused. The converted fields live in
-// guardados until the next row.
-class TextoRespostas {
-public:
-    // From the header: false when it is not UTF-8 (then every row is converted).
-    bool Utf8(const std::vector<std::string_view>& cabecalho) {
-        for (const std::string_view c : cabecalho)
-            if (!EmUtf8(c))
-                cp1252_ = true;
-        return !cp1252_;
-    }
-    // False: a field is not UTF-8.
-    bool Converter(std::vector<std::string_view>& campos) {
-        guardados_.clear();
-        guardados_.reserve(campos.size());
-        for (std::string_view& c : campos) {
-            if (EmUtf8(c))
-                continue;
-            if (!cp1252_)
-                return false;
-            guardados_.push_back(Cp1252::ParaUtf8(c));
-            c = guardados_.back();
-        }
-        return true;
-    }
-
-private:
-    bool cp1252_ = false;
-    std::vector<std::string> guardados_;
-};
 
 // "Q:41, Q:42, ... (40)": the first few names, then the count.
 std::string listarColunas(const std::vector<std::string>& nomes) {
@@ -277,8 +244,16 @@ int ComandoCorrigir(const Opcoes& o) {
     opcoes.colunaVersao = oc.versao.value_or(std::string());
     opcoes.colunaInscricao = oc.inscricao.value_or(std::string());
     // The workbook shows every answer and shades the wrong ones; the
-    // students' sheets print each answer and how it counted.
-    opcoes.detalhes = oc.planilha || oc.boletins.has_value();
+    // students' sheets print each answer and how it counted. For a workbook
+    // alone, from a file, in the answers' order, its answers are read again
+    // as it is written (the memory is then the grades' alone); otherwise
+    // (a pipe, another order, the sheets) the grading keeps them.
+    const bool releitura = oc.planilha && !oc.boletins && opcoes.ordem == OrdemNotas::Cartao &&
+                           !entrada.DaEntradaPadrao() && tamanho > 0;
+    opcoes.detalhes = (oc.planilha || oc.boletins.has_value()) && !releitura;
+    ImpressaoRespostas impressao;
+    if (releitura)
+        impressao.Acrescentar(std::vector<std::string_view>(cabecalho.begin(), cabecalho.end()));
     ResultadoCorrecao resultado;
     Corretor corretor(cabecalho, gabarito.gabarito, oc.turma ? &turma.turma : nullptr, opcoes,
                       resultado);
@@ -339,6 +314,8 @@ int ComandoCorrigir(const Opcoes& o) {
             return CodigoSaida::Recusa;
         }
         corretor.Acrescentar(campos);
+        if (releitura)
+            impressao.Acrescentar(campos);
         if (Sistema::Interrompido()) { // Windows; POSIX removes the file in the signal handler
             Avisar("interrompido; nada foi gravado");
             saida.Descartar();
@@ -438,13 +415,22 @@ int ComandoCorrigir(const Opcoes& o) {
             return falhar("nada foi gravado");
         g->EntregarNome(/*vazio=*/true);
         gravando("a planilha", *o.saida);
+        RespostasRelidas relidas(nomeRespostas, separadorRespostas, impressao.Valor(), resultado);
+        const RespostasDosCartoes respostas =
+            releitura ? RespostasDosCartoes(
+                            [&relidas](std::size_t i, std::vector<std::string_view>& linha,
+                                       std::string& erro) { return relidas.Linha(i, linha, erro); })
+                      : RespostasDosCartoes();
         std::string falha;
         {
             const Sistema::ErrosSilenciados silencio; // the library's English lines
-            falha = EscreverPlanilhaNotas(g->TemporarioParaBiblioteca(), *o.saida, resultado);
+            falha = EscreverPlanilhaNotas(g->TemporarioParaBiblioteca(), *o.saida, resultado,
+                                          respostas);
         }
         if (!falha.empty())
             return falhar(comNomeFinal(falha, *g));
+        if (std::string erro; !relidas.Concluir(erro))
+            return falhar(erro + "; nada foi gravado");
         destino = "no arquivo " + *o.saida;
         if (const std::optional<int> codigo = interrompido())
             return *codigo;

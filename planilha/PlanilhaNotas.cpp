@@ -168,7 +168,11 @@ std::vector<LinhaNotas> linhasDasNotas(const ResultadoCorrecao& r) {
     return linhas;
 }
 
-void folhaNotas(Folha f, const ResultadoCorrecao& r, const Formatos& fmt) {
+// The answers' cells come from respostas when given (read again from the
+// answers file, asked in the cards' order), else from those kept in r; none
+// without either. Empty when written, else why not.
+std::string folhaNotas(Folha f, const ResultadoCorrecao& r, const Formatos& fmt,
+                       const RespostasDosCartoes& respostas) {
     Larguras larguras;
     lxw_col_t c = 0;
     const auto cabecalho = [&](std::string_view nome) {
@@ -197,7 +201,7 @@ void folhaNotas(Folha f, const ResultadoCorrecao& r, const Formatos& fmt) {
     const lxw_col_t colunaMotivo = c;
     cabecalho("motivo");
     const std::size_t porCartao = r.colunasRespostas.size() > 2 ? r.colunasRespostas.size() - 2 : 0;
-    const bool comRespostas = porCartao > 0 && r.respostas.size() == porCartao * r.cartoes.size();
+    const bool comRespostas = porCartao > 0 && (respostas || r.ComRespostas());
     // Each answer column but the registration's, which the grades already show.
     std::vector<lxw_col_t> colunaDaResposta(porCartao, 0);
     std::vector<bool> mostrada(porCartao, false);
@@ -210,19 +214,17 @@ void folhaNotas(Folha f, const ResultadoCorrecao& r, const Formatos& fmt) {
             f.cabecalho(c++, r.colunasRespostas[i], fmt.cabecalho);
         }
     const lxw_col_t colunas = c;
-    const bool comAcertos =
-        comRespostas && r.acertos.size() == r.questoes.size() * r.cartoes.size();
-
-    // Where each graded question's answer sits among the answer columns.
-    std::vector<std::size_t> posicaoDaQuestao;
-    for (const QuestaoCorrigida& q : r.questoes)
-        posicaoDaQuestao.push_back(q.indice >= 2 ? q.indice - 2 : porCartao);
+    // How each answer counted is told again from the answer and its version's key.
+    const std::size_t k = r.questoes.size();
+    const bool comAcertos = comRespostas && r.chaves.size() == r.versoes.size() * k;
 
     const auto valorDaLista = [&](std::size_t aluno, std::size_t t) -> std::string_view {
         return aluno < r.turma.size() && t < r.turma[aluno].size() ? r.turma[aluno][t]
                                                                    : std::string_view();
     };
     const std::vector<LinhaNotas> linhas = linhasDasNotas(r);
+    std::vector<std::string_view> campos;
+    std::string erro;
     std::vector<lxw_format*> sombra(porCartao);
     for (std::size_t l = 0; l < linhas.size(); ++l) {
         const auto linha = static_cast<lxw_row_t>(l + 1);
@@ -274,23 +276,37 @@ void folhaNotas(Folha f, const ResultadoCorrecao& r, const Formatos& fmt) {
             texto(colunaMotivo, TextoDosMotivos(n.motivos));
         if (!comRespostas)
             continue;
+        if (respostas) {
+            if (!respostas(i, campos, erro))
+                return erro;
+        } else {
+            campos.resize(r.colunasRespostas.size());
+            for (std::size_t j = 2; j < campos.size(); ++j)
+                campos[j] = r.Resposta(i, j);
+        }
         std::fill(sombra.begin(), sombra.end(), nullptr);
-        if (comAcertos)
-            for (std::size_t q = 0; q < r.questoes.size(); ++q) {
-                const Acerto a = r.acertos[i * r.questoes.size() + q];
-                if (posicaoDaQuestao[q] < porCartao &&
-                    (a == Acerto::Errada || a == Acerto::Ilegivel))
-                    sombra[posicaoDaQuestao[q]] = a == Acerto::Errada ? fmt.errada : fmt.ilegivel;
+        if (comAcertos && n.corrigido && n.versaoIndice >= 0) {
+            const ChaveQuestao* chaves =
+                r.chaves.data() + static_cast<std::size_t>(n.versaoIndice) * k;
+            for (std::size_t q = 0; q < k; ++q) {
+                const std::size_t indice = r.questoes[q].indice;
+                if (indice < 2 || indice >= campos.size())
+                    continue;
+                const Acerto a = chaves[q].Avaliar(campos[indice]);
+                if (a == Acerto::Errada || a == Acerto::Ilegivel)
+                    sombra[indice - 2] = a == Acerto::Errada ? fmt.errada : fmt.ilegivel;
             }
-        for (std::size_t k = 0; k < porCartao; ++k) {
-            const std::string_view valor = r.respostas[i * porCartao + k];
-            if (!mostrada[k] || (valor.empty() && sombra[k] == nullptr))
+        }
+        for (std::size_t j = 0; j < porCartao; ++j) {
+            const std::string_view valor = campos[j + 2];
+            if (!mostrada[j] || (valor.empty() && sombra[j] == nullptr))
                 continue;
-            f.texto(linha, colunaDaResposta[k], valor, sombra[k]);
+            f.texto(linha, colunaDaResposta[j], valor, sombra[j]);
         }
     }
     prepararTabela(f, static_cast<lxw_row_t>(linhas.size()), colunas);
     larguras.aplicar(f.get());
+    return {};
 }
 
 // One row per class of the class list: its students, the absent, and the
@@ -532,7 +548,8 @@ std::string GravarPlanilhaNotas(const std::string& caminho, const ResultadoCorre
 }
 
 std::string EscreverPlanilhaNotas(const std::string& arquivo, const std::string& nome,
-                                  const ResultadoCorrecao& r) {
+                                  const ResultadoCorrecao& r,
+                                  const RespostasDosCartoes& respostas) {
     if (static_cast<std::int64_t>(std::max(r.cartoes.size(), r.linhas.size())) >
         PastaXlsx::LinhasDeDados)
         return "a planilha comporta no máximo " + std::to_string(PastaXlsx::LinhasDeDados) +
@@ -540,7 +557,7 @@ std::string EscreverPlanilhaNotas(const std::string& arquivo, const std::string&
     if (r.colunasRespostas.size() + r.colunasTurma.size() + 16 > LXW_COL_MAX)
         return "colunas demais para uma planilha (o máximo é " + std::to_string(LXW_COL_MAX) + ")";
     // Row by row, one row in memory: every sheet is written in row order, so
-    // a hundred thousand cards of a hundred answers fit in little memory.
+    // the workbook itself takes little memory whatever the cards' count.
     lxw_workbook_options opcoes = {};
     opcoes.constant_memory = LXW_TRUE;
     std::unique_ptr<lxw_workbook, LiberarPasta> pasta(workbook_new_opt(arquivo.c_str(), &opcoes));
@@ -548,7 +565,10 @@ std::string EscreverPlanilhaNotas(const std::string& arquivo, const std::string&
         return "memória insuficiente para montar a planilha";
     lxw_error erro = LXW_NO_ERROR;
     const Formatos fmt(pasta.get());
-    folhaNotas(Folha(workbook_add_worksheet(pasta.get(), "Notas"), erro), r, fmt);
+    if (std::string falha = folhaNotas(Folha(workbook_add_worksheet(pasta.get(), "Notas"), erro), r,
+                                       fmt, respostas);
+        !falha.empty())
+        return falha; // the workbook is freed unwritten
     folhaItens(Folha(workbook_add_worksheet(pasta.get(), "Itens"), erro), r, fmt);
     folhaResumo(pasta.get(), Folha(workbook_add_worksheet(pasta.get(), "Resumo"), erro), r, fmt);
     if (r.colunaDaTurma >= 0)

@@ -11,8 +11,8 @@ const char* const SemSuporte =
 std::string GravarPlanilhaNotas(const std::string&, const ResultadoCorrecao&) {
     return SemSuporte;
 }
-std::string EscreverPlanilhaNotas(const std::string&, const std::string&,
-                                  const ResultadoCorrecao&) {
+std::string EscreverPlanilhaNotas(const std::string&, const std::string&, const ResultadoCorrecao&,
+                                  const RespostasDosCartoes&) {
     return SemSuporte;
 }
 

@@ -17,16 +17,14 @@ struct RespostaDoCartao {
 // Empty when the grading kept no details (OpcoesCorrecao::detalhes unset).
 inline std::optional<RespostaDoCartao> RespostaDe(const ResultadoCorrecao& r, std::size_t cartao,
                                                   std::size_t questao) {
-    const std::size_t colunas = r.colunasRespostas.size() > 2 ? r.colunasRespostas.size() - 2 : 0;
     const std::size_t questoes = r.questoes.size();
-    if (cartao >= r.cartoes.size() || questao >= questoes ||
-        r.respostas.size() != colunas * r.cartoes.size() ||
-        r.acertos.size() != questoes * r.cartoes.size())
+    if (cartao >= r.cartoes.size() || questao >= questoes || !r.ComRespostas() ||
+        r.chaves.size() != r.versoes.size() * questoes)
         return std::nullopt;
     const std::size_t indice = r.questoes[questao].indice;
     RespostaDoCartao resposta;
-    if (indice >= 2 && indice - 2 < colunas)
-        resposta.marcada = r.respostas[cartao * colunas + indice - 2];
-    resposta.acerto = r.acertos[cartao * questoes + questao];
+    if (indice >= 2 && indice < r.colunasRespostas.size())
+        resposta.marcada = r.Resposta(cartao, indice);
+    resposta.acerto = r.AcertoDe(cartao, questao);
     return resposta;
 }

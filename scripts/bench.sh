@@ -4,13 +4,67 @@
 # bench/CMakeLists.txt (named bench_*), and it runs here. Last, lercartoes
 # decodes a deck of 100,000 and one of 1,000,000 cards by a 90-line layout of
 # ten groups (bench/gera_baralho.cpp), timed by GNU time: cards per second and
-# peak memory, which must not grow with the deck.
+# peak memory, which must not grow with the deck. Then lercartoes corrigir
+# (see bench_corrigir below). `scripts/bench.sh corrigir` runs only those.
 set -euo pipefail
 source "$(dirname "$0")/dependencias.sh"
 
 instalar_dependencias time
 compilar "$RAIZ/build-bench" -DCMAKE_BUILD_TYPE=Release
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
+
+# --- lercartoes corrigir: cards of 100 questions, two versions ---------------
+# (bench/gera_respostas.cpp), from an answers file to a grades CSV and to a
+# workbook (every answer a cell, the wrong ones shaded) on the disk: cards per
+# second and peak memory. From a file the workbook reads the answers again as
+# it writes them, so its peak memory is the grades' alone; from a pipe
+# (third argument "pipe") the grading keeps every answer, about a byte each.
+# A third argument "turma ORDEM" adds a class list of as many students
+# (gera_respostas turma) and --ordem ORDEM.
+# LERCARTOES_BENCH=PROGRAM runs another build's lercartoes instead (a before
+# and after on the same machine and load).
+bench_corrigir() {
+  local dados="$RAIZ/build-bench/corrigir-bench" n=$1 saida=$2 entrada extra=() rotulo=$2
+  mkdir -p "$dados"
+  "$RAIZ/build-bench/bin/gera_respostas" gabarito "$dados/gabarito.csv"
+  "$RAIZ/build-bench/bin/gera_respostas" respostas "$n" >"$dados/respostas.csv"
+  rm -f "$dados/$saida"
+  entrada="$dados/respostas.csv"
+  case ${3:-} in
+    pipe) entrada=- rotulo="$saida (de um pipe)" ;;
+    turma)
+      "$RAIZ/build-bench/bin/gera_respostas" turma "$n" >"$dados/turma.csv"
+      extra=(--turma "$dados/turma.csv" --ordem "$4")
+      rotulo="$saida com a lista da turma, --ordem $4"
+      ;;
+  esac
+  /usr/bin/time -f '%e %U %S %M' -o "$dados/tempo" \
+    "${LERCARTOES_BENCH:-$RAIZ/build-bench/bin/lercartoes}" corrigir "$entrada" \
+    --gabarito "$dados/gabarito.csv" --versao Versão --errada -0,25 --aprovacao 6 \
+    "${extra[@]}" --saida "$dados/$saida" <"$dados/respostas.csv" 2>"$dados/erros"
+  local total usuario sistema picoKb
+  read -r total usuario sistema picoKb <"$dados/tempo"
+  awk -v n="$n" -v t="$total" -v u="$usuario" -v s="$sistema" -v m="$picoKb" -v f="$rotulo" 'BEGIN {
+    printf "%9d cartões corrigidos para %s: %.2f s (CPU %.2f s), %.0f cartões/s, pico de memória %.1f MB\n",
+           n, f, t, u + s, (t > 0 ? n / t : 0), m / 1024 }'
+  tail -n 1 "$dados/erros"
+  rm -f "$dados/respostas.csv" "$dados/turma.csv" "$dados/$saida"
+}
+corrigir_todos() {
+  echo "== lercartoes corrigir"
+  bench_corrigir 100000 notas.csv
+  bench_corrigir 1000000 notas.csv
+  bench_corrigir 1000000 notas.csv turma cartao
+  bench_corrigir 1000000 notas.csv turma nome
+  bench_corrigir 100000 notas.xlsx
+  bench_corrigir 100000 notas.xlsx pipe
+  bench_corrigir 1000000 notas.xlsx
+}
+if [ "${1:-}" = corrigir ]; then
+  corrigir_todos
+  exit 0
+fi
+
 for b in "$RAIZ"/build-bench/bin/bench_*; do
   echo "== $(basename "$b")"
   "$b"
@@ -92,39 +146,4 @@ decodificacao_contra_wc() {
 partida_contra_formulario "$RAIZ/build-bench/bin"
 decodificacao_contra_wc "$RAIZ/build-bench/bin"
 
-# --- lercartoes corrigir: 1,000,000 cards of 100 questions, two versions -----
-# (bench/gera_respostas.cpp), from an answers file to a grades CSV on the
-# disk: cards per second and peak memory; then 100,000 and 1,000,000 of them
-# to a workbook (every answer a cell): the workbook is written row by row, so
-# its peak memory must not grow with the cards beyond their grades.
-# A third argument "turma ORDEM" adds a class list of as many students
-# (gera_respostas turma) and --ordem ORDEM.
-bench_corrigir() {
-  local dados="$RAIZ/build-bench/corrigir-bench" n=$1 saida=$2 extra=() rotulo=$2
-  mkdir -p "$dados"
-  "$RAIZ/build-bench/bin/gera_respostas" gabarito "$dados/gabarito.csv"
-  "$RAIZ/build-bench/bin/gera_respostas" respostas "$n" >"$dados/respostas.csv"
-  if [ "${3:-}" = turma ]; then
-    "$RAIZ/build-bench/bin/gera_respostas" turma "$n" >"$dados/turma.csv"
-    extra=(--turma "$dados/turma.csv" --ordem "$4")
-    rotulo="$saida com a lista da turma, --ordem $4"
-  fi
-  rm -f "$dados/$saida"
-  /usr/bin/time -f '%e %U %S %M' -o "$dados/tempo" \
-    "$RAIZ/build-bench/bin/lercartoes" corrigir "$dados/respostas.csv" \
-    --gabarito "$dados/gabarito.csv" --versao Versão --errada -0,25 --aprovacao 6 \
-    "${extra[@]}" --saida "$dados/$saida" 2>"$dados/erros"
-  local total usuario sistema picoKb
-  read -r total usuario sistema picoKb <"$dados/tempo"
-  awk -v n="$n" -v t="$total" -v u="$usuario" -v s="$sistema" -v m="$picoKb" -v f="$rotulo" 'BEGIN {
-    printf "%9d cartões corrigidos para %s: %.2f s (CPU %.2f s), %.0f cartões/s, pico de memória %.1f MB\n",
-           n, f, t, u + s, (t > 0 ? n / t : 0), m / 1024 }'
-  tail -n 1 "$dados/erros"
-  rm -f "$dados/respostas.csv" "$dados/turma.csv" "$dados/$saida"
-}
-echo "== lercartoes corrigir"
-bench_corrigir 1000000 notas.csv
-bench_corrigir 1000000 notas.csv turma cartao
-bench_corrigir 1000000 notas.csv turma nome
-bench_corrigir 100000 notas.xlsx
-bench_corrigir 1000000 notas.xlsx
+corrigir_todos

@@ -159,6 +159,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
         naTurma += t.corrigidos;
     }
     falhar(naTurma <= r.resumo.corrigidos);
+    // With the answers kept, how each counted, told again, adds up to the card's counts.
+    if (o.detalhes) {
+        falhar(r.ComRespostas() || cabecalho.size() <= 2);
+        for (std::size_t i = 0; i < r.cartoes.size() && r.ComRespostas(); ++i) {
+            int contagem[5] = {};
+            for (std::size_t q = 0; q < r.questoes.size(); ++q)
+                ++contagem[static_cast<int>(r.AcertoDe(i, q))];
+            const NotaCartao& c = r.cartoes[i];
+            falhar(contagem[static_cast<int>(Acerto::Certa)] == c.certas &&
+                   contagem[static_cast<int>(Acerto::Errada)] == c.erradas &&
+                   contagem[static_cast<int>(Acerto::Branca)] == c.brancas &&
+                   contagem[static_cast<int>(Acerto::Ilegivel)] == c.ilegiveis);
+        }
+    }
     for (const AnaliseItem& item : r.itens) {
         if (item.p)
             falhar(*item.p >= 0 && *item.p <= 1);

@@ -127,9 +127,11 @@ TEST_P(Graduacao, PontosNotasEPosicoes) {
     o.errada = c.errada;
     o.branca = c.branca;
     o.colunaVersao = c.versao;
+    o.detalhes = true;
     const auto g = Corrigir(Arquivo(respostas), Arquivo(gabarito), o);
     ASSERT_EQ(g.erro, "");
     ASSERT_EQ(g.r.cartoes.size(), c.esperado.size());
+    ASSERT_TRUE(g.r.ComRespostas());
     for (std::size_t i = 0; i < c.esperado.size(); ++i) {
         SCOPED_TRACE("cartão " + std::to_string(i + 1));
         const NotaCartao& n = g.r.cartoes[i];
@@ -143,6 +145,15 @@ TEST_P(Graduacao, PontosNotasEPosicoes) {
         EXPECT_DOUBLE_EQ(n.pontos, e.pontos);
         EXPECT_DOUBLE_EQ(n.nota, e.nota);
         EXPECT_EQ(n.posicao, e.posicao);
+        // How each kept answer counted, told again from it and the key, adds
+        // up to the card's counts.
+        int contagem[5] = {};
+        for (std::size_t q = 0; q < g.r.questoes.size(); ++q)
+            ++contagem[static_cast<int>(g.r.AcertoDe(i, q))];
+        EXPECT_EQ(contagem[static_cast<int>(Acerto::Certa)], e.certas);
+        EXPECT_EQ(contagem[static_cast<int>(Acerto::Errada)], e.erradas);
+        EXPECT_EQ(contagem[static_cast<int>(Acerto::Branca)], e.brancas);
+        EXPECT_EQ(contagem[static_cast<int>(Acerto::Ilegivel)], e.ilegiveis);
         if (c.versao.empty()) {
             EXPECT_EQ(n.versaoIndice, 0);
         }
@@ -202,9 +213,16 @@ TEST(Graduacao, DetalhesGuardamCadaRespostaEComoContou) {
     EXPECT_EQ(g.r.respostas[4], "?");
     EXPECT_EQ(g.r.respostas[6], "002");
     ASSERT_EQ(g.r.questoes.size(), 3u);
-    EXPECT_EQ(g.r.acertos, (std::vector<Acerto>{Acerto::Certa, Acerto::Branca, Acerto::Ilegivel,
-                                                Acerto::NaoCorrigida, Acerto::NaoCorrigida,
-                                                Acerto::NaoCorrigida}));
+    ASSERT_TRUE(g.r.ComRespostas());
+    EXPECT_EQ(g.r.Resposta(0, 2), "001");
+    EXPECT_EQ(g.r.Resposta(1, 7), "D");
+    std::vector<Acerto> acertos;
+    for (std::size_t c = 0; c < 2; ++c)
+        for (std::size_t q = 0; q < 3; ++q)
+            acertos.push_back(g.r.AcertoDe(c, q));
+    EXPECT_EQ(acertos, (std::vector<Acerto>{Acerto::Certa, Acerto::Branca, Acerto::Ilegivel,
+                                            Acerto::NaoCorrigida, Acerto::NaoCorrigida,
+                                            Acerto::NaoCorrigida}));
 }
 
 struct CasoRecusa {

@@ -265,6 +265,58 @@ private slots:
         QCOMPARE(notas.value("B2").valor, QStringLiteral("0042"));
     }
 
+    // The workbook's answer cells from an answers file (read again as the
+    // workbook is written) and from a pipe (kept while grading): the same
+    // sheet, byte for byte, its wrong answers shaded.
+    void respostasDeArquivoEDePipe_data() {
+        QTest::addColumn<QByteArray>("respostas");
+        QTest::addColumn<bool>("comTurma");
+        const QByteArray r = crlf({"cartao,erros,Inscrição,Versão:1,Q:1,Q:2,Q:3",
+                                   "1,0,0042,A,A,B,C", "2,0,0043,B,A,B,C", "3,1,0044,A,?,,AC",
+                                   "4,0,0045,X,A,B,C", "5,0,\"Zoé,46\",A,A,B,D"});
+        QTest::newRow("vírgula") << r << false;
+        QTest::newRow("com BOM") << "\xef\xbb\xbf" + r << false;
+        QByteArray pontoEVirgula = r;
+        pontoEVirgula.replace(',', ';');
+        QTest::newRow("ponto e vírgula") << pontoEVirgula << false;
+        QTest::newRow("Windows-1252, com turma") << latin1(r.constData()) << true;
+    }
+    void respostasDeArquivoEDePipe() {
+        QFETCH(QByteArray, respostas);
+        QFETCH(bool, comTurma);
+        escrever(QStringLiteral("respostas.csv"), respostas);
+        escrever(QStringLiteral("g.csv"), crlf({"cartao,erros,Inscrição,Versão:1,Q:1,Q:2,Q:3",
+                                                "A,0,,,A,B,C|D", "B,0,,,C,A,B"}));
+        escrever(QStringLiteral("turma.csv"),
+                 crlf({"Inscrição;Nome", "0042;João Conceição", "0043;Zoë Ângela"}));
+        QStringList comum = {"--gabarito", "g.csv", "--versao", "Versão:1", "--errada", "-0,25"};
+        if (comTurma)
+            comum << "--turma"
+                  << "turma.csv";
+        const Execucao doArquivo =
+            executar(QStringList{"corrigir", "respostas.csv", "--saida", "arquivo.xlsx"} + comum);
+        QVERIFY2(doArquivo.codigo == 0, doArquivo.erros.constData());
+        const Execucao doPipe =
+            ExecutarLercartoes(QStringList{"corrigir", "-", "--saida", "pipe.xlsx"} + comum,
+                               respostas, {}, dir_.path());
+        QVERIFY2(doPipe.codigo == 0, doPipe.erros.constData());
+        const QString notas = QStringLiteral("xl/worksheets/sheet1.xml");
+        const QByteArray folha = LeitorXlsx::Parte(caminho("arquivo.xlsx"), notas);
+        QVERIFY(folha.contains("<is><t>AC</t></is>"));
+        QCOMPARE(folha, LeitorXlsx::Parte(caminho("pipe.xlsx"), notas));
+        const LeitorXlsx::Pasta p(caminho("arquivo.xlsx"));
+        const auto c = p.Celulas(QStringLiteral("Notas"));
+        // Card 2's Q:1 (row 3), wrong: found by its column's header.
+        static const QRegularExpression cabecalho(QStringLiteral("^[A-Z]+1$"));
+        QString errada;
+        for (auto it = c.cbegin(); it != c.cend(); ++it)
+            if (cabecalho.match(it.key()).hasMatch() && it->valor == QStringLiteral("Q:1"))
+                errada = it.key().chopped(1) + QStringLiteral("3");
+        QVERIFY(!errada.isEmpty());
+        QCOMPARE(c.value(errada).valor, QStringLiteral("A"));
+        QVERIFY(p.Preenchida(c.value(errada).estilo));
+    }
+
     // A UTF-8 answers file with one row in another code page: refused, by line.
     void linhaQueNaoEUtf8() {
         prova(2);

@@ -39,7 +39,7 @@ QString textoDaPagina(const QString& arquivo, int pagina) {
 }
 
 // Grande's cards with their answers, as a grading with details keeps them:
-// the first `certas` questions right, the rest wrong.
+// the first `certas` questions right, the rest wrong (as the key tells them).
 void comRespostas(ResultadoCorrecao& r) {
     for (const NotaCartao& c : r.cartoes)
         for (std::size_t q = 0; q < r.questoes.size(); ++q) {
@@ -48,8 +48,8 @@ void comRespostas(ResultadoCorrecao& r) {
             r.respostas.push_back(ResultadoTeste::Guardar(r, std::string(1, certa          ? chave
                                                                             : chave == 'A' ? 'B'
                                                                                            : 'A')));
-            r.acertos.push_back(certa ? Acerto::Certa : Acerto::Errada);
         }
+    r.MontarChaves();
 }
 
 // Pequeno with −0.25 a wrong answer (its figures made to agree), a title
@@ -74,6 +74,7 @@ ResultadoCorrecao pequeno(int caso) {
         r.cartoes[0].versao = ResultadoTeste::Guardar(r, "1");
         r.cartoes[2].versao = ResultadoTeste::Guardar(r, "2");
         r.cartoes[2].versaoIndice = 1;
+        r.MontarChaves(); // the answers counted by the keys above
     }
     return r;
 }
@@ -201,7 +202,6 @@ private slots:
     void semRespostas() {
         ResultadoCorrecao r = pequeno(0);
         r.respostas = {};
-        r.acertos.clear();
         const QString arquivo = pasta_.filePath("sem.pdf");
         const std::string erro = GravarBoletins(arquivo.toStdString(), r);
         QVERIFY2(erro.find("respostas de cada cartão") != std::string::npos, erro.c_str());

@@ -25,7 +25,7 @@ inline std::string_view Guardar(ResultadoCorrecao& r, std::string_view texto) {
 struct Cartao {
     std::string cartao, inscricao;
     std::vector<std::string> respostas; // one per answers' column after "erros"
-    std::vector<Acerto> acertos;        // one per question
+    std::vector<Acerto> acertos;        // one per question, as the key above counts it
     bool corrigido;
     int certas, erradas, brancas, ilegiveis;
     double pontos, nota;
@@ -116,8 +116,8 @@ inline ResultadoCorrecao Pequeno() {
         r.cartoes.push_back(n);
         for (const std::string& v : c.respostas)
             r.respostas.push_back(Guardar(r, v));
-        r.acertos.insert(r.acertos.end(), c.acertos.begin(), c.acertos.end());
     }
+    r.MontarChaves();
     r.revisao = {{"2", "0099999", "inscrição repetida"},
                  {"3", "0054321", "erro de leitura"},
                  {"", "0077777", "ausente"}};

@@ -115,6 +115,11 @@ confere_emulacao() {
 ativar_qemu_i386() {
   [ -x "$QEMU_I386" ] || baixar_qemu
   "$QEMU_I386" --version | head -n1
+  # The emulated processor has no AVX (qemu's default model has AVX2): now
+  # and then, in tests that pass alone, qemu raised an illegal instruction
+  # at an AVX2 masked load (vpmaskmovd) of Qt's raster blending; without
+  # AVX Qt takes its SSE4 code. Read by every qemu the run starts.
+  export QEMU_CPU=${QEMU_CPU:-Nehalem}
   if espaco_com_tabela_propria; then
     # wine and wine-stable (which wineboot and the other wine tools call) in
     # PATH start the real ones through --executar.

@@ -60,9 +60,11 @@ else
       "run under 32-bit Wine through user-mode emulation (qemu-user)"
   fi
   source "$RAIZ/scripts/qemu-i386.sh"
-  ativar_qemu_i386 # its own exit trap removes the registration, then stops the rest
-  # The prefix stays 64-bit so that Wine's own services run natively.
-  ARQUITETURA_WINE32=win64
+  ativar_qemu_i386 # its own exit trap undoes the emulation, then stops the rest
+  # A 32-bit prefix, as where 32-bit code runs, so that both branches can
+  # reuse build-win32/wineprefix: a 64-bit one (Wine's own services native)
+  # saved only about a tenth of the tests' time.
+  ARQUITETURA_WINE32=win32
 fi
 
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="

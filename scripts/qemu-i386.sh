@@ -19,9 +19,9 @@
 # which runs PROGRAM so (Debian's wine starts its 32-bit loader first even for
 # a 64-bit program: the run's 64-bit part needs it too). That also makes the
 # emulation testable on a host that runs 32-bit code (QUADREL_EMULAR_I386=1
-# in scripts/windows.sh). Without
-# user namespaces the machine-wide table is used, as root, and only on a host
-# that runs no 32-bit code itself (there it changes no other program).
+# in scripts/windows.sh). Without user namespaces the machine-wide table is
+# used, as root, and only on a host that runs no 32-bit code itself (there it
+# changes no other program).
 set -euo pipefail
 
 QEMU_CACHE=${XDG_CACHE_HOME:-$HOME/.cache}/quadrel/qemu-user-bookworm-backports

@@ -48,16 +48,25 @@ if [ "${1:-}" != --skip-install ]; then
 fi
 
 trap encerrar_ambiente EXIT
-if hospedeiro_roda_32bits; then
+# QUADREL_EMULAR_I386=1 takes the emulated branch on a host that runs 32-bit
+# code too, to try it there.
+if [ "${QUADREL_EMULAR_I386:-}" != 1 ] && hospedeiro_roda_32bits; then
   echo "== windows: this host runs 32-bit x86 code: the 32-bit programs run under 32-bit Wine directly"
   ARQUITETURA_WINE32=win32
 else
-  echo "== windows: this host runs no 32-bit x86 code (Exec format error): the 32-bit programs" \
-    "run under 32-bit Wine through user-mode emulation (qemu-user)"
+  if [ "${QUADREL_EMULAR_I386:-}" = 1 ]; then
+    echo "== windows: QUADREL_EMULAR_I386=1: the 32-bit programs run under 32-bit Wine through" \
+      "user-mode emulation (qemu-user), as on a host that runs no 32-bit x86 code"
+  else
+    echo "== windows: this host runs no 32-bit x86 code (Exec format error): the 32-bit programs" \
+      "run under 32-bit Wine through user-mode emulation (qemu-user)"
+  fi
   source "$RAIZ/scripts/qemu-i386.sh"
-  ativar_qemu_i386 # its own exit trap removes the registration, then stops the rest
-  # The prefix stays 64-bit so that Wine's own services run natively.
-  ARQUITETURA_WINE32=win64
+  ativar_qemu_i386 # its own exit trap undoes the emulation, then stops the rest
+  # A 32-bit prefix, as where 32-bit code runs, so that both branches can
+  # reuse build-win32/wineprefix: a 64-bit one (Wine's own services native)
+  # saved only about a tenth of the tests' time.
+  ARQUITETURA_WINE32=win32
 fi
 
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="

@@ -28,8 +28,11 @@ void responderQuandoAbrir(Gesto gesto, bool& atendida) {
     auto* tempo = new QTimer;
     tempo->setInterval(10);
     QObject::connect(tempo, &QTimer::timeout, [tempo, gesto, &atendida] {
+        // Shown is not enough: a mnemonic reaches only the active window, and
+        // activation can come a moment after the box turns modal (seen under
+        // emulation with another program running).
         auto* caixa = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!caixa)
+        if (!caixa || QApplication::activeWindow() != caixa)
             return;
         tempo->stop();
         tempo->deleteLater();

@@ -50,7 +50,9 @@ REGISTRO_WINE='REGEDIT4
 preparar_prefixo() {
   export WINEPREFIX=$1 WINEARCH=$2
   AMBIENTE_PREFIXOS+=("$WINEPREFIX")
-  if [ ! -e "$WINEPREFIX/pronto" ]; then
+  # The stamp names the architecture: a prefix left by a run of the other
+  # kind (emulated runs make 32-bit ones) is made again, not reused.
+  if [ "$(cat "$WINEPREFIX/pronto" 2>/dev/null)" != "$WINEARCH" ]; then
     rm -rf "$WINEPREFIX"
     timeout 300 wineboot -i >/dev/null 2>&1 || return 1
     # The faces in the prefix's Fonts folder: Qt's offscreen platform reads
@@ -60,7 +62,7 @@ preparar_prefixo() {
     printf '%s' "$REGISTRO_WINE" | sed 's/$/\r/' >"$WINEPREFIX/drive_c/quadrel.reg"
     timeout 120 wine regedit /S 'C:\quadrel.reg' >/dev/null 2>&1
     wineserver -w
-    touch "$WINEPREFIX/pronto"
+    echo "$WINEARCH" >"$WINEPREFIX/pronto"
   fi
   # Kept running across the whole run: each program then starts in about a
   # second instead of two.

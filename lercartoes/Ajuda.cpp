@@ -227,7 +227,8 @@ Opções:
                       fica pela metade; terminado em .xlsx, uma planilha;
                       sem --saida, ou com "-", as notas vão para a saída padrão
   --relatorio ARQUIVO um relatório em PDF (resumo, gabarito, histograma das
-                      notas, gráfico por questão e a análise dos itens)
+                      notas, gráfico por questão, a análise dos itens e a
+                      lista de revisão inteira)
   --boletins ARQUIVO  um PDF com o boletim de cada aluno, uma página por
                       cartão na ordem das notas (--ordem): as respostas, o
                       gabarito das questões que não acertou, os pontos, a nota

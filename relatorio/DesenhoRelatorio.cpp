@@ -94,6 +94,7 @@ public:
             tabela(r_.itensPorVersao[v],
                    QStringLiteral("Análise dos itens: versão %1").arg(texto(r_.versoes[v])),
                    static_cast<std::ptrdiff_t>(v));
+        revisao();
         correcoes();
         rodape();
         return p_.end();
@@ -471,6 +472,22 @@ private:
         }
     }
 
+    // The review list whole (standard error shows its first entries): each
+    // card or listed student that needs a person's eye, and why; among the
+    // grading's pages, numbered with them.
+    void revisao() {
+        std::vector<QStringList> linhas;
+        for (const ItemRevisao& i : r_.revisao)
+            linhas.push_back({texto(i.cartao), texto(i.inscricao), texto(i.motivo)});
+        lista(QStringLiteral("Lista de revisão"),
+              QStringLiteral("Cada cartão ou aluno da lista que pede o olhar de uma pessoa, com "
+                             "o motivo; um aluno da lista sem cartão não tem número de cartão."),
+              {{QStringLiteral("Cartão"), 18},
+               {QStringLiteral("Inscrição"), 30},
+               {QStringLiteral("Motivo"), Largura - 48}},
+              linhas, /*daCorrecao=*/false);
+    }
+
     // What was changed by hand before the grading: each correction, then
     // each card set aside, a list of its own from a new page, its header on
     // every page.
@@ -506,15 +523,17 @@ private:
         return t.isValid() ? t.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")) : texto(iso);
     }
 
+    // daCorrecao: a page of the corrections, numbered on their own.
     void lista(const QString& nome, const QString& nota,
                const std::vector<std::pair<QString, double>>& colunas,
-               const std::vector<QStringList>& linhas) {
+               const std::vector<QStringList>& linhas, bool daCorrecao = true) {
         const int n = static_cast<int>(linhas.size());
         for (int i = 0; i < n; ++i) {
             const int k = i % LinhasPorPagina;
             if (k == 0) {
                 novaPagina();
-                ++paginaCorrecoes_;
+                if (daCorrecao)
+                    ++paginaCorrecoes_;
                 titulo(nome);
                 fonte(8, false, true);
                 escrever(0, 12, Largura, 5, nota);
@@ -584,7 +603,7 @@ int PaginasDoRelatorio(const ResultadoCorrecao& r) {
                   paginasDe(itens, LinhasPorPagina);
     for (const std::vector<AnaliseItem>& v : r.itensPorVersao)
         paginas += paginasDe(static_cast<int>(v.size()), LinhasPorPagina);
-    return paginas;
+    return paginas + paginasDe(static_cast<int>(r.revisao.size()), LinhasPorPagina);
 }
 
 int PaginasDasCorrecoes(const CorrecoesRelatorio& c) {

@@ -84,15 +84,26 @@ private slots:
             QSKIP("pdftotext não instalado");
         for (const char* s :
              {"Relatório da correção", "Cartões corrigidos (N)", "Média da nota", "5,00", "6,00",
-              "Distribuição das notas", "6–7", "Estatísticas dos itens omitidas", "Página 1 de 3"})
+              "Distribuição das notas", "6–7", "Estatísticas dos itens omitidas", "Página 1 de 4"})
             QVERIFY2(primeira.contains(QString::fromUtf8(s)), s);
         const QString graficos = textoDaPagina(arquivo, 2);
         for (const char* s : {"Respostas por questão", "Questões:1", "p = 0,50", "anulada", "br."})
             QVERIFY2(graficos.contains(QString::fromUtf8(s)), s);
         const QString tabela = textoDaPagina(arquivo, 3);
         for (const char* s : {"Análise dos itens", "Questões:2", "0,500", "1,000",
-                              "revisar gabarito", "difícil", "Página 3 de 3"})
+                              "revisar gabarito", "difícil", "Página 3 de 4"})
             QVERIFY2(tabela.contains(QString::fromUtf8(s)), s);
+        // The review list whole, each entry a row: card, registration, reason.
+        const QString revisao = textoDaPagina(arquivo, 4);
+        for (const char* s : {"Lista de revisão", "Página 4 de 4"})
+            QVERIFY2(revisao.contains(QString::fromUtf8(s)), s);
+        for (const ItemRevisao& i : ResultadoTeste::Pequeno().revisao) {
+            const QString linha = (i.cartao.empty() ? QString() : QString::fromStdString(i.cartao) +
+                                                                     QStringLiteral("\\s+")) +
+                                  QString::fromStdString(i.inscricao) + QStringLiteral("\\s+") +
+                                  QString::fromStdString(i.motivo);
+            QVERIFY2(revisao.contains(QRegularExpression(linha)), qPrintable(linha + revisao));
+        }
     }
 
     // The corrections and the cards set aside on pages of their own after

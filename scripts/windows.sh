@@ -140,6 +140,11 @@ echo "== windows 32-bit: deployment folder, zip and installer $((SECONDS - inici
 
 inicio=$SECONDS
 iniciar_xvfb
+# The prefix's desktop was made without a screen (the tests ran offscreen),
+# and a program started while it lives gets no display at all: the prefix's
+# services start again, on this screen.
+wineserver -k 2>/dev/null || true
+preparar_prefixo "$pasta/wineprefix" "$ARQUITETURA_WINE32"
 "$RAIZ/scripts/instalador-windows-teste.sh" "$pasta"
 echo "== windows 32-bit: installer under Wine $((SECONDS - inicio)) s"
 

@@ -26,6 +26,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -125,30 +127,17 @@ int ComandoCorrigir(const Opcoes& o) {
                    QDir::toNativeSeparators(info.absolutePath()).toStdString() + " não existe");
             return CodigoSaida::Recusa;
         }
-    if (oc.planilha)
-        if (const std::string recusa = conferirNovo(*o.saida, "o arquivo de saída");
-            !recusa.empty()) {
-            Avisar(recusa);
-            return CodigoSaida::Recusa;
-        }
-    if (oc.relatorio)
-        if (const std::string recusa = conferirNovo(*oc.relatorio, "o relatório");
-            !recusa.empty()) {
-            Avisar(recusa);
-            return CodigoSaida::Recusa;
-        }
-    if (oc.revisar)
-        if (const std::string recusa = conferirNovo(*oc.revisar, "a lista de revisão");
-            !recusa.empty()) {
-            Avisar(recusa);
-            return CodigoSaida::Recusa;
-        }
-    if (oc.boletins)
-        if (const std::string recusa = conferirNovo(*oc.boletins, "o arquivo de boletins");
-            !recusa.empty()) {
-            Avisar(recusa);
-            return CodigoSaida::Recusa;
-        }
+    const std::pair<const std::optional<std::string>*, const char*> novos[] = {
+        {oc.planilha ? &o.saida : nullptr, "o arquivo de saída"},
+        {&oc.relatorio, "o relatório"},
+        {&oc.revisar, "a lista de revisão"},
+        {&oc.boletins, "o arquivo de boletins"}};
+    for (const auto& [nome, papel] : novos)
+        if (nome && *nome)
+            if (const std::string recusa = conferirNovo(**nome, papel); !recusa.empty()) {
+                Avisar(recusa);
+                return CodigoSaida::Recusa;
+            }
 
     Entrada entrada;
     if (const std::string recusa = entrada.Abrir(nomeRespostas, "o arquivo de respostas");

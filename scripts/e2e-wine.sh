@@ -76,7 +76,12 @@ rodar() { # seconds at most, program of the build, arguments...
     copias_wineqt
     # The reference lays the windows out in the style the programs have here.
     [ "$programa" != referencia_e2e ] || export WINEQT_STYLE_OVERRIDE=windowsvista
-    exec timeout "$segundos" wine "$BIN/$programa.exe" "$@"
+    # lercartoes draws its report on the Windows platform, as at a site and
+    # as Leitura draws it here, whatever the tests' platform (offscreen draws
+    # with other faces, and the report's lines then break elsewhere).
+    local plataforma=()
+    [ "$programa" != lercartoes ] || plataforma=(WINEQT_QPA_PLATFORM=windows)
+    exec timeout "$segundos" env "${plataforma[@]}" wine "$BIN/$programa.exe" "$@"
   )
 }
 

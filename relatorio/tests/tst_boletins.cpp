@@ -4,6 +4,7 @@
 #include "DesenhoBoletins.h"
 #include "Relatorio.h"
 #include "planilha/tests/apoio/ResultadoTeste.h"
+#include "relatorio/tests/apoio/PaginasPdf.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -15,29 +16,6 @@
 #include <QTest>
 
 namespace {
-int paginasDoPdf(const QString& nome) {
-    QFile f(nome);
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    static const QRegularExpression pagina(QStringLiteral(R"(/Type\s*/Page(?![a-zA-Z]))"));
-    int n = 0;
-    for (auto it = pagina.globalMatch(QString::fromLatin1(f.readAll())); it.hasNext(); it.next())
-        ++n;
-    return n;
-}
-
-// The text of a page, or a null string when pdftotext is missing.
-QString textoDaPagina(const QString& arquivo, int pagina) {
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
-        return {};
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"),
-            {QStringLiteral("-f"), QString::number(pagina), QStringLiteral("-l"),
-             QString::number(pagina), QStringLiteral("-layout"), arquivo, QStringLiteral("-")});
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
 // Grande's cards with their answers, as a grading with details keeps them:
 // the first `certas` questions right, the rest wrong (as the key tells them).
 void comRespostas(ResultadoCorrecao& r) {

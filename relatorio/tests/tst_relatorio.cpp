@@ -4,6 +4,7 @@
 #include "Relatorio.h"
 #include "TextosRelatorio.h"
 #include "planilha/tests/apoio/ResultadoTeste.h"
+#include "relatorio/tests/apoio/PaginasPdf.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -13,33 +14,6 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-
-namespace {
-int paginasDoPdf(const QByteArray& pdf) {
-    static const QRegularExpression pagina(QStringLiteral(R"(/Type\s*/Page(?![a-zA-Z]))"));
-    int n = 0;
-    for (auto it = pagina.globalMatch(QString::fromLatin1(pdf)); it.hasNext(); it.next())
-        ++n;
-    return n;
-}
-
-QByteArray lerArquivo(const QString& nome) {
-    QFile f(nome);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-// The text of a page, or a null string when pdftotext is missing.
-QString textoDaPagina(const QString& arquivo, int pagina) {
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
-        return {};
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"),
-            {QStringLiteral("-f"), QString::number(pagina), QStringLiteral("-l"),
-             QString::number(pagina), QStringLiteral("-layout"), arquivo, QStringLiteral("-")});
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-} // namespace
 
 class TstRelatorio : public QObject {
     Q_OBJECT

@@ -41,10 +41,10 @@ QString texto(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
-class Boletins {
+class Boletins : PaginaRelatorio::DesenhoEmMm {
 public:
     Boletins(QPagedPaintDevice& dispositivo, const ResultadoCorrecao& r)
-        : dispositivo_(dispositivo), r_(r), pixelsPorMm_(dispositivo.logicalDpiX() / 25.4),
+        : DesenhoEmMm(dispositivo), dispositivo_(dispositivo), r_(r),
           total_(PaginasDosBoletins(r)) {}
 
     bool Executar() {
@@ -63,17 +63,6 @@ public:
     }
 
 private:
-    double mm(double v) const { return v * pixelsPorMm_; }
-    QRectF ret(double x, double y, double l, double a) const {
-        return {mm(x), mm(y), mm(l), mm(a)};
-    }
-    void fonte(double pontos, bool negrito = false, bool italico = false) {
-        p_.setFont(FonteDoRelatorio(pontos, negrito, italico));
-    }
-    void escrever(double x, double y, double l, double a, const QString& s,
-                  int alinhamento = Qt::AlignLeft | Qt::AlignVCenter) {
-        p_.drawText(ret(x, y, l, a), alinhamento, s);
-    }
     QString caber(const QString& s, double largura) const {
         return QFontMetricsF(p_.font(), &dispositivo_).elidedText(s, Qt::ElideRight, mm(largura));
     }
@@ -270,8 +259,6 @@ private:
 
     QPagedPaintDevice& dispositivo_;
     const ResultadoCorrecao& r_;
-    QPainter p_;
-    const double pixelsPorMm_;
     const int total_;
     int pagina_ = 0;
 };

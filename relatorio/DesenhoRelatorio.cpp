@@ -77,10 +77,10 @@ QString rotuloCurto(const std::string& rotulo) {
     return texto(rotulo);
 }
 
-class Desenho {
+class Desenho : PaginaRelatorio::DesenhoEmMm {
 public:
     Desenho(QPagedPaintDevice& dispositivo, const ResultadoCorrecao& r, const CorrecoesRelatorio& c)
-        : dispositivo_(dispositivo), r_(r), c_(c), pixelsPorMm_(dispositivo.logicalDpiX() / 25.4),
+        : DesenhoEmMm(dispositivo), dispositivo_(dispositivo), r_(r), c_(c),
           total_(PaginasDoRelatorio(r)), totalCorrecoes_(PaginasDasCorrecoes(c)) {}
 
     bool Executar() {
@@ -101,19 +101,6 @@ public:
     }
 
 private:
-    double mm(double v) const { return v * pixelsPorMm_; }
-    QRectF ret(double x, double y, double l, double a) const {
-        return {mm(x), mm(y), mm(l), mm(a)};
-    }
-
-    void fonte(double pontos, bool negrito = false, bool italico = false) {
-        p_.setFont(TextosRelatorio::FonteDoRelatorio(pontos, negrito, italico));
-    }
-    void escrever(double x, double y, double l, double a, const QString& s,
-                  int alinhamento = Qt::AlignLeft | Qt::AlignVCenter) {
-        p_.drawText(ret(x, y, l, a), alinhamento, s);
-    }
-
     void novaPagina() {
         rodape();
         dispositivo_.newPage();
@@ -584,8 +571,6 @@ private:
     QPagedPaintDevice& dispositivo_;
     const ResultadoCorrecao& r_;
     const CorrecoesRelatorio& c_;
-    QPainter p_;
-    const double pixelsPorMm_;
     const int total_;
     const int totalCorrecoes_;
     const TextosRelatorio::OpcoesDosGrupos opcoes_{r_};

@@ -32,6 +32,13 @@ char certa(int v, int q) {
     return Opcoes[(q * 7 + v * 3) % 5];
 }
 
+// The rows made so far onto standard output, in blocks of about a megabyte.
+bool despejar(std::string& saida) {
+    const bool feito = std::fwrite(saida.data(), 1, saida.size(), stdout) == saida.size();
+    saida.clear();
+    return feito;
+}
+
 int gabarito(const char* caminho) {
     std::string texto = cabecalho();
     for (int v = 0; v < 2; ++v) {
@@ -95,15 +102,10 @@ int respostas(long long n) {
         saida.append(cabeca, static_cast<std::size_t>(tamanho));
         saida.append(pool[v], inicio[v][i], inicio[v][i + 1] - inicio[v][i]);
         saida += "\r\n";
-        if (saida.size() >= (1 << 20) - 1024) {
-            if (std::fwrite(saida.data(), 1, saida.size(), stdout) != saida.size())
-                return 1;
-            saida.clear();
-        }
+        if (saida.size() >= (1 << 20) - 1024 && !despejar(saida))
+            return 1;
     }
-    if (std::fwrite(saida.data(), 1, saida.size(), stdout) != saida.size())
-        return 1;
-    return std::fflush(stdout) == 0 ? 0 : 1;
+    return despejar(saida) && std::fflush(stdout) == 0 ? 0 : 1;
 }
 
 int turma(long long n) {
@@ -118,15 +120,10 @@ int turma(long long n) {
             Nomes[aleatorio() % std::size(Nomes)], Sobrenomes[aleatorio() % std::size(Sobrenomes)],
             c, 1 + static_cast<int>(aleatorio() % 9), "ABCD"[aleatorio() % 4]);
         saida.append(linha, static_cast<std::size_t>(tamanho));
-        if (saida.size() >= (1 << 20) - 1024) {
-            if (std::fwrite(saida.data(), 1, saida.size(), stdout) != saida.size())
-                return 1;
-            saida.clear();
-        }
+        if (saida.size() >= (1 << 20) - 1024 && !despejar(saida))
+            return 1;
     }
-    if (std::fwrite(saida.data(), 1, saida.size(), stdout) != saida.size())
-        return 1;
-    return std::fflush(stdout) == 0 ? 0 : 1;
+    return despejar(saida) && std::fflush(stdout) == 0 ? 0 : 1;
 }
 
 } // namespace

@@ -103,11 +103,7 @@ private slots:
         p.setProgram(QStringLiteral(LERCARTOES_EXE));
         p.setArguments(QStringList{"corrigir", "respostas.csv", "--gabarito", "g.csv"} + saidas);
         p.setWorkingDirectory(dir_.path());
-        p.setChildProcessModifier([limite] {
-            std::signal(SIGXFSZ, SIG_IGN);
-            const rlimit tamanho = {static_cast<rlim_t>(limite), static_cast<rlim_t>(limite)};
-            setrlimit(RLIMIT_FSIZE, &tamanho);
-        });
+        DiscoCheioDepoisDe(p, static_cast<rlim_t>(limite));
         p.start();
         QVERIFY(p.waitForFinished(60000));
         const QByteArray erros = p.readAllStandardError();

@@ -138,11 +138,7 @@ private slots:
         p.setArguments({QStringLiteral("decodificar"), layout_, baralho_, QStringLiteral("--saida"),
                         QStringLiteral("r.xlsx")});
         p.setWorkingDirectory(pasta.path());
-        p.setChildProcessModifier([] {
-            std::signal(SIGXFSZ, SIG_IGN);
-            const rlimit tamanho = {4096, 4096};
-            setrlimit(RLIMIT_FSIZE, &tamanho);
-        });
+        DiscoCheioDepoisDe(p, 4096);
         p.start();
         QVERIFY(p.waitForFinished(60000));
         const QByteArray erros = p.readAllStandardError();

@@ -9,6 +9,11 @@
 #include <QString>
 #include <QStringList>
 
+#ifndef Q_OS_WIN
+#include <csignal>
+#include <sys/resource.h>
+#endif
+
 struct Execucao {
     int codigo = -1; // -1: did not start or did not end within a minute; -2: crashed
     QByteArray saida;
@@ -46,3 +51,15 @@ inline Execucao ExecutarLercartoes(const QStringList& args, const QByteArray& en
 #endif
     return e;
 }
+
+#ifndef Q_OS_WIN
+// A disk that takes only the first bytes of any file the program writes: a
+// file size limit on it, whose writes past that fail as on a full disk.
+inline void DiscoCheioDepoisDe(QProcess& p, rlim_t bytes) {
+    p.setChildProcessModifier([bytes] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit tamanho = {bytes, bytes};
+        setrlimit(RLIMIT_FSIZE, &tamanho);
+    });
+}
+#endif
